@@ -1,0 +1,29 @@
+// How the rules ask for sounds and for a level file, without knowing the desktop.
+#pragma once
+
+#include <string>
+
+namespace rules {
+
+enum class Cue { Step, Boulder, Diamond, Crush, Letter };
+
+enum class CueMode {
+    Async,  // starts and returns at once; replaces a cue still playing
+    Sync,   // returns when the cue has played out
+};
+
+class CuePlayer {
+public:
+    virtual ~CuePlayer() = default;
+    virtual void PlayCue(Cue cue, CueMode mode) = 0;
+    virtual void Beep() = 0;
+};
+
+class LevelChooser {
+public:
+    virtual ~LevelChooser() = default;
+    // The path the user picked, or an empty string when the dialog was cancelled.
+    virtual std::string AskForLevel() = 0;
+};
+
+}  // namespace rules

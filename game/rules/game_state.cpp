@@ -1,0 +1,209 @@
+// Level loading, movement, gravity, falling letters and the spelling check.
+#include "game/rules/game_state.h"
+
+#include <optional>
+
+namespace rules {
+
+using level::InFirstColumn;
+using level::InLastColumn;
+
+namespace {
+
+Picture PictureOf(level::Tile tile, Picture manPicture) {
+    switch (tile) {
+        case level::Tile::Grass: return Picture::Grass;
+        case level::Tile::Boulder: return Picture::Boulder;
+        case level::Tile::Man: return manPicture;
+        case level::Tile::Diamond: return Picture::Diamond;
+        case level::Tile::Place: return Picture::Place;
+        default: return LetterPicture(level::LetterNumber(tile));
+    }
+}
+
+// Bytes are Latin-1 characters; the caption is UTF-8.
+std::string Latin1ToUtf8(const std::string& bytes) {
+    std::string text;
+    for (unsigned char byte : bytes) {
+        if (byte < 0x80) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return text;
+}
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+}  // namespace
+
+GameState::GameState(CuePlayer& cues, LevelChooser& chooser) : cues_(cues), chooser_(chooser) {}
+
+bool GameState::Start(const std::filesystem::path& levelPath) {
+    const bool opened = levelFile_.Open(levelPath, level::LevelFile::Access::ReadOnly);
+    LoadLevel();
+    return opened;
+}
+
+void GameState::LoadLevel() {
+    banner_ = Banner::None;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        const std::optional<std::uint8_t> code = levelFile_.ReadRecord(c);
+        if (!code) continue;
+        const std::optional<level::Tile> tile = level::TileFromCode(*code);
+        if (!tile) continue;
+        board_[c] = PictureOf(*tile, currentManPicture_);
+        if (*tile == level::Tile::Man) manCell_ = c;
+    }
+    loadedWord_ = levelFile_.ReadWord();
+    caption_ = kCaptionPrefix + Latin1ToUtf8(loadedWord_);
+}
+
+void GameState::ChooseLevel() {
+    isDead_ = false;
+    levelFile_.Close();
+    const std::string path = chooser_.AskForLevel();
+    if (path.empty()) return;
+    levelFile_.Open(path, level::LevelFile::Access::ReadOnly);
+    LoadLevel();
+}
+
+void GameState::KeyPressed(int keyCode) {
+    if (isDead_) return;
+    // Without a man on the board there is nobody to move: arrows only redraw slot 0.
+    if (manCell_ != 0) {
+        bool goOn = true;
+        switch (keyCode) {
+            case kKeyRight: goOn = MoveSideways(+1); break;
+            case kKeyLeft: goOn = MoveSideways(-1); break;
+            case kKeyDown: goOn = MoveVertically(+1); break;
+            case kKeyUp: goOn = MoveVertically(-1); break;
+            default: break;
+        }
+        if (!goOn) return;
+    }
+    board_[manCell_] = currentManPicture_;
+    banner_ = Banner::None;
+}
+
+bool GameState::MoveSideways(int direction) {
+    const bool right = direction > 0;
+    const Picture walk = right ? Picture::GoRight : Picture::GoLeft;
+    const Picture push = right ? Picture::PushRight : Picture::PushLeft;
+    const auto atEdge = right ? InLastColumn : InFirstColumn;
+
+    const int m = manCell_;
+    const int t = m + direction;
+    currentManPicture_ = walk;
+    if (atEdge(m)) return false;
+    if (Holds(t, Picture::Grass)) cues_.PlayCue(Cue::Step, CueMode::Async);
+    if (Holds(t, Picture::Boulder) || IsLetter(board_[t])) {
+        board_[m] = push;
+        currentManPicture_ = push;
+        if (atEdge(t)) return false;
+        const int beyond = m + 2 * direction;
+        if (!IsEmpty(beyond)) return false;
+        board_[beyond] = board_[t];
+    }
+    if (Holds(t, Picture::Diamond)) cues_.Beep();
+    board_[m] = Picture::Empty;
+    manCell_ = t;
+    return true;
+}
+
+bool GameState::MoveVertically(int direction) {
+    const int m = manCell_;
+    if (direction > 0 ? m > level::kCellCount - level::kColumns : m <= level::kColumns) return false;
+    const int t = m + direction * level::kColumns;
+    if (Holds(t, Picture::Grass)) cues_.PlayCue(Cue::Step, CueMode::Async);
+    if (Holds(t, Picture::Diamond)) cues_.Beep();
+    if (Holds(t, Picture::Boulder) || IsLetter(board_[t])) return false;
+    board_[m] = Picture::Empty;
+    manCell_ = t;
+    return true;
+}
+
+void GameState::KeyReleased(int /*keyCode*/) {
+    if (isDead_) return;
+    board_[manCell_] = Picture::Normal;
+    currentManPicture_ = Picture::Normal;
+}
+
+void GameState::GravityTick() {
+    FallPass(Picture::Boulder, Cue::Boulder);
+    FallPass(Picture::Diamond, Cue::Diamond);
+    RollPass(Picture::Boulder, Picture::Boulder, Cue::Boulder);
+    RollPass(Picture::Diamond, Picture::Diamond, Cue::Diamond);
+    RollPass(Picture::Boulder, Picture::Diamond, Cue::Boulder);
+    RollPass(Picture::Diamond, Picture::Boulder, Cue::Diamond);
+}
+
+// The scan runs upward in index, so a falling tile is met again one row lower and
+// finishes its whole fall within the pass.
+void GameState::FallPass(Picture kind, Cue cue) {
+    constexpr int kRow = level::kColumns;
+    for (int c = 1; c <= level::kCellCount - kRow; ++c) {
+        if (!Holds(c, kind) || !IsEmpty(c + kRow)) continue;
+        board_[c] = Picture::Empty;
+        board_[c + kRow] = kind;
+        cues_.PlayCue(cue, CueMode::Async);
+        if (c <= level::kCellCount - 2 * kRow && HoldsMan(c + 2 * kRow)) {
+            board_[c + kRow] = Picture::Empty;
+            board_[c + 2 * kRow] = kind;
+            isDead_ = true;
+            cues_.PlayCue(Cue::Crush, CueMode::Sync);
+        }
+    }
+}
+
+void GameState::RollPass(Picture rolling, Picture support, Cue cue) {
+    constexpr int kRow = level::kColumns;
+    for (int c = 1; c <= level::kCellCount - kRow - 1; ++c) {
+        const bool canRoll = Holds(c, rolling) && Holds(c + kRow, support);
+        if (canRoll && !InLastColumn(c) && IsEmpty(c + kRow + 1) && IsEmpty(c + 1)) {
+            board_[c] = Picture::Empty;
+            board_[c + kRow + 1] = rolling;
+            cues_.PlayCue(cue, CueMode::Async);
+        }
+        if (Holds(c, rolling) && Holds(c + kRow, support) && !InFirstColumn(c) &&
+            IsEmpty(c + kRow - 1) && IsEmpty(c - 1)) {
+            board_[c] = Picture::Empty;
+            board_[c + kRow - 1] = rolling;
+            cues_.PlayCue(cue, CueMode::Async);
+        }
+    }
+}
+
+void GameState::LetterTick() {
+    constexpr int kRow = level::kColumns;
+    for (int c = 1; c <= level::kCellCount - kRow; ++c) {
+        if (!IsLetter(board_[c]) || !IsEmpty(c + kRow)) continue;
+        board_[c + kRow] = board_[c];
+        board_[c] = Picture::Empty;
+        cues_.PlayCue(Cue::Letter, CueMode::Async);
+        return;
+    }
+}
+
+void GameState::CheckSpelling() {
+    std::string boardWord;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (IsLetter(board_[c])) boardWord.push_back(level::LetterTag(LetterNumber(board_[c])));
+    }
+    const std::string target = AsciiLower(levelFile_.IsOpen() ? levelFile_.ReadWord() : loadedWord_);
+    if (boardWord != target) {
+        banner_ = Banner::Wrong;
+        return;
+    }
+    banner_ = Banner::Right;
+    cues_.PlayCue(Cue::Diamond, CueMode::Async);
+}
+
+}  // namespace rules

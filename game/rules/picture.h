@@ -1,0 +1,40 @@
+// What a game cell shows. Rules tell tiles apart by comparing these identities, never pixels.
+#pragma once
+
+#include <cstdint>
+
+#include "level/tile.h"
+
+namespace rules {
+
+// ManStart is the picture imgMan holds before any key: it looks like Normal, yet is
+// another picture, so a cell showing it stops being the man once the man picture changes.
+enum class Picture : std::uint8_t {
+    Empty,
+    Grass,
+    Boulder,
+    Diamond,
+    Place,
+    ManStart,
+    Normal,
+    GoRight,
+    GoLeft,
+    PushRight,
+    PushLeft,
+    LetterA,
+    LetterZ = LetterA + 25,
+};
+
+inline constexpr int kPictureCount = static_cast<int>(Picture::LetterZ) + 1;
+
+constexpr bool IsLetter(Picture picture) {
+    return picture >= Picture::LetterA && picture <= Picture::LetterZ;
+}
+constexpr Picture LetterPicture(int k) {
+    return static_cast<Picture>(static_cast<int>(Picture::LetterA) + k - 1);
+}
+constexpr int LetterNumber(Picture letter) {
+    return static_cast<int>(letter) - static_cast<int>(Picture::LetterA) + 1;
+}
+
+}  // namespace rules

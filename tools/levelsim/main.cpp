@@ -1,0 +1,31 @@
+// levelsim LEVEL_FILE [EVENT...]: plays a level headless and prints the resulting game.
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "tools/levelsim/script.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: levelsim LEVEL_FILE [right|left|up|down|key:N|release|gravity|letters|"
+                     "check|open:PATH|cancel ...]\n";
+        return 2;
+    }
+    std::vector<levelsim::Event> events;
+    for (int i = 2; i < argc; ++i) {
+        auto event = levelsim::ParseEvent(argv[i]);
+        if (!event) {
+            std::cerr << "levelsim: unknown event '" << argv[i] << "'\n";
+            return 2;
+        }
+        events.push_back(*event);
+    }
+
+    levelsim::CueLog cues;
+    levelsim::ScriptedChooser chooser;
+    rules::GameState state(cues, chooser);
+    state.Start(argv[1]);
+    for (const levelsim::Event& event : events) levelsim::Apply(state, chooser, event);
+    std::cout << levelsim::Report(state, cues);
+    return 0;
+}

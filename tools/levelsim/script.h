@@ -1,0 +1,43 @@
+// The event words levelsim understands, and a headless run of a level through them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/rules/game_state.h"
+
+namespace levelsim {
+
+struct Event {
+    enum class Kind { Key, Release, Gravity, Letters, Check, Choose };
+    Kind kind;
+    int keyCode = 0;
+    std::string path;  // for Choose: what the user picks; empty when the dialog is cancelled
+};
+
+// "right", "key:65", "open:levels/a.bdt", "cancel", ... Nothing for an unknown word.
+std::optional<Event> ParseEvent(std::string_view word);
+
+// Records every cue in the order played, in levelsim's output form.
+class CueLog : public rules::CuePlayer {
+public:
+    void PlayCue(rules::Cue cue, rules::CueMode mode) override;
+    void Beep() override { lines.push_back("beep"); }
+    std::vector<std::string> lines;
+};
+
+// Answers the level dialog with the path of the event being run.
+class ScriptedChooser : public rules::LevelChooser {
+public:
+    std::string AskForLevel() override { return answer; }
+    std::string answer;
+};
+
+void Apply(rules::GameState& state, ScriptedChooser& chooser, const Event& event);
+
+// Everything levelsim prints after the events: board, state lines and cues.
+std::string Report(const rules::GameState& state, const CueLog& cues);
+
+}  // namespace levelsim
