@@ -52,6 +52,13 @@ bool GameState::Start(const std::filesystem::path& levelPath) {
     return opened;
 }
 
+void GameState::Restore(const Snapshot& snapshot) {
+    board_ = snapshot.board;
+    manCell_ = snapshot.manCell;
+    isDead_ = snapshot.isDead;
+    currentManPicture_ = snapshot.currentManPicture;
+}
+
 void GameState::LoadLevel() {
     banner_ = Banner::None;
     for (int c = 1; c <= level::kCellCount; ++c) {

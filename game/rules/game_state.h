@@ -51,6 +51,17 @@ public:
     Banner banner() const { return banner_; }
     bool hasLevelFile() const { return levelFile_.IsOpen(); }
 
+    // The part of the state that play changes, so tools can search over positions.
+    struct Snapshot {
+        std::array<Picture, level::kSlotCount> board{};
+        int manCell = 0;
+        bool isDead = false;
+        Picture currentManPicture = Picture::ManStart;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const { return {board_, manCell_, isDead_, currentManPicture_}; }
+    void Restore(const Snapshot& snapshot);
+
     // For tests and tools that set up a board directly.
     void SetPicture(int slot, Picture picture) { board_[slot] = picture; }
     void SetManCell(int cell) { manCell_ = cell; }
