@@ -1,0 +1,47 @@
+// Runs a level through levelsim's events and splits the printed report into board and state lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/level_writer.h"
+#include "tools/levelsim/script.h"
+
+namespace rules_test {
+
+struct Outcome {
+    std::vector<std::string> rows;  // all twelve board rows
+    std::string state;              // the lines after the board: man, dead, manpic, caption, banner, cues
+};
+
+inline std::vector<std::string> PadRows(std::vector<std::string> rows) {
+    for (std::string& row : rows) row.resize(20, '.');
+    rows.resize(12, std::string(20, '.'));
+    return rows;
+}
+
+inline Outcome Play(const std::vector<std::string>& rows, const std::string& word,
+                    const std::vector<std::string>& events) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "level.bdt", rows, word);
+    levelsim::CueLog cues;
+    levelsim::ScriptedChooser chooser;
+    rules::GameState state(cues, chooser);
+    state.Start(dir / "level.bdt");
+    for (const std::string& word : events) {
+        auto event = levelsim::ParseEvent(word);
+        if (!event) throw std::invalid_argument(word);
+        levelsim::Apply(state, chooser, *event);
+    }
+    const std::string report = levelsim::Report(state, cues);
+    Outcome outcome;
+    std::size_t at = 0;
+    for (int r = 0; r < 12; ++r) {
+        outcome.rows.push_back(report.substr(at, 20));
+        at += 21;
+    }
+    outcome.state = report.substr(at);
+    return outcome;
+}
+
+}  // namespace rules_test

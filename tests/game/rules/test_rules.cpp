@@ -1,0 +1,234 @@
+// The rules, scenario by scenario: a small level, a few events, the board and state they leave.
+//
+// Board rows use levelsim's characters; in the level rows a '.' is no tile code, so that cell
+// starts Empty. Rows not given are all Empty before and after.
+#include <gtest/gtest.h>
+
+#include "game/rules/board_text.h"
+#include "tests/game/rules/scenario.h"
+
+namespace {
+
+using rules_test::PadRows;
+using rules_test::Play;
+
+struct Scenario {
+    const char* name;
+    std::vector<std::string> level;
+    std::string word;
+    std::vector<std::string> events;
+    std::vector<std::string> board;  // expected rows
+    std::string state;               // expected lines after the board
+};
+
+std::string State(int man, int dead, char manpic, const std::string& word, const char* banner,
+                  const std::string& cues = "") {
+    return "man: " + std::to_string(man) + "\ndead: " + std::to_string(dead) + "\nmanpic: " +
+           manpic + "\ncaption: 本次目标单词：" + word + "\nbanner: " + banner + "\n" + cues;
+}
+
+void RunScenarios(const std::vector<Scenario>& scenarios) {
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        const rules_test::Outcome outcome = Play(s.level, s.word, s.events);
+        EXPECT_EQ(outcome.rows, PadRows(s.board));
+        EXPECT_EQ(outcome.state, s.state);
+    }
+}
+
+TEST(Movement, Scenarios) {
+    RunScenarios({
+        {"right at the last column only turns the picture; the cell keeps M",
+         {"...................M"}, "", {"right"},
+         {"...................M"}, State(20, 0, '>', "", "none")},
+        {"push a boulder into an Empty cell",
+         {"....MB.."}, "", {"right"},
+         {".....)B."}, State(6, 0, ')', "", "none")},
+        {"a push blocked by grass shows the push picture and moves nothing",
+         {".................MB-"}, "", {"right"},
+         {".................)B-"}, State(18, 0, ')', "", "none")},
+        {"a boulder in the last column cannot be pushed",
+         {"..................MB"}, "", {"right"},
+         {"..................)B"}, State(19, 0, ')', "", "none")},
+        {"push a letter left, then release stands the man",
+         {".cM"}, "", {"left", "release"},
+         {"cN."}, State(2, 0, 'N', "", "none")},
+        {"digging grass plays the step cue; a diamond beeps",
+         {"M-D"}, "", {"right", "right"},
+         {"..>"}, State(3, 0, '>', "", "none", "cue: step async\nbeep\n")},
+        {"down is blocked by a letter, up by a boulder",
+         {"..........B", "..........M", "..........a"}, "", {"down", "up"},
+         {"..........B", "..........M", "..........a"}, State(31, 0, 'M', "", "none")},
+        {"down at the bottom row and up at the top row do nothing",
+         {"..............M", "", "", "", "", "", "", "", "", "", "", "....M"}, "", {"down"},
+         {"..............M", "", "", "", "", "", "", "", "", "", "", "....M"},
+         State(225, 0, 'M', "", "none")},
+        {"vertical moves keep the man's picture and walk over places",
+         {"M", "P", "-"}, "", {"right", "left", "down", "down"},
+         {"", "", "<"}, State(41, 0, '<', "", "none", "cue: step async\n")},
+        {"a non-arrow key redraws the man and hides the banner",
+         {"M"}, "X", {"check", "key:65"},
+         {"M"}, State(1, 0, 'M', "X", "none")},
+        {"without a man an arrow moves nobody and grows no man",
+         {"-B"}, "", {"right", "left", "down"},
+         {"-B"}, State(0, 0, 'M', "", "none")},
+        {"several men: the last one is the man",
+         {"M.M"}, "", {"down"},
+         {"M", "..M"}, State(23, 0, 'M', "", "none")},
+    });
+}
+
+TEST(Gravity, Scenarios) {
+    RunScenarios({
+        {"a boulder falls the whole column in one tick, one cue per row",
+         {"....B"}, "", {"gravity"},
+         {"", "", "", "", "", "", "", "", "", "", "", "....B"},
+         State(0, 0, 'M', "", "none", [] {
+             std::string cues;
+             for (int i = 0; i < 11; ++i) cues += "cue: boulder async\n";
+             return cues;
+         }())},
+        {"a falling boulder crushes the man above grass",
+         {"....B", "", "....M", "....-"}, "", {"gravity", "right", "release"},
+         {"", "", "....B", "....-"},
+         State(45, 1, 'M', "", "none", "cue: boulder async\ncue: crush sync\n")},
+        {"the boulder crushes and falls on through the man's cell",
+         {"....D", "", "....M", "", "....-"}, "", {"gravity"},
+         {"", "", "", "....D", "....-"},
+         State(45, 1, 'M', "", "none",
+               "cue: diamond async\ncue: crush sync\ncue: diamond async\n")},
+        {"a boulder resting on the man stays; stepping aside lets it fall",
+         {"....B", "....M", "....-"}, "", {"gravity", "right", "release", "gravity"},
+         {"", "....BN", "....-"}, State(26, 0, 'N', "", "none", "cue: boulder async\n")},
+        {"stepping down under a boulder is fatal on the next tick",
+         {"....B", "....M", "....-", "....-"}, "", {"down", "gravity"},
+         {"", "", "....B", "....-"},
+         State(45, 1, 'M', "", "none", "cue: step async\ncue: boulder async\ncue: crush sync\n")},
+        {"a boulder on a boulder on grass rolls right",
+         {"....B", "....B", "....-"}, "", {"gravity"},
+         {"", "....BB", "....-"}, State(0, 0, 'M', "", "none", "cue: boulder async\n")},
+        {"of two stacked boulders over a gap only the lower falls this tick",
+         {"....B", "....B", "", "....-"}, "", {"gravity"},
+         {"....B", "", "....B", "....-"}, State(0, 0, 'M', "", "none", "cue: boulder async\n")},
+        {"diamonds roll off boulders to the left when the right is closed",
+         {"....D-", "....B", "....-"}, "", {"gravity"},
+         {".....-", "...DB", "....-"}, State(0, 0, 'M', "", "none", "cue: diamond async\n")},
+        {"20 never rolls right into 41",
+         {"..................-B", "...................B", "...................-"}, "", {"gravity"},
+         {"..................-B", "...................B", "...................-"},
+         State(0, 0, 'M', "", "none")},
+        {"21 never rolls left into 40",
+         {"", "B-", "B", "-"}, "", {"gravity"},
+         {"", "B-", "B", "-"}, State(0, 0, 'M', "", "none")},
+        {"a man showing an old picture is no man: the boulder rests on him",
+         {"..................-B", "", "...................M", "...................-"}, "",
+         {"right", "gravity"},
+         {"..................-.", "...................B", "...................M",
+          "...................-"},
+         State(60, 0, '>', "", "none", "cue: boulder async\n")},
+        {"keys do nothing while dead; choosing a level brings the man back",
+         {"....B", "", "....M", "....-"}, "", {"gravity", "left", "release", "cancel", "left"},
+         {"", "", "...<", "....-"},
+         State(44, 0, '<', "", "none", "cue: boulder async\ncue: crush sync\n")},
+    });
+}
+
+TEST(Letters, Scenarios) {
+    RunScenarios({
+        {"one letter per tick, the lowest index first",
+         {"..ab"}, "", {"letters", "letters", "letters"},
+         {"", "...b", "..a"}, State(0, 0, 'M', "", "none",
+                                         "cue: letter async\ncue: letter async\ncue: letter async\n")},
+        {"letters rest on the man, grass and places, and never leave the bottom row",
+         {"a.b.c", "M.-.P", "", "", "", "", "", "", "", "", "", "z"}, "", {"letters", "gravity"},
+         {"a.b.c", "M.-.P", "", "", "", "", "", "", "", "", "", "z"},
+         State(21, 0, 'M', "", "none")},
+    });
+}
+
+TEST(Spelling, Scenarios) {
+    RunScenarios({
+        {"letters read row by row spell the word",
+         {"", "", ".........ca", "", ".........t"}, "CAT", {"check"},
+         {"", "", ".........ca", "", ".........t"},
+         State(0, 0, 'M', "CAT", "right", "cue: diamond async\n")},
+        {"the same letters in another order fail",
+         {"", "", ".....t...ca"}, "CAT", {"check"},
+         {"", "", ".....t...ca"}, State(0, 0, 'M', "CAT", "wrong")},
+        {"an extra letter anywhere fails", {"cat", "", "", "", "", "", "", "", "", "", "", "s"},
+         "CAT", {"check"}, {"cat", "", "", "", "", "", "", "", "", "", "", "s"},
+         State(0, 0, 'M', "CAT", "wrong")},
+        {"an empty word with no letters succeeds", {"M"}, "", {"check"},
+         {"M"}, State(1, 0, 'M', "", "right", "cue: diamond async\n")},
+        {"a word with a digit can never be matched", {"c4t"}, "C4T", {"check"},
+         {"c.t"}, State(0, 0, 'M', "C4T", "wrong")},
+        {"after a cancelled dialog the check uses the word on show", {"cat"}, "CAT",
+         {"cancel", "check"}, {"cat"}, State(0, 0, 'M', "CAT", "right", "cue: diamond async\n")},
+    });
+}
+
+TEST(Loading, WordBytesAreLatin1AndLengthsUnsigned) {
+    const std::string word(200, '\xE9');
+    const rules_test::Outcome outcome = Play({"M"}, word, {});
+    std::string shown;
+    for (int i = 0; i < 200; ++i) shown += "é";
+    EXPECT_EQ(outcome.state, State(1, 0, 'M', shown, "none"));
+}
+
+TEST(Loading, RecordsBetweenTheTilesAndTheWordAreIgnored) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "a.bdt", {"M-B"}, "GO");
+    std::string bytes = testing_support::ReadBytes(dir / "a.bdt");
+    for (int offset = 240; offset <= 300; ++offset) {
+        if (offset != 299) bytes[offset] = 'B';
+    }
+    std::ofstream(dir / "b.bdt", std::ios::binary) << bytes;
+    const rules_test::Outcome a = Play({"M-B"}, "GO", {"open:" + (dir / "a.bdt").string()});
+    const rules_test::Outcome b = Play({"M-B"}, "GO", {"open:" + (dir / "b.bdt").string()});
+    EXPECT_EQ(a.rows, b.rows);
+    EXPECT_EQ(a.state, b.state);
+}
+
+TEST(Loading, ChoosingLevelsKeepsWhatTheNewLevelDoesNotSet) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "second.bdt", {".B", "a"}, "AB");
+    // No man in the second level: manCell stays; cells without a code keep the old pictures.
+    const rules_test::Outcome outcome =
+        Play({"M--", "---"}, "CAT", {"right", "release", "open:" + (dir / "second.bdt").string()});
+    EXPECT_EQ(outcome.rows, PadRows({".B-", "a--"}));
+    EXPECT_EQ(outcome.state, State(2, 0, 'N', "AB", "none", "cue: step async\n"));
+}
+
+TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "next.bdt", {"", "M"}, "");
+    const rules_test::Outcome outcome =
+        Play({"M"}, "", {"right", "open:" + (dir / "next.bdt").string()});
+    EXPECT_EQ(outcome.rows, PadRows({".>", ">"}));
+    EXPECT_EQ(outcome.state, State(21, 0, '>', "", "none"));
+}
+
+TEST(Loading, AFailedOpenReadsNothingAndReusesNoByte) {
+    // A word ending in B must not turn into a board of boulders when the next open fails.
+    const rules_test::Outcome outcome = Play({"M-"}, "JOB", {"open:/no/such/level.bdt", "check"});
+    EXPECT_EQ(outcome.rows, PadRows({"M-"}));
+    EXPECT_EQ(outcome.state, State(1, 0, 'M', "", "right", "cue: diamond async\n"));
+}
+
+TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "l.bdt", {"dog"}, "CAT");
+    levelsim::CueLog cues;
+    levelsim::ScriptedChooser chooser;
+    rules::GameState state(cues, chooser);
+    ASSERT_TRUE(state.Start(dir / "l.bdt"));
+    state.CheckSpelling();
+    EXPECT_EQ(state.banner(), rules::Banner::Wrong);
+    testing_support::WriteLevel(dir / "l.bdt", {"---"}, "DOG");
+    state.CheckSpelling();
+    EXPECT_EQ(state.banner(), rules::Banner::Right);
+    EXPECT_EQ(state.caption(), "本次目标单词：CAT");
+    EXPECT_EQ(rules::BoardText(state).substr(0, 3), "dog");
+}
+
+}  // namespace
