@@ -1,0 +1,73 @@
+// Speed of the game's per-tick rules on a busy board, and of loading a level.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "game/rules/game_state.h"
+#include "tests/support/level_writer.h"
+
+namespace {
+
+class Silent : public rules::CuePlayer, public rules::LevelChooser {
+public:
+    void PlayCue(rules::Cue, rules::CueMode) override {}
+    void Beep() override {}
+    std::string AskForLevel() override { return {}; }
+};
+
+// A full board where boulders, diamonds and letters all have room to fall and roll.
+std::vector<std::string> BusyRows() {
+    std::mt19937 random(7);
+    const std::string mix = "BBBDD..-abcxyz.";
+    std::vector<std::string> rows(12, std::string(20, '.'));
+    for (auto& row : rows) {
+        for (char& cell : row) cell = mix[random() % mix.size()];
+    }
+    rows[11][10] = 'M';
+    return rows;
+}
+
+void BM_GravityAndLetterTick(benchmark::State& bench) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
+    Silent silent;
+    rules::GameState state(silent, silent);
+    state.Start(dir / "busy.bdt");
+    const rules::GameState::Snapshot busy = state.snapshot();
+    for (auto _ : bench) {
+        // Restart from the busy board each time, so every pair of ticks has work to do.
+        state.Restore(busy);
+        state.GravityTick();
+        state.LetterTick();
+        benchmark::DoNotOptimize(state.picture(240));
+    }
+}
+BENCHMARK(BM_GravityAndLetterTick);
+
+void BM_RestoreOnly(benchmark::State& bench) {
+    Silent silent;
+    rules::GameState state(silent, silent);
+    const rules::GameState::Snapshot snapshot = state.snapshot();
+    for (auto _ : bench) {
+        state.Restore(snapshot);
+        benchmark::DoNotOptimize(state.picture(240));
+    }
+}
+BENCHMARK(BM_RestoreOnly);
+
+void BM_LoadLevel(benchmark::State& bench) {
+    testing_support::TempDir dir;
+    testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
+    Silent silent;
+    rules::GameState state(silent, silent);
+    state.Start(dir / "busy.bdt");
+    for (auto _ : bench) {
+        state.LoadLevel();
+        benchmark::DoNotOptimize(state.manCell());
+    }
+}
+BENCHMARK(BM_LoadLevel);
+
+}  // namespace
+
+BENCHMARK_MAIN();
