@@ -1,0 +1,53 @@
+// Drawing and clicking of the editor's image boxes.
+#include "editor/image_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace editor {
+
+ImageBox::ImageBox(const QString& name, const QRect& geometry, Fit fit, bool bordered,
+                   QWidget* parent)
+    : QWidget(parent), fit_(fit), bordered_(bordered) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+void ImageBox::setImage(const QImage& image) {
+    if (image.cacheKey() == image_.cacheKey()) return;
+    image_ = image;
+    prepared_ = QPixmap();
+    update();
+}
+
+QRect ImageBox::pictureRect() const { return bordered_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect target = pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    if (!image_.isNull() && (prepared_.isNull() || preparedRatio_ != ratio)) {
+        // Shrinking averages pixels so the small palette pictures stay clean; natural size on a
+        // high-density screen repeats pixels instead, so the cell art never turns blurry.
+        const bool stretch = fit_ == Fit::Stretch;
+        const QSize drawn = (QSizeF(stretch ? target.size() : image_.size()) * ratio).toSize();
+        const Qt::TransformationMode mode =
+            stretch ? Qt::SmoothTransformation : Qt::FastTransformation;
+        prepared_ = QPixmap::fromImage(image_.scaled(drawn, Qt::IgnoreAspectRatio, mode));
+        prepared_.setDevicePixelRatio(ratio);
+        preparedRatio_ = ratio;
+    }
+    if (!prepared_.isNull()) painter.drawPixmap(target.topLeft(), prepared_);
+    if (bordered_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,195 @@
+// Painting, and the reading and writing of level files, for the editor.
+#include "editor/level_editor.h"
+
+#include <QDir>
+#include <system_error>
+
+namespace editor {
+
+namespace {
+
+constexpr char kChoiceMan[] = "Man";
+constexpr char kChoiceBoulder[] = "Boulder";
+constexpr char kChoiceGrass[] = "Grass";
+constexpr char kChoiceDiamond[] = "Diamond";
+constexpr char kChoiceLetter[] = "ABC";
+
+constexpr int kLatin1Last = 0xFF;
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+std::optional<QString> WordProblem(const QString& word) {
+    if (word.size() > level::kMaxWordLength) {
+        return QStringLiteral(
+                   "这个单词有 %1 个字符，太长了，关卡里最多只能放 %2 个。\n"
+                   "请把单词改短一些，再保存一次吧。")
+            .arg(word.size())
+            .arg(level::kMaxWordLength);
+    }
+    for (const char32_t ch : word.toUcs4()) {
+        if (ch > kLatin1Last) {
+            return QStringLiteral(
+                       "单词里的“%1”没法存进关卡文件。\n"
+                       "请只用英文字母 A 到 Z 来写单词，再保存一次吧。")
+                .arg(QString::fromUcs4(&ch, 1));
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray StoredWord(const QString& word) {
+    QByteArray bytes;
+    bytes.reserve(word.size());
+    for (const QChar ch : word) {
+        // A few Latin-1 letters (ÿ, µ) have their capital outside Latin-1, and ß has none of its
+        // own; those stay as typed so that every character still fills exactly one record.
+        const QChar upper = ch.toUpper();
+        const QChar stored = upper.unicode() <= kLatin1Last ? upper : ch;
+        bytes.push_back(static_cast<char>(stored.unicode()));
+    }
+    return bytes;
+}
+
+LevelEditor::LevelEditor(EditorDialogs& dialogs) : dialogs_(dialogs) {
+    board_.fill(Picture::Grass);
+}
+
+void LevelEditor::PickTemplate(Picture palettePicture) {
+    switch (palettePicture) {
+        case Picture::Man:
+            paletteChoice_ = kChoiceMan;
+            return;
+        case Picture::Boulder:
+            paletteChoice_ = kChoiceBoulder;
+            return;
+        case Picture::Grass:
+            paletteChoice_ = kChoiceGrass;
+            return;
+        case Picture::Diamond:
+            paletteChoice_ = kChoiceDiamond;
+            return;
+        case Picture::LetterPlace:
+            return;
+        default:
+            paletteChoice_ = kChoiceLetter;
+            chosenLetter_ = level::LetterNumber(TileOf(palettePicture));
+            return;
+    }
+}
+
+void LevelEditor::PaintCell(int cell) {
+    if (!level::IsOnBoard(cell)) return;
+    if (paletteChoice_ == kChoiceBoulder) {
+        board_[cell] = Picture::Boulder;
+    } else if (paletteChoice_ == kChoiceGrass) {
+        board_[cell] = Picture::Grass;
+    } else if (paletteChoice_ == kChoiceMan) {
+        board_[cell] = Picture::Man;
+    } else if (paletteChoice_ == kChoiceDiamond) {
+        board_[cell] = Picture::Diamond;
+    } else if (paletteChoice_ == kChoiceLetter) {
+        board_[cell] = LetterPicture(chosenLetter_);
+    }
+}
+
+void LevelEditor::OpenLevelFile() {
+    levelFile_.Close();
+    const QString path = dialogs_.AskOpenPath();
+    if (path.isEmpty()) return;
+    const std::filesystem::path filePath = path.toStdString();
+    if (!levelFile_.Open(filePath, level::LevelFile::Access::ReadWriteCreate)) {
+        dialogs_.ShowProblem(
+            QStringLiteral("打不开这个关卡文件：\n%1\n\n"
+                           "它也许是一个文件夹，或者不允许修改。请换一个文件试试。")
+                .arg(Shown(path)));
+        return;
+    }
+    std::optional<Contents> contents = ReadContents(filePath);
+    if (!contents) {
+        levelFile_.Close();
+        dialogs_.ShowProblem(QStringLiteral("读不出这个关卡文件：\n%1\n\n"
+                                            "画面和单词都还是原来的样子。请换一个文件试试。")
+                                 .arg(Shown(path)));
+        return;
+    }
+    board_ = contents->board;
+    word_ = contents->word;
+}
+
+std::optional<LevelEditor::Contents> LevelEditor::ReadContents(
+    const std::filesystem::path& path) const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    const auto holds = [size](int record) { return static_cast<std::uintmax_t>(record) <= size; };
+
+    Contents contents{board_, QString()};
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        const std::optional<std::uint8_t> code = levelFile_.ReadRecord(c);
+        if (!code) {
+            if (holds(c)) return std::nullopt;
+            continue;
+        }
+        // A code that names no tile leaves the cell showing what it showed before.
+        if (const std::optional<level::Tile> tile = level::TileFromCode(*code)) {
+            contents.board[c] = PictureOf(*tile);
+        }
+    }
+
+    const std::optional<std::uint8_t> length = levelFile_.ReadRecord(level::kWordLengthRecord);
+    if (!length && holds(level::kWordLengthRecord)) return std::nullopt;
+    for (int i = 1; i <= length.value_or(0); ++i) {
+        const int record = level::kWordRecordBase + i;
+        const std::optional<std::uint8_t> letter = levelFile_.ReadRecord(record);
+        if (letter) {
+            contents.word.append(QChar(*letter));
+        } else if (holds(record)) {
+            return std::nullopt;
+        }
+    }
+    return contents;
+}
+
+void LevelEditor::SaveLevelFile() {
+    levelFile_.Close();
+    // Refuse before asking for a name, so an unsavable word never touches any file.
+    if (const std::optional<QString> problem = WordProblem(word_)) {
+        dialogs_.ShowProblem(*problem);
+        return;
+    }
+    const QString path = dialogs_.AskSavePath();
+    if (path.isEmpty()) return;
+    if (!levelFile_.Open(path.toStdString(), level::LevelFile::Access::ReadWriteCreate)) {
+        dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
+                                            "它也许是一个文件夹，或者不允许修改。"
+                                            "请换一个名字或位置再保存。")
+                                 .arg(Shown(path)));
+        return;
+    }
+    if (!WriteContents(StoredWord(word_))) {
+        levelFile_.Close();
+        dialogs_.ShowProblem(QStringLiteral("关卡没有存完整：\n%1\n\n"
+                                            "文件可能只能读，或者磁盘已经满了。"
+                                            "请换一个位置再保存一次。")
+                                 .arg(Shown(path)));
+    }
+}
+
+bool LevelEditor::WriteContents(const QByteArray& storedWord) {
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (!levelFile_.WriteRecord(c, level::CodeOf(TileOf(board_[c])))) return false;
+    }
+    if (!levelFile_.WriteRecord(level::kWordLengthRecord,
+                                static_cast<std::uint8_t>(storedWord.size()))) {
+        return false;
+    }
+    for (int i = 1; i <= storedWord.size(); ++i) {
+        const auto letter = static_cast<std::uint8_t>(storedWord[i - 1]);
+        if (!levelFile_.WriteRecord(level::kWordRecordBase + i, letter)) return false;
+    }
+    return true;
+}
+
+}  // namespace editor

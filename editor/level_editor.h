@@ -1,0 +1,67 @@
+// The editor's state and commands: the board, the palette choice, the word and the level file.
+//
+// The window only forwards clicks here and draws what this holds, so every rule of painting,
+// opening and saving can be exercised without widgets.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "editor/editor_dialogs.h"
+#include "editor/picture.h"
+#include "level/level_file.h"
+
+namespace editor {
+
+class LevelEditor {
+  public:
+    // Start-up: every cell shows grass, nothing is chosen, the word is empty, no file is open.
+    explicit LevelEditor(EditorDialogs& dialogs);
+
+    // A click on a palette template. The letter place has no palette entry and is ignored.
+    void PickTemplate(Picture palettePicture);
+    // A click on board cell c (1..240): paints the chosen template there, if any was chosen.
+    void PaintCell(int cell);
+
+    // The clicks of btnOPEN and btnSAVE. Both leave the chosen file open until the next command.
+    void OpenLevelFile();
+    void SaveLevelFile();
+    // The window is closing.
+    void CloseLevelFile() { levelFile_.Close(); }
+
+    Picture picture(int slot) const { return board_[slot]; }
+    void SetPicture(int cell, Picture picture) { board_[cell] = picture; }
+    const std::string& paletteChoice() const { return paletteChoice_; }
+    int chosenLetter() const { return chosenLetter_; }
+    // The text of the word box, exactly as typed.
+    const QString& word() const { return word_; }
+    void setWord(const QString& word) { word_ = word; }
+    bool hasLevelFile() const { return levelFile_.IsOpen(); }
+
+  private:
+    struct Contents {
+        Board board;
+        QString word;
+    };
+    // Reads the open file over a copy of the current board; nothing when a record that the
+    // file holds cannot be read. Records past the end of a short file are simply absent.
+    std::optional<Contents> ReadContents(const std::filesystem::path& path) const;
+    // False at the first record that cannot be written; the records before it stay written.
+    bool WriteContents(const QByteArray& storedWord);
+
+    EditorDialogs& dialogs_;
+    level::LevelFile levelFile_;
+    Board board_;
+    std::string paletteChoice_;
+    std::int16_t chosenLetter_ = 0;
+    QString word_;
+};
+
+// Why this word cannot be stored in a level file, in words for the user; nothing when it can.
+std::optional<QString> WordProblem(const QString& word);
+// The word as a level file stores it: upper case, one Latin-1 byte per character.
+QByteArray StoredWord(const QString& word);
+
+}  // namespace editor
