@@ -1,0 +1,39 @@
+// The window's client area: orange ground, background picture and the 240 board cells.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "game/rules/game_state.h"
+#include "level/board.h"
+
+namespace shell {
+
+class Pictures;
+
+inline constexpr int kCellSize = 32;
+inline constexpr int kBoardTop = 46;
+inline constexpr int kClientWidth = 640;
+inline constexpr int kClientHeight = 431;
+
+// Cell c (1 to 240) in client-area pixels.
+QRect CellRect(int cell);
+
+// One widget draws every cell: the cells of the board are not controls, and a change repaints
+// only the cells whose picture changed, so an idle board costs nothing to show.
+class BoardView : public QWidget {
+  public:
+    BoardView(const Pictures& pictures, QWidget* parent);
+
+    // Schedules a repaint of every cell whose picture differs from what was last drawn.
+    void Show(const rules::GameState& state);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const Pictures& pictures_;
+    std::array<rules::Picture, level::kSlotCount> shown_{};
+};
+
+}  // namespace shell

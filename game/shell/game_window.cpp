@@ -1,0 +1,179 @@
+// The game window: it owns the game state, shows it after every event and runs the commands.
+#include "game/shell/game_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QUrl>
+
+#include "game/shell/board_view.h"
+#include "game/shell/desktop.h"
+#include "game/shell/hot_area.h"
+#include "game/shell/key_router.h"
+#include "game/shell/pictures.h"
+#include "game/shell/product.h"
+#include "game/shell/text_viewer.h"
+#include "game/shell/top_bar.h"
+
+namespace shell {
+
+GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      programFolder_(programFolder),
+      desktop_(desktop),
+      pictures_(std::make_unique<Pictures>()),
+      state_(cues, *this) {
+    setObjectName(QStringLiteral("frmBoulder"));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowIcon(pictures_->icon());
+
+    board_ = new BoardView(*pictures_, this);
+    topBar_ = new TopBar(*pictures_, board_);
+    setCentralWidget(board_);
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setFocusPolicy(Qt::StrongFocus);
+
+    connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
+    connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
+
+    keys_ = new KeyRouter(this);
+    qApp->installEventFilter(keys_);
+    connect(keys_, &KeyRouter::keyPressed, this, [this](int code) {
+        state_.KeyPressed(code);
+        Refresh();
+    });
+    connect(keys_, &KeyRouter::keyReleased, this, [this](int code) {
+        state_.KeyReleased(code);
+        Refresh();
+    });
+
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(200);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        state_.GravityTick();
+        Refresh();
+    });
+    timer2_.setObjectName(QStringLiteral("Timer2"));
+    timer2_.setInterval(100);
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        state_.LetterTick();
+        Refresh();
+    });
+    timer1_.start();
+    timer2_.start();
+
+    const QString level = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
+    levelMissing_ = !state_.Start(QFile::encodeName(level).toStdString());
+    Refresh();
+
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::BuildMenus() {
+    auto addItem = [this](QMenu* menu, const char* name, const QString& text, auto command) {
+        QAction* action = menu->addAction(text, this, command);
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    QMenu* game = menuBar()->addMenu(QStringLiteral("游戏(&G)"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    addItem(game, "mnuOpen", QStringLiteral("选择关卡(&O)"), &GameWindow::ChooseLevel);
+    addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
+    game->addSeparator();
+    addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
+    game->addSeparator();
+    addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(help, "mnuReadme", QStringLiteral("玩法说明"), &GameWindow::ShowReadme);
+    addItem(help, "mnuHome", QStringLiteral("软件主页"), &GameWindow::OpenHomePage);
+    help->addSeparator();
+    addItem(help, "mnuAbout", QStringLiteral("关于本软件(&A)"), &GameWindow::ShowAbout);
+}
+
+void GameWindow::Refresh() {
+    board_->Show(state_);
+    const QString caption = QString::fromStdString(state_.caption());
+    if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
+    topBar_->right()->setVisible(state_.banner() == rules::Banner::Right);
+    topBar_->wrong()->setVisible(state_.banner() == rules::Banner::Wrong);
+}
+
+std::string GameWindow::AskForLevel() {
+    return QFile::encodeName(desktop_.AskForLevel(this, programFolder_)).toStdString();
+}
+
+void GameWindow::ChooseLevel() {
+    state_.ChooseLevel();
+    Refresh();
+}
+
+void GameWindow::CheckSpelling() {
+    state_.CheckSpelling();
+    Refresh();
+}
+
+void GameWindow::LaunchEditor() {
+    // Only the editor that ships beside the game: never one found through the current folder
+    // or the search path.
+    const QString editor = QDir(programFolder_).filePath(QStringLiteral("Mossgrid"));
+    if (!desktop_.StartDetached(editor)) {
+        desktop_.Warn(
+            this, QStringLiteral("编辑关卡"),
+            QStringLiteral("无法启动关卡编辑器：\n%1").arg(QDir::toNativeSeparators(editor)));
+    }
+}
+
+void GameWindow::ShowReadme() {
+    const QString readme = QDir(programFolder_).filePath(QStringLiteral("readme.txt"));
+    if (desktop_.OpenUrl(QUrl::fromLocalFile(readme))) return;
+    auto* viewer = new TextViewer(readme, this);
+    viewer->show();
+}
+
+void GameWindow::OpenHomePage() { desktop_.OpenUrl(QUrl(QString::fromLatin1(kHomePage))); }
+
+void GameWindow::ShowAbout() {
+    desktop_.Inform(this, QStringLiteral("关于本软件"),
+                    QStringLiteral("%1\n\n联系我们：%2\n软件主页：%3")
+                        .arg(QString::fromUtf8(kWindowCaption),
+                             QString::fromLatin1(kContactAddress), QString::fromLatin1(kHomePage)));
+}
+
+void GameWindow::Exit() {
+    state_.CloseLevelFile();
+    QCoreApplication::exit(0);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (levelMissing_) {
+        levelMissing_ = false;
+        QTimer::singleShot(0, this, &GameWindow::ReportMissingLevel);
+    }
+}
+
+void GameWindow::ReportMissingLevel() {
+    const QString path = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
+    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
+                  QStringLiteral("无法打开关卡文件：\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    state_.CloseLevelFile();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace shell
