@@ -1,0 +1,11 @@
+// The game's top-bar picture: a brown bar with the painted home, choose-level and check buttons.
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// 646 × 53, full colour.
+QImage TopBar();
+
+}  // namespace artgen
