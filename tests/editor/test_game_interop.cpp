@@ -1,0 +1,119 @@
+// Levels saved by the editor, as the game reads them: loaded by levelsim, and re-read by a
+// GameState that holds the same file open.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor/level_editor.h"
+#include "game/rules/board_text.h"
+#include "game/rules/game_state.h"
+#include "tests/editor/editor_test_support.h"
+
+using editor::LevelEditor;
+using editor::Picture;
+using editor_test::BoardCodes;
+using editor_test::FakeDialogs;
+using editor_test::LevelBytes;
+using editor_test::WriteBytes;
+
+namespace {
+
+class SilentCues : public rules::CuePlayer {
+  public:
+    void PlayCue(rules::Cue, rules::CueMode) override {}
+    void Beep() override {}
+};
+
+class NoChooser : public rules::LevelChooser {
+  public:
+    std::string AskForLevel() override { return {}; }
+};
+
+// The board as the game prints it: twelve lines of twenty codes.
+QByteArray AsLines(const QByteArray& codes) {
+    QByteArray text;
+    for (int row = 0; row < level::kRows; ++row) {
+        text += codes.mid(row * level::kColumns, level::kColumns) + '\n';
+    }
+    return text;
+}
+
+void Paint(LevelEditor& editor, Picture picture, std::initializer_list<int> cells) {
+    editor.PickTemplate(picture);
+    for (int cell : cells) editor.PaintCell(cell);
+}
+
+}  // namespace
+
+class GameInteropTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void levelsimLoadsTheSavedBoardAndWord() {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        // A letter place can only come from a file, so start from one that holds some.
+        QByteArray places(level::kCellCount, '-');
+        places[200] = places[201] = 'P';
+        dialogs.openAnswer = dir.filePath("places.bdt");
+        QVERIFY(WriteBytes(dialogs.openAnswer, LevelBytes(places, "")));
+        LevelEditor editor(dialogs);
+        editor.OpenLevelFile();
+        Paint(editor, Picture::Man, {45});
+        Paint(editor, Picture::Boulder, {1, 20, 240});
+        Paint(editor, Picture::Diamond, {100});
+        Paint(editor, editor::LetterPicture(23), {61});
+        Paint(editor, editor::LetterPicture(15), {62});
+        Paint(editor, editor::LetterPicture(18), {63});
+        Paint(editor, editor::LetterPicture(4), {64});
+        editor.setWord("word");
+        dialogs.saveAnswer = dir.filePath("saved.bdt");
+        editor.SaveLevelFile();
+        QVERIFY(dialogs.problems.isEmpty());
+
+        QProcess levelsim;
+        levelsim.start(LEVELSIM_PATH, {dialogs.saveAnswer});
+        QVERIFY(levelsim.waitForFinished());
+        QCOMPARE(levelsim.exitCode(), 0);
+        const QByteArray output = levelsim.readAllStandardOutput();
+        QCOMPARE(output.left(level::kRows * (level::kColumns + 1)), AsLines(BoardCodes(editor)));
+        QVERIFY2(output.contains("\ncaption: 本次目标单词：WORD\n"), output.constData());
+    }
+
+    void savingOverTheGamesLevelChangesItsWordNotItsBoard() {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        dialogs.saveAnswer = dir.filePath("shared.bdt");
+        LevelEditor editor(dialogs);
+        Paint(editor, editor::LetterPicture(3), {1});
+        Paint(editor, editor::LetterPicture(1), {2});
+        Paint(editor, editor::LetterPicture(20), {3});
+        editor.setWord("cat");
+        editor.SaveLevelFile();
+
+        SilentCues cues;
+        NoChooser chooser;
+        rules::GameState game(cues, chooser);
+        QVERIFY(game.Start(dialogs.saveAnswer.toStdString()));
+        const std::string boardBefore = rules::BoardText(game);
+        game.CheckSpelling();
+        QCOMPARE(game.banner(), rules::Banner::Right);
+
+        // The editor rewrites the file the game still holds open: a new board and a new word.
+        Paint(editor, Picture::Boulder, {1, 2, 3});
+        editor.setWord("act");
+        editor.SaveLevelFile();
+        game.CheckSpelling();
+        QCOMPARE(game.banner(), rules::Banner::Wrong);
+        QCOMPARE(rules::BoardText(game), boardBefore);
+
+        editor.setWord("CAT");
+        editor.SaveLevelFile();
+        game.CheckSpelling();
+        QCOMPARE(game.banner(), rules::Banner::Right);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(GameInteropTest)
+#include "test_game_interop.moc"
