@@ -1,0 +1,93 @@
+// Reading level sources and writing them out record by record, as the editor would.
+#include "tools/levelgen/level_source.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "level/level_file.h"
+#include "level/tile.h"
+
+namespace levelgen {
+
+namespace {
+
+constexpr std::string_view kWordPrefix = "word ";
+
+std::optional<char> CellByte(char c) {
+    if (c == '.' || c == ' ') return kEmptyCellByte;
+    if (level::TileFromCode(static_cast<std::uint8_t>(c))) return c;
+    return std::nullopt;
+}
+
+std::string AtLine(int number, const std::string& message) {
+    return "line " + std::to_string(number) + ": " + message;
+}
+
+}  // namespace
+
+std::variant<LevelSource, std::string> ParseLevelSource(std::istream& text) {
+    LevelSource source;
+    std::string line;
+    int number = 0;
+    bool haveWord = false;
+    int row = 0;
+    int men = 0;
+    while (std::getline(text, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!haveWord) {
+            if (line.empty() || line.front() == '#') continue;
+            if (!line.starts_with(kWordPrefix)) return AtLine(number, "expected \"word WORD\"");
+            source.word = line.substr(kWordPrefix.size());
+            const bool upper = std::all_of(source.word.begin(), source.word.end(),
+                                           [](char c) { return c >= 'A' && c <= 'Z'; });
+            if (source.word.empty() || !upper ||
+                source.word.size() > static_cast<std::size_t>(level::kMaxWordLength)) {
+                return AtLine(number, "the word must be 1 to 255 letters A to Z");
+            }
+            haveWord = true;
+            continue;
+        }
+        if (row == level::kRows) {
+            if (line.find_first_not_of(' ') == std::string::npos) continue;
+            return AtLine(number, "more than 12 board lines");
+        }
+        // Trailing blanks are empty cells that an editor may have trimmed away.
+        if (line.size() > static_cast<std::size_t>(level::kColumns)) {
+            return AtLine(number, "a board line has at most 20 cells");
+        }
+        line.resize(level::kColumns, ' ');
+        for (int column = 0; column < level::kColumns; ++column) {
+            const std::optional<char> byte = CellByte(line[column]);
+            if (!byte) return AtLine(number, std::string("unknown cell '") + line[column] + "'");
+            if (*byte == 'M') ++men;
+            source.cells[level::CellIndex(row, column) - 1] = *byte;
+        }
+        ++row;
+    }
+    if (!haveWord) return std::string("no \"word WORD\" line");
+    if (row < level::kRows) return "only " + std::to_string(row) + " of 12 board lines";
+    if (men != 1) return "a level needs exactly one man 'M', found " + std::to_string(men);
+    return source;
+}
+
+bool WriteLevelFile(const LevelSource& source, const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) return false;
+    level::LevelFile file;
+    if (!file.Open(path, level::LevelFile::Access::ReadWriteCreate)) return false;
+    bool written = true;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        written &= file.WriteRecord(c, static_cast<std::uint8_t>(source.cells[c - 1]));
+    }
+    written &=
+        file.WriteRecord(level::kWordLengthRecord, static_cast<std::uint8_t>(source.word.size()));
+    for (std::size_t i = 1; i <= source.word.size(); ++i) {
+        written &= file.WriteRecord(level::kWordRecordBase + static_cast<int>(i),
+                                    static_cast<std::uint8_t>(source.word[i - 1]));
+    }
+    return written;
+}
+
+}  // namespace levelgen

@@ -1,0 +1,17 @@
+// The game's five sound cues, synthesized from scratch so they can be rebuilt at any time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace soundgen {
+
+struct CueSound {
+    std::string fileName;  // the name the game plays it by
+    std::vector<double> samples;
+};
+
+// Every cue, each scaled to the same loudness over its loudest 50 ms.
+std::vector<CueSound> AllCues();
+
+}  // namespace soundgen
