@@ -152,7 +152,7 @@ QImage LetterKey(QChar letter) {
     const int shift = 15 - (left + right) / 2;
     // Round letters overshoot the cap line and the baseline by a fraction of a pixel, which would
     // leave one-pixel spurs; only the tail of Q reaches below the baseline.
-    const int lastRow = letter == QChar('Q') ? 29 : kBaseline - 1;
+    const int lastRow = letter == QChar('Q') ? 28 : kBaseline - 1;
     QImage ink = Blank();
     for (int y = kCapTop; y <= lastRow; ++y) {
         for (int x = left; x <= right; ++x) {
