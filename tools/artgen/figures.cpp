@@ -26,7 +26,7 @@ QImage ProfileBody() {
 }
 
 void ProfileFace(QImage& image) {
-    Box(image, 19, 5, 19, 6, kBlack);
+    Box(image, 19, 4, 20, 6, kBlack);
     for (const QPoint p : {QPoint(17, 10), QPoint(18, 11), QPoint(19, 11), QPoint(20, 10)}) {
         Dot(image, p.x(), p.y(), kBlack);
     }
