@@ -60,8 +60,9 @@ Form1::Form1(EditorDialogs* dialogs)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBrown);
     setPalette(palette);
-    // The face the window's controls use when they name none of their own (9 points at 96 dpi).
-    setFont(Face(12));
+    // The window's own face for controls that name none (8 points at 96 dpi): at this size the
+    // two lines of Label2 fit its 32 pixels, as the layout expects.
+    setFont(Face(11));
 
     BuildPalette();
     BuildBoard();
