@@ -54,6 +54,9 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
 
+    // Children of the window, so they live and die with it.
+    timer1_.setParent(this);
+    timer2_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] {

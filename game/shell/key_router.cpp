@@ -35,7 +35,8 @@ bool KeyRouter::IsFirstReceiver(QObject* watched, const QKeyEvent* key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     auto* previous = qobject_cast<QWidget*>(lastReceiver_.data());
     const bool propagated = key == lastEvent_ && key->timestamp() == lastTimestamp_ &&
-                            previous != nullptr && widget->isAncestorOf(previous);
+                            previous != nullptr && widget != previous &&
+                            widget->isAncestorOf(previous);
     lastEvent_ = key;
     lastReceiver_ = watched;
     lastTimestamp_ = key->timestamp();

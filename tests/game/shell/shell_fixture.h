@@ -1,0 +1,58 @@
+// Test doubles for the game window: a desktop that records and answers, cues that are recorded.
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/rules/cues.h"
+#include "game/shell/desktop.h"
+
+namespace shell_test {
+
+struct RecordingCues : rules::CuePlayer {
+    void PlayCue(rules::Cue cue, rules::CueMode mode) override { played.emplace_back(cue, mode); }
+    void Beep() override { ++beeps; }
+
+    std::vector<std::pair<rules::Cue, rules::CueMode>> played;
+    int beeps = 0;
+};
+
+struct FakeDesktop : shell::Desktop {
+    QString AskForLevel(QWidget*, const QString& folder) override {
+        askedFolders << folder;
+        if (whileAsking) whileAsking();
+        return levelAnswer;
+    }
+    bool StartDetached(const QString& program) override {
+        started << program;
+        return startSucceeds;
+    }
+    bool OpenUrl(const QUrl& url) override {
+        opened << url;
+        return openSucceeds;
+    }
+    void Inform(QWidget*, const QString& title, const QString& text) override {
+        informed << title + "|" + text;
+    }
+    void Warn(QWidget*, const QString& title, const QString& text) override {
+        warned << title + "|" + text;
+    }
+
+    QString levelAnswer;
+    std::function<void()> whileAsking;  // runs while the "dialog" is open
+    bool startSucceeds = true;
+    bool openSucceeds = true;
+    QStringList askedFolders, started, informed, warned;
+    QList<QUrl> opened;
+};
+
+// Writes a level file: twelve rows of twenty tile codes and the target word.
+void WriteLevel(const QString& path, const std::vector<std::string>& rows, const std::string& word);
+
+}  // namespace shell_test

@@ -1,0 +1,371 @@
+// The real game window driven through Qt events, with the desktop faked and the cues recorded.
+#include <QColorSpace>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "game/shell/board_view.h"
+#include "game/shell/game_window.h"
+#include "game/shell/hot_area.h"
+#include "game/shell/product.h"
+#include "level/board.h"
+#include "shell_fixture.h"
+
+using rules::Picture;
+using shell_test::FakeDesktop;
+using shell_test::RecordingCues;
+
+namespace {
+
+const std::string kGrassRow(20, '-');
+
+// The man in cell 46 on a field of grass, "cat" spelled in cells 106 to 108.
+std::vector<std::string> GrassLevel() {
+    std::vector<std::string> rows(12, kGrassRow);
+    rows[2] = "-----M--------------";
+    rows[5] = "-----cat------------";
+    return rows;
+}
+
+// Records the key events a control receives, and lets them go on up like a plain widget.
+class KeyProbe : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        ++presses;
+        event->ignore();
+    }
+};
+
+// Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
+QImage Rgb(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace());
+    return image;
+}
+
+}  // namespace
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void layoutFollowsTheOriginalWindow();
+    void keysReachTheRulesOnceFromAnyControl();
+    void heldKeyRepeatsAsPressesOnly();
+    void keysOfOtherWindowsAreNotRouted();
+    void anyKeyHidesTheResultLabels();
+    void timersDriveGravityAndLetters();
+    void timersRunUnderAModalDialog();
+    void chooseLevelLoadsThePickedFile();
+    void checkShowsOneResultLabel();
+    void editorIsStartedFromTheProgramFolder();
+    void readmeFallsBackToAWindowOfOurOwn();
+    void helpCommandsAndHomeArea();
+    void closingTheWindowClosesTheLevel();
+    void missingDefaultLevelIsReported();
+    void renderingShowsBackgroundThroughEmptyAndTransparentCells();
+
+  private:
+    void MakeWindow();
+    QString LevelPath(const QString& name) const { return folder_->filePath(name); }
+    template <typename T>
+    T* Find(const char* name) const {
+        T* child = window_->findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) qFatal("no control named %s", name);
+        return child;
+    }
+    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    RecordingCues cues_;
+    FakeDesktop desktop_;
+    std::unique_ptr<shell::GameWindow> window_;
+};
+
+void TestGameWindow::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    cues_ = {};
+    desktop_ = {};
+    shell_test::WriteLevel(LevelPath("level1.bdt"), GrassLevel(), "CAT");
+}
+
+void TestGameWindow::cleanup() {
+    window_.reset();
+    folder_.reset();
+}
+
+void TestGameWindow::MakeWindow() {
+    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestGameWindow::layoutFollowsTheOriginalWindow() {
+    MakeWindow();
+    QCOMPARE(window_->windowTitle(), QString::fromUtf8(shell::kWindowCaption));
+    QCOMPARE(window_->centralWidget()->size(), QSize(640, 431));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    auto* top = Find<QWidget>("picTop");
+    QCOMPARE(top->geometry(), QRect(-8, 0, 657, 49));
+    // Positions in picTop's inner area, which starts inside its 2-pixel sunken frame.
+    const struct {
+        const char* name;
+        QRect inner;
+        bool handCursor;
+    } controls[] = {
+        {"imgHome", {8, 0, 71, 45}, true},
+        {"imgOpen", {96, 8, 105, 33}, true},
+        {"lblMakeThisWord", {208, 24, 317, 13}, false},
+        {"lblWRONG", {264, 8, 211, 17}, false},
+        {"lblRIGHT", {288, 8, 163, 17}, false},
+        {"imgCheck", {533, 8, 105, 33}, true},
+    };
+    for (const auto& control : controls) {
+        auto* widget = Find<QWidget>(control.name);
+        QCOMPARE(widget->parentWidget(), top);
+        QCOMPARE(widget->geometry(), control.inner.translated(2, 2));
+        QCOMPARE(widget->cursor().shape() == Qt::BitmapCursor, control.handCursor);
+    }
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：CAT"));
+    QVERIFY(!Find<QLabel>("lblWRONG")->isVisible());
+    QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
+
+    QStringList menus;
+    for (QAction* menu : window_->menuBar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions()) menus << item->text();
+    }
+    QCOMPARE(menus,
+             (QStringList{"游戏(&G)", "选择关卡(&O)", "审核拼写结果(&C)", "", "编辑关卡(&E)", "",
+                          "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+}
+
+void TestGameWindow::keysReachTheRulesOnceFromAnyControl() {
+    MakeWindow();
+    // A control deep in the window that lets the key go on up the parent chain: the filter is
+    // offered the key at every level but the man must take one step only.
+    auto* probe = new KeyProbe(Find<QWidget>("lblMakeThisWord"));
+    probe->show();
+    QTest::keyPress(probe, Qt::Key_Right);
+    QCOMPARE(probe->presses, 1);  // observed, not swallowed
+    QCOMPARE(window_->state().manCell(), 47);
+    QCOMPARE(window_->state().currentManPicture(), Picture::GoRight);
+
+    QTest::keyPress(window_.get(), Qt::Key_Down);
+    QCOMPARE(window_->state().manCell(), 67);
+    QTest::keyRelease(window_.get(), Qt::Key_Down);
+    QTRY_COMPARE(window_->state().currentManPicture(), Picture::Normal);
+    QCOMPARE(window_->state().picture(67), Picture::Normal);
+}
+
+void TestGameWindow::heldKeyRepeatsAsPressesOnly() {
+    MakeWindow();
+    QWidget* w = window_.get();
+    QTest::keyPress(w, Qt::Key_Right);
+    // X11 repeat caught late by Qt: an unflagged release at once followed by a press.
+    QTest::keyRelease(w, Qt::Key_Right);
+    QTest::keyPress(w, Qt::Key_Right);
+    // Repeat caught by Qt: both halves flagged.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w, &release);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w, &press);
+
+    QCOMPARE(window_->state().manCell(), 49);
+    QTest::qWait(150);  // long past the moment a lone release would be delivered
+    QCOMPARE(window_->state().currentManPicture(), Picture::GoRight);
+
+    QTest::keyRelease(w, Qt::Key_Right);
+    QTRY_COMPARE(window_->state().currentManPicture(), Picture::Normal);
+    QCOMPARE(window_->state().manCell(), 49);
+}
+
+void TestGameWindow::keysOfOtherWindowsAreNotRouted() {
+    desktop_.openSucceeds = false;
+    MakeWindow();
+    Trigger("mnuReadme");
+    auto* viewer = Find<QPlainTextEdit>("readmeViewer");
+    QTest::keyPress(viewer, Qt::Key_Right);
+    QCOMPARE(window_->state().manCell(), 46);
+}
+
+void TestGameWindow::anyKeyHidesTheResultLabels() {
+    MakeWindow();
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    // Reaching for the menus with Alt is a key press like any other.
+    QTest::keyPress(window_.get(), Qt::Key_Alt);
+    QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
+    QCOMPARE(window_->state().manCell(), 46);
+}
+
+void TestGameWindow::timersDriveGravityAndLetters() {
+    auto rows = GrassLevel();
+    rows[0] = "-----B----x---------";
+    rows[1] = "-----.----.---------";  // '.' is no tile code: the cell stays Empty
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    QCOMPARE(Find<QTimer>("Timer1")->interval(), 200);
+    QCOMPARE(Find<QTimer>("Timer2")->interval(), 100);
+
+    // The boulder falls onto the man below the gap and crushes him; the letter drops one row.
+    QTRY_VERIFY(window_->state().isDead());
+    QCOMPARE(window_->state().picture(46), Picture::Boulder);
+    QTRY_COMPARE(window_->state().picture(31), rules::LetterPicture(24));
+    const std::vector<std::pair<rules::Cue, rules::CueMode>> crush = {
+        {rules::Cue::Boulder, rules::CueMode::Async}, {rules::Cue::Crush, rules::CueMode::Sync}};
+    QVERIFY(std::search(cues_.played.begin(), cues_.played.end(), crush.begin(), crush.end()) !=
+            cues_.played.end());
+}
+
+void TestGameWindow::timersRunUnderAModalDialog() {
+    MakeWindow();
+    rules::GameState& state = window_->state();
+    desktop_.whileAsking = [&] {
+        // Things start to fall only once the dialog is open, and must land before it closes.
+        state.SetPicture(1, Picture::Boulder);
+        state.SetPicture(21, Picture::Empty);
+        state.SetPicture(3, rules::LetterPicture(1));
+        state.SetPicture(23, Picture::Empty);
+        QDialog dialog(window_.get());
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (state.picture(21) == Picture::Boulder && IsLetter(state.picture(23))) {
+                dialog.accept();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &dialog, &QDialog::reject);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    };
+    Trigger("mnuOpen");
+    QCOMPARE(desktop_.askedFolders, QStringList{folder_->path()});
+}
+
+void TestGameWindow::chooseLevelLoadsThePickedFile() {
+    MakeWindow();
+    std::vector<std::string> rows(12, kGrassRow);
+    rows[11] = "M-------------------";
+    shell_test::WriteLevel(LevelPath("other.BDT"), rows, "DOG");
+    desktop_.levelAnswer = LevelPath("other.BDT");
+    QTest::mouseClick(Find<shell::HotArea>("imgOpen"), Qt::LeftButton);
+    QCOMPARE(window_->state().manCell(), 221);
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+
+    // Cancelling leaves the board as it was and no level open.
+    desktop_.levelAnswer.clear();
+    Trigger("mnuOpen");
+    QCOMPARE(window_->state().manCell(), 221);
+    QVERIFY(!window_->state().hasLevelFile());
+}
+
+void TestGameWindow::checkShowsOneResultLabel() {
+    MakeWindow();
+    auto* right = Find<QLabel>("lblRIGHT");
+    auto* wrong = Find<QLabel>("lblWRONG");
+    QTest::mouseClick(Find<shell::HotArea>("imgCheck"), Qt::LeftButton);
+    QVERIFY(right->isVisible() && !wrong->isVisible());
+    QCOMPARE(cues_.played.back(), std::make_pair(rules::Cue::Diamond, rules::CueMode::Async));
+
+    window_->state().SetPicture(106, rules::LetterPicture(20));  // "tat"
+    Trigger("mnuCheck");
+    QVERIFY(!right->isVisible() && wrong->isVisible());
+}
+
+void TestGameWindow::editorIsStartedFromTheProgramFolder() {
+    MakeWindow();
+    Trigger("mnuEdit");
+    QCOMPARE(desktop_.started, QStringList{folder_->filePath("Mossgrid")});
+    QVERIFY(desktop_.warned.isEmpty());
+
+    desktop_.startSucceeds = false;
+    Trigger("mnuEdit");
+    QCOMPARE(desktop_.warned.size(), 1);
+    QVERIFY(desktop_.warned[0].contains(folder_->filePath("Mossgrid")));
+}
+
+void TestGameWindow::readmeFallsBackToAWindowOfOurOwn() {
+    QFile readme(LevelPath("readme.txt"));
+    QVERIFY(readme.open(QIODevice::WriteOnly));
+    readme.write("玩法：用方向键移动小人。\n");
+    readme.close();
+    MakeWindow();
+
+    Trigger("mnuReadme");
+    QCOMPARE(desktop_.opened, QList<QUrl>{QUrl::fromLocalFile(LevelPath("readme.txt"))});
+    QVERIFY(window_->findChild<QPlainTextEdit*>() == nullptr);
+
+    desktop_.openSucceeds = false;
+    Trigger("mnuReadme");
+    auto* viewer = Find<QPlainTextEdit>("readmeViewer");
+    QVERIFY(viewer->isVisible() && viewer->isReadOnly() && viewer->isWindow());
+    QCOMPARE(viewer->toPlainText(), QStringLiteral("玩法：用方向键移动小人。\n"));
+}
+
+void TestGameWindow::helpCommandsAndHomeArea() {
+    MakeWindow();
+    QTest::mouseClick(Find<shell::HotArea>("imgHome"), Qt::LeftButton);
+    QVERIFY(desktop_.opened.isEmpty() && desktop_.started.isEmpty());
+
+    Trigger("mnuHome");
+    QCOMPARE(desktop_.opened, QList<QUrl>{QUrl(QString::fromLatin1(shell::kHomePage))});
+    Trigger("mnuAbout");
+    QCOMPARE(desktop_.informed.size(), 1);
+    QVERIFY(desktop_.informed[0].contains("V2.7"));
+    QVERIFY(desktop_.informed[0].contains(QString::fromLatin1(shell::kContactAddress)));
+}
+
+void TestGameWindow::closingTheWindowClosesTheLevel() {
+    MakeWindow();
+    QVERIFY(window_->state().hasLevelFile());
+    window_->close();
+    QVERIFY(!window_->state().hasLevelFile());
+}
+
+void TestGameWindow::missingDefaultLevelIsReported() {
+    QFile::remove(LevelPath("level1.bdt"));
+    MakeWindow();
+    QTRY_COMPARE(desktop_.warned.size(), 1);
+    QVERIFY(desktop_.warned[0].contains(LevelPath("level1.bdt")));
+    QVERIFY(window_->isVisible());
+}
+
+void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
+    MakeWindow();
+    rules::GameState& state = window_->state();
+    state.SetPicture(121, Picture::Empty);
+    state.SetPicture(122, Picture::Grass);
+    state.SetPicture(123, Picture::Normal);
+    window_->Refresh();
+    const QImage shot = Rgb(window_->centralWidget()->grab());
+    const QImage background = Rgb(QPixmap(":/game/background.jpg"));
+    auto cell = [&](const QImage& image, int c) { return image.copy(shell::CellRect(c)); };
+
+    QCOMPARE(cell(shot, 121), cell(background, 121));
+    QCOMPARE(cell(shot, 122), Rgb(QPixmap(":/game/grass.png")));
+    QVERIFY(cell(shot, 122) != cell(background, 122));
+
+    QImage man = cell(background, 123);
+    QPainter(&man).drawPixmap(0, 0, QPixmap(":/game/man_normal.png"));
+    QCOMPARE(cell(shot, 123), man);
+    QVERIFY(man != cell(background, 123));
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "test_game_window.moc"
