@@ -18,7 +18,9 @@ const QColor kBrown(128, 64, 0);
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The CJK faces keep more room above their ideographs than a Song face made for these
+    // boxes does; centred, the characters fit the labels' heights instead of losing their feet.
+    label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
