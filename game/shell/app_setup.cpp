@@ -9,6 +9,9 @@ namespace shell {
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The menus belong in the window, as the layout has them; looking for a desktop-wide menu
+    // bar would also start a session-bus search that delays the first frame.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 void SetUpFonts(QApplication& app) {

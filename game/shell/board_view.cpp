@@ -48,6 +48,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
         const QPixmap& pixmap = pictures_.Of(shown_[cell]);
         if (!pixmap.isNull()) painter.drawPixmap(rect.topLeft(), pixmap);
     }
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 }  // namespace shell

@@ -22,11 +22,17 @@ QRect CellRect(int cell);
 // One widget draws every cell: the cells of the board are not controls, and a change repaints
 // only the cells whose picture changed, so an idle board costs nothing to show.
 class BoardView : public QWidget {
+    Q_OBJECT
+
   public:
     BoardView(const Pictures& pictures, QWidget* parent);
 
     // Schedules a repaint of every cell whose picture differs from what was last drawn.
     void Show(const rules::GameState& state);
+
+  signals:
+    // Once, after the first paint: the window is on screen.
+    void firstPainted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +40,7 @@ class BoardView : public QWidget {
   private:
     const Pictures& pictures_;
     std::array<rules::Picture, level::kSlotCount> shown_{};
+    bool painted_ = false;
 };
 
 }  // namespace shell

@@ -36,6 +36,9 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     board_ = new BoardView(*pictures_, this);
     topBar_ = new TopBar(*pictures_, board_);
     setCentralWidget(board_);
+    // Queued, so that the frame reaches the screen before anything waiting for it runs.
+    connect(board_, &BoardView::firstPainted, this, &GameWindow::firstFrameShown,
+            Qt::QueuedConnection);
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);

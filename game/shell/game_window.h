@@ -37,6 +37,10 @@ class GameWindow : public QMainWindow, private rules::LevelChooser {
     void ShowAbout();
     void Exit();
 
+  signals:
+    // The first frame has been drawn; work that can wait for it may start.
+    void firstFrameShown();
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

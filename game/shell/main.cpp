@@ -1,6 +1,5 @@
 // Plinkard: creates the game window and runs it.
 #include <QApplication>
-#include <QTimer>
 
 #include "game/shell/app_setup.h"
 #include "game/shell/desktop.h"
@@ -16,8 +15,9 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop);
+    // Sound starts once the window is on screen: opening the audio libraries and device is slow.
+    QObject::connect(&window, &shell::GameWindow::firstFrameShown,
+                     [&] { cues.Load(programFolder); });
     window.show();
-    // The audio device opens once the window is on screen, so it does not delay the first frame.
-    QTimer::singleShot(0, [&] { cues.Load(programFolder); });
     return app.exec();
 }

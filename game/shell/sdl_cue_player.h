@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "game/rules/cues.h"
 
@@ -16,7 +17,7 @@ namespace shell {
 // missing or broken, the game stays silent and says so once on stderr.
 class SdlCuePlayer : public rules::CuePlayer {
   public:
-    SdlCuePlayer() = default;
+    SdlCuePlayer();
     ~SdlCuePlayer() override;
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
@@ -33,7 +34,8 @@ class SdlCuePlayer : public rules::CuePlayer {
     static QString FileOf(rules::Cue cue);
 
   private:
-    bool audioOpen_ = false;
+    struct Api;
+    std::unique_ptr<Api> sdl_;  // null while there is no sound
     std::array<Mix_Chunk*, 5> chunks_{};
 };
 

@@ -1,0 +1,72 @@
+#!/bin/bash
+# Start-up time, memory and idle CPU of Plinkard, each beside a minimal Qt window built here.
+# Usage: bench/shell/startup.sh PATH/TO/Plinkard [RUNS]
+# Plinkard runs in its own program folder (its level and cues beside it), under Xvfb.
+set -euo pipefail
+
+if [[ -z "${STARTUP_BENCH_INSIDE_X:-}" ]]; then
+  export STARTUP_BENCH_INSIDE_X=1
+  exec xvfb-run -a -s "-br -screen 0 1024x768x24" "$0" "$@"
+fi
+
+plinkard=$(realpath "$1")
+runs=${2:-7}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+c++ -O2 -fPIC -o "$work/minimal_window" "$here/minimal_window.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets)
+cc -O2 -o "$work/first_frame" "$here/first_frame.c" -lX11
+
+# Prints "pid milliseconds" for one start, leaving the program running.
+start() {
+  local title=$1 program=$2
+  "$work/first_frame" "$title" "$program"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+
+# Total CPU time of every thread of a process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s+=$1} END {print s}'; }
+rss_kb() { awk '/^VmRSS/ {print $2}' /proc/"$1"/status; }
+
+: >"$work/minimal.ms"
+: >"$work/plinkard.ms"
+for _ in $(seq "$runs"); do
+  read -r pid ms < <(start "minimal window" "$work/minimal_window")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$ms" >>"$work/minimal.ms"
+  read -r pid ms < <(start "Zorvik Lumastel V2.7" "$plinkard" 2>/dev/null)
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$ms" >>"$work/plinkard.ms"
+done
+minimal_ms=$(median <"$work/minimal.ms")
+plinkard_ms=$(median <"$work/plinkard.ms")
+
+# Memory and CPU over 10 idle seconds, after 2 seconds to settle.
+idle() {
+  local title=$1 program=$2 pid ms before after
+  read -r pid ms < <(start "$title" "$program" 2>/dev/null)
+  sleep 2
+  before=$(cpu_ns "$pid")
+  sleep 10
+  after=$(cpu_ns "$pid")
+  echo "$(rss_kb "$pid") $(awk -v d=$((after - before)) 'BEGIN {printf "%.3f", d / 1e10 * 100}')"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+}
+read -r minimal_rss minimal_cpu < <(idle "minimal window" "$work/minimal_window")
+read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V2.7" "$plinkard")
+
+ratio=$(awk -v a="$plinkard_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')
+extra_mb=$(awk -v a="$plinkard_rss" -v b="$minimal_rss" 'BEGIN {printf "%.1f", (a - b) / 1024}')
+verdict() { if awk "BEGIN {exit !($1)}"; then echo ok; else echo OVER; fi; }
+
+printf '%-28s %12s %12s   %s\n' "" "minimal" "Plinkard" "target"
+printf '%-28s %12s %12s   %s (ratio %s) %s\n' "start to first frame, ms" "$minimal_ms" "$plinkard_ms" \
+  "<= 1.3x" "$ratio" "$(verdict "$ratio <= 1.3")"
+printf '%-28s %12s %12s   %s (extra %s MB) %s\n' "resident memory, kB" "$minimal_rss" "$plinkard_rss" \
+  "<= +18 MB" "$extra_mb" "$(verdict "$extra_mb <= 18")"
+printf '%-28s %12s %12s   %s %s\n' "idle CPU over 10 s, % core" "$minimal_cpu" "$plinkard_cpu" \
+  "<= 0.2" "$(verdict "$plinkard_cpu <= 0.2")"
+echo "start-up medians of $runs runs each, taken in turn"
