@@ -49,9 +49,9 @@ top_strip() {
   import -window "$1" -crop 640x90+0+0 +repage "$2"
   for _ in $(seq 30); do
     sleep 0.3
-    import -window "$1" -crop 640x90+0+0 +repage "$2.next"
-    if [ "$(compare -metric AE "$2" "$2.next" null: 2>&1 || true)" = "0" ]; then return; fi
-    mv "$2.next" "$2"
+    import -window "$1" -crop 640x90+0+0 +repage "${2%.png}-next.png"
+    if [ "$(compare -metric AE "$2" "${2%.png}-next.png" null: 2>&1 || true)" = "0" ]; then return; fi
+    mv "${2%.png}-next.png" "$2"
   done
 }
 game_title="Zorvik Lumastel V2.7"
