@@ -35,10 +35,10 @@ rss_kb() { awk '/^VmRSS/ {print $2}' /proc/"$1"/status; }
 : >"$work/plinkard.ms"
 for _ in $(seq "$runs"); do
   read -r pid ms < <(start "minimal window" "$work/minimal_window")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
   echo "$ms" >>"$work/minimal.ms"
   read -r pid ms < <(start "Zorvik Lumastel V2.7" "$plinkard" 2>/dev/null)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
   echo "$ms" >>"$work/plinkard.ms"
 done
 minimal_ms=$(median <"$work/minimal.ms")
@@ -53,7 +53,7 @@ idle() {
   sleep 10
   after=$(cpu_ns "$pid")
   echo "$(rss_kb "$pid") $(awk -v d=$((after - before)) 'BEGIN {printf "%.3f", d / 1e10 * 100}')"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true
 }
 read -r minimal_rss minimal_cpu < <(idle "minimal window" "$work/minimal_window")
 read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V2.7" "$plinkard")
