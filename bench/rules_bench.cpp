@@ -4,16 +4,10 @@
 #include <random>
 
 #include "game/rules/game_state.h"
+#include "game/rules/headless.h"
 #include "tests/support/level_writer.h"
 
 namespace {
-
-class Silent : public rules::CuePlayer, public rules::LevelChooser {
-public:
-    void PlayCue(rules::Cue, rules::CueMode) override {}
-    void Beep() override {}
-    std::string AskForLevel() override { return {}; }
-};
 
 // A full board where boulders, diamonds and letters all have room to fall and roll.
 std::vector<std::string> BusyRows() {
@@ -30,8 +24,9 @@ std::vector<std::string> BusyRows() {
 void BM_GravityAndLetterTick(benchmark::State& bench) {
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
-    Silent silent;
-    rules::GameState state(silent, silent);
+    rules::SilentCues silent;
+    rules::NoLevelChoice noChoice;
+    rules::GameState state(silent, noChoice);
     state.Start(dir / "busy.bdt");
     const rules::GameState::Snapshot busy = state.snapshot();
     for (auto _ : bench) {
@@ -45,8 +40,9 @@ void BM_GravityAndLetterTick(benchmark::State& bench) {
 BENCHMARK(BM_GravityAndLetterTick);
 
 void BM_RestoreOnly(benchmark::State& bench) {
-    Silent silent;
-    rules::GameState state(silent, silent);
+    rules::SilentCues silent;
+    rules::NoLevelChoice noChoice;
+    rules::GameState state(silent, noChoice);
     const rules::GameState::Snapshot snapshot = state.snapshot();
     for (auto _ : bench) {
         state.Restore(snapshot);
@@ -58,8 +54,9 @@ BENCHMARK(BM_RestoreOnly);
 void BM_LoadLevel(benchmark::State& bench) {
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
-    Silent silent;
-    rules::GameState state(silent, silent);
+    rules::SilentCues silent;
+    rules::NoLevelChoice noChoice;
+    rules::GameState state(silent, noChoice);
     state.Start(dir / "busy.bdt");
     for (auto _ : bench) {
         state.LoadLevel();

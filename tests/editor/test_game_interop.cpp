@@ -7,6 +7,7 @@
 #include "editor/level_editor.h"
 #include "game/rules/board_text.h"
 #include "game/rules/game_state.h"
+#include "game/rules/headless.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::LevelEditor;
@@ -17,17 +18,6 @@ using editor_test::LevelBytes;
 using editor_test::WriteBytes;
 
 namespace {
-
-class SilentCues : public rules::CuePlayer {
-  public:
-    void PlayCue(rules::Cue, rules::CueMode) override {}
-    void Beep() override {}
-};
-
-class NoChooser : public rules::LevelChooser {
-  public:
-    std::string AskForLevel() override { return {}; }
-};
 
 // The board as the game prints it: twelve lines of twenty codes.
 QByteArray AsLines(const QByteArray& codes) {
@@ -91,8 +81,8 @@ class GameInteropTest : public QObject {
         editor.setWord("cat");
         editor.SaveLevelFile();
 
-        SilentCues cues;
-        NoChooser chooser;
+        rules::SilentCues cues;
+        rules::NoLevelChoice chooser;
         rules::GameState game(cues, chooser);
         QVERIFY(game.Start(dialogs.saveAnswer.toStdString()));
         const std::string boardBefore = rules::BoardText(game);

@@ -6,21 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "game/rules/headless.h"
+
 namespace levelcheck {
 
 namespace {
-
-// The search needs neither sounds nor dialogs.
-class Silence : public rules::CuePlayer {
-  public:
-    void PlayCue(rules::Cue, rules::CueMode) override {}
-    void Beep() override {}
-};
-
-class NoChoice : public rules::LevelChooser {
-  public:
-    std::string AskForLevel() override { return {}; }
-};
 
 constexpr int kKeys[] = {rules::kKeyLeft, rules::kKeyUp, rules::kKeyRight, rules::kKeyDown};
 
@@ -64,8 +54,8 @@ bool Settle(rules::GameState& state) {
 }
 
 SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPositions) {
-    Silence silence;
-    NoChoice noChoice;
+    rules::SilentCues silence;
+    rules::NoLevelChoice noChoice;
     rules::GameState state(silence, noChoice);
     SearchResult result;
     if (!state.Start(levelPath)) {

@@ -9,6 +9,7 @@
 
 #include "game/rules/board_text.h"
 #include "game/rules/game_state.h"
+#include "game/rules/headless.h"
 #include "support/level_writer.h"
 #include "tools/levelgen/level_source.h"
 
@@ -63,17 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                               Text("word CAT", Board({{0, "M" + std::string(20, '.')}}))}),
     [](const testing::TestParamInfo<BadSource>& info) { return std::string(info.param.what); });
 
-class Silence : public rules::CuePlayer {
-  public:
-    void PlayCue(rules::Cue, rules::CueMode) override {}
-    void Beep() override {}
-};
-
-class NoChoice : public rules::LevelChooser {
-  public:
-    std::string AskForLevel() override { return {}; }
-};
-
 TEST(WriteLevelFile, StoresTheRecordsAndLoadsAsDrawn) {
     // Row 3 stops after the man, as an editor that trims blanks would leave it: the rest is empty.
     const Rows source = Board({{2, "..c.a t-"}, {3, "BDP-....M"}, {11, "-------------------z"}});
@@ -99,8 +89,8 @@ TEST(WriteLevelFile, StoresTheRecordsAndLoadsAsDrawn) {
     EXPECT_EQ(bytes[42], 'c');  // cell 43: row 2, column 2
     EXPECT_EQ(bytes[43], levelgen::kEmptyCellByte);
 
-    Silence silence;
-    NoChoice noChoice;
+    rules::SilentCues silence;
+    rules::NoLevelChoice noChoice;
     rules::GameState state(silence, noChoice);
     ASSERT_TRUE(state.Start(path));
     std::string expected;

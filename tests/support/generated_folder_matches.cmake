@@ -1,0 +1,30 @@
+# Runs GENERATOR with OUT as its only argument and fails unless OUT and COMMITTED hold the same
+# files matching PATTERN (searched below each folder), byte for byte. HINT says how to regenerate.
+# Files named README.md are written by hand, never by a generator, and are not compared.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+
+file(GLOB_RECURSE generated RELATIVE ${OUT} ${OUT}/${PATTERN})
+file(GLOB_RECURSE committed RELATIVE ${COMMITTED} ${COMMITTED}/${PATTERN})
+list(FILTER committed EXCLUDE REGEX "(^|/)README\\.md$")
+list(SORT generated)
+list(SORT committed)
+if(NOT generated STREQUAL committed)
+  message(FATAL_ERROR "file lists differ\n generated: ${generated}\n committed: ${committed}")
+endif()
+
+set(differing "")
+foreach(name IN LISTS generated)
+  file(SHA256 ${OUT}/${name} fresh)
+  file(SHA256 ${COMMITTED}/${name} stored)
+  if(NOT fresh STREQUAL stored)
+    list(APPEND differing ${name})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "regenerated files differ from the committed ones: ${differing}\n${HINT}")
+endif()
