@@ -49,8 +49,16 @@ int main(int argc, char* argv[]) {
         fprintf(stderr, "usage: first_frame TITLE PROGRAM [ARG...]\n");
         return 2;
     }
+    /* A display that xvfb-run has only just started may refuse the first connections. */
     Display* dpy = XOpenDisplay(NULL);
-    if (dpy == NULL) return 2;
+    for (int tries = 0; dpy == NULL && tries < 100; ++tries) {
+        usleep(50000);
+        dpy = XOpenDisplay(NULL);
+    }
+    if (dpy == NULL) {
+        fprintf(stderr, "first_frame: cannot open the display\n");
+        return 2;
+    }
     const double start = NowMs();
     pid_t pid = fork();
     if (pid == 0) {
