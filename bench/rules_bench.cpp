@@ -21,13 +21,21 @@ std::vector<std::string> BusyRows() {
     return rows;
 }
 
-void BM_GravityAndLetterTick(benchmark::State& bench) {
+// A game with the busy board loaded from its level file, which stays open.
+struct BusyGame {
+    BusyGame() {
+        testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
+        state.Start(dir / "busy.bdt");
+    }
     testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
     rules::SilentCues silent;
     rules::NoLevelChoice noChoice;
-    rules::GameState state(silent, noChoice);
-    state.Start(dir / "busy.bdt");
+    rules::GameState state{silent, noChoice};
+};
+
+void BM_GravityAndLetterTick(benchmark::State& bench) {
+    BusyGame game;
+    rules::GameState& state = game.state;
     const rules::GameState::Snapshot busy = state.snapshot();
     for (auto _ : bench) {
         // Restart from the busy board each time, so every pair of ticks has work to do.
@@ -52,15 +60,10 @@ void BM_RestoreOnly(benchmark::State& bench) {
 BENCHMARK(BM_RestoreOnly);
 
 void BM_LoadLevel(benchmark::State& bench) {
-    testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
-    rules::SilentCues silent;
-    rules::NoLevelChoice noChoice;
-    rules::GameState state(silent, noChoice);
-    state.Start(dir / "busy.bdt");
+    BusyGame game;
     for (auto _ : bench) {
-        state.LoadLevel();
-        benchmark::DoNotOptimize(state.manCell());
+        game.state.LoadLevel();
+        benchmark::DoNotOptimize(game.state.manCell());
     }
 }
 BENCHMARK(BM_LoadLevel);
