@@ -168,4 +168,12 @@ QList<QRgb> ColoursOf(const QImage& argb) {
     return table;
 }
 
+QPainterPath ClosedPolygon(std::initializer_list<QPointF> corners) {
+    QPainterPath path;
+    path.moveTo(*corners.begin());
+    for (auto corner = corners.begin() + 1; corner != corners.end(); ++corner) path.lineTo(*corner);
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace artgen

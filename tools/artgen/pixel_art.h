@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
+#include <initializer_list>
 
 namespace artgen {
 
@@ -46,6 +47,9 @@ void Ellipse(QImage& image, QPointF centre, double rx, double ry, QRgb colour);
 void Box(QImage& image, int x0, int y0, int x1, int y1, QRgb colour);  // both corners included
 void Stroke(QImage& image, QPointF from, QPointF to, double width, QRgb colour);
 void Polygon(QImage& image, const QList<QPointF>& corners, QRgb colour);
+
+// A closed outline through straight edges, for the painted pictures.
+QPainterPath ClosedPolygon(std::initializer_list<QPointF> corners);
 void Dot(QImage& image, int x, int y, QRgb colour);
 
 // Paints `ink` on every transparent pixel that touches an opaque one (8-neighbourhood).

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "tools/artgen/fonts.h"
+#include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
@@ -40,12 +41,7 @@ void ButtonFrame(QPainter& p, int x0, int y0, int x1, int y1) {
 }
 
 void House(QPainter& p) {
-    QPainterPath roof;
-    roof.moveTo(26, 0);
-    roof.lineTo(55, 0);
-    roof.lineTo(73, 17.5);
-    roof.lineTo(8, 17.5);
-    roof.closeSubpath();
+    const QPainterPath roof = ClosedPolygon({{26, 0}, {55, 0}, {73, 17.5}, {8, 17.5}});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(170, 93, 75));
     p.drawPath(roof);
@@ -59,35 +55,19 @@ void House(QPainter& p) {
 }
 
 void OpenFolder(QPainter& p) {
-    QPainterPath back;
-    back.moveTo(99, 17);
-    back.lineTo(107, 17);
-    back.lineTo(109, 19);
-    back.lineTo(120, 19);
-    back.lineTo(120, 35);
-    back.lineTo(99, 35);
-    back.closeSubpath();
+    const QPainterPath back = ClosedPolygon({
+        {99, 17}, {107, 17}, {109, 19}, {120, 19}, {120, 35}, {99, 35}
+    });
     p.setPen(QPen(QColor(150, 100, 0), 1));
     p.setBrush(QColor(232, 184, 32));
     p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(102, 24);
-    front.lineTo(125, 24);
-    front.lineTo(120, 35);
-    front.lineTo(99, 35);
-    front.closeSubpath();
+    const QPainterPath front = ClosedPolygon({{102, 24}, {125, 24}, {120, 35}, {99, 35}});
     p.setBrush(QColor(255, 226, 90));
     p.drawPath(front);
     // The arrow rises out of the open folder: pick a level from here.
-    QPainterPath arrow;
-    arrow.moveTo(114, 12);
-    arrow.lineTo(120, 18);
-    arrow.lineTo(116.5, 18);
-    arrow.lineTo(116.5, 25);
-    arrow.lineTo(111.5, 25);
-    arrow.lineTo(111.5, 18);
-    arrow.lineTo(108, 18);
-    arrow.closeSubpath();
+    const QPainterPath arrow = ClosedPolygon({
+        {114, 12}, {120, 18}, {116.5, 18}, {116.5, 25}, {111.5, 25}, {111.5, 18}, {108, 18}
+    });
     p.setPen(QPen(QColor(0, 90, 0), 1));
     p.setBrush(QColor(40, 190, 40));
     p.drawPath(arrow);
