@@ -172,19 +172,16 @@ void GameState::FallPass(Picture kind, Cue cue) {
 
 void GameState::RollPass(Picture rolling, Picture support, Cue cue) {
     constexpr int kRow = level::kColumns;
+    // Asked afresh before each side: a tile that has just rolled right is gone from c.
+    const auto rests = [&](int c) { return Holds(c, rolling) && Holds(c + kRow, support); };
+    const auto roll = [&](int c, int side) {
+        board_[c] = Picture::Empty;
+        board_[c + kRow + side] = rolling;
+        cues_.PlayCue(cue, CueMode::Async);
+    };
     for (int c = 1; c <= level::kCellCount - kRow - 1; ++c) {
-        const bool canRoll = Holds(c, rolling) && Holds(c + kRow, support);
-        if (canRoll && !InLastColumn(c) && IsEmpty(c + kRow + 1) && IsEmpty(c + 1)) {
-            board_[c] = Picture::Empty;
-            board_[c + kRow + 1] = rolling;
-            cues_.PlayCue(cue, CueMode::Async);
-        }
-        if (Holds(c, rolling) && Holds(c + kRow, support) && !InFirstColumn(c) &&
-            IsEmpty(c + kRow - 1) && IsEmpty(c - 1)) {
-            board_[c] = Picture::Empty;
-            board_[c + kRow - 1] = rolling;
-            cues_.PlayCue(cue, CueMode::Async);
-        }
+        if (rests(c) && !InLastColumn(c) && IsEmpty(c + kRow + 1) && IsEmpty(c + 1)) roll(c, +1);
+        if (rests(c) && !InFirstColumn(c) && IsEmpty(c + kRow - 1) && IsEmpty(c - 1)) roll(c, -1);
     }
 }
 
