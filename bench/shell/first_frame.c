@@ -1,12 +1,18 @@
 /* Starts a program and prints its pid and the milliseconds until its window, found by title,
- * is on screen and painted: the pixel at the window's centre is no longer the black root. */
+ * is on screen and painted: the pixel at the window's centre is no longer the black root.
+ *
+ * The measurer must not compete with what it measures: it sleeps in the X event queue until a
+ * window is mapped, and once the window is known it reads one pixel a millisecond. */
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
+
+enum { kTimeoutMs = 20000 };
 
 static double NowMs(void) {
     struct timespec t;
@@ -14,23 +20,36 @@ static double NowMs(void) {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static Window FindViewable(Display* dpy, const char* title) {
-    Window root_return, parent_return, *children = NULL, found = 0;
-    unsigned int count = 0;
-    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root_return, &parent_return, &children, &count))
-        return 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        char* name = NULL;
-        if (!XGetWindowAttributes(dpy, children[i], &attributes)) continue;
-        if (attributes.map_state != IsViewable) continue;
-        if (XFetchName(dpy, children[i], &name) && name != NULL) {
-            if (strcmp(name, title) == 0) found = children[i];
-            XFree(name);
-        }
+/* A window can vanish between being mapped and being read; that is not a reason to stop. */
+static int IgnoreError(Display* dpy, XErrorEvent* error) {
+    (void)dpy;
+    (void)error;
+    return 0;
+}
+
+static int HasTitle(Display* dpy, Window window, const char* title) {
+    char* name = NULL;
+    int same = 0;
+    if (XFetchName(dpy, window, &name) && name != NULL) {
+        same = strcmp(name, title) == 0;
+        XFree(name);
     }
-    if (children != NULL) XFree(children);
-    return found;
+    return same;
+}
+
+/* Waits for the next top-level window with this title to be mapped; 0 when time runs out. */
+static Window AwaitMapped(Display* dpy, const char* title, double deadline) {
+    while (NowMs() < deadline) {
+        while (XPending(dpy)) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type == MapNotify && HasTitle(dpy, event.xmap.window, title))
+                return event.xmap.window;
+        }
+        struct pollfd connection = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&connection, 1, 10);
+    }
+    return 0;
 }
 
 static int Painted(Display* dpy, Window window) {
@@ -59,20 +78,26 @@ int main(int argc, char* argv[]) {
         fprintf(stderr, "first_frame: cannot open the display\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreError);
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    XSync(dpy, False);
+
     const double start = NowMs();
+    const double deadline = start + kTimeoutMs;
     pid_t pid = fork();
     if (pid == 0) {
+        /* The program must not hold the reader's pipe open after this measurer has answered. */
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         execv(argv[2], argv + 2);
         _exit(127);
     }
-    Window window = 0;
-    while (NowMs() - start < 20000) {
-        if (window == 0) window = FindViewable(dpy, argv[1]);
-        if (window != 0 && Painted(dpy, window)) {
+    Window window = AwaitMapped(dpy, argv[1], deadline);
+    while (window != 0 && NowMs() < deadline) {
+        if (Painted(dpy, window)) {
             printf("%d %.1f\n", (int)pid, NowMs() - start);
             return 0;
         }
-        usleep(500);
+        usleep(1000);
     }
     printf("%d timeout\n", (int)pid);
     return 1;

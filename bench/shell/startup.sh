@@ -21,8 +21,25 @@ cc -O2 -o "$work/first_frame" "$here/first_frame.c" -lX11
 
 # Prints "pid milliseconds" for one start, leaving the program running.
 start() {
-  local title=$1 program=$2
-  "$work/first_frame" "$title" "$program"
+  local title=$1
+  shift
+  "$work/first_frame" "$title" "$@"
+}
+
+# Stops a measured program and waits until it is gone, so its window cannot be mistaken for the
+# next run's.
+stop() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 500); do
+    [[ "$(awk '{print $3}' /proc/"$1"/stat 2>/dev/null)" =~ ^(Z|)$ ]] && return 0
+    sleep 0.01
+  done
+}
+
+# Stops a program, then lets the machine settle, so no run pays for the previous one's exit.
+finish() {
+  stop "$1"
+  sleep 0.2
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
@@ -32,16 +49,21 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s+=$1} END {print s}'; }
 rss_kb() { awk '/^VmRSS/ {print $2}' /proc/"$1"/status; }
 
 : >"$work/minimal.ms"
+: >"$work/label.ms"
 : >"$work/plinkard.ms"
 for _ in $(seq "$runs"); do
   read -r pid ms < <(start "minimal window" "$work/minimal_window")
-  kill "$pid" 2>/dev/null || true
+  finish "$pid"
   echo "$ms" >>"$work/minimal.ms"
+  read -r pid ms < <(start "minimal window" "$work/minimal_window" "本次目标单词：CAT")
+  finish "$pid"
+  echo "$ms" >>"$work/label.ms"
   read -r pid ms < <(start "Zorvik Lumastel V2.7" "$plinkard" 2>/dev/null)
-  kill "$pid" 2>/dev/null || true
+  finish "$pid"
   echo "$ms" >>"$work/plinkard.ms"
 done
 minimal_ms=$(median <"$work/minimal.ms")
+label_ms=$(median <"$work/label.ms")
 plinkard_ms=$(median <"$work/plinkard.ms")
 
 # Memory and CPU over 10 idle seconds, after 2 seconds to settle.
@@ -53,7 +75,7 @@ idle() {
   sleep 10
   after=$(cpu_ns "$pid")
   echo "$(rss_kb "$pid") $(awk -v d=$((after - before)) 'BEGIN {printf "%.3f", d / 1e10 * 100}')"
-  kill "$pid" 2>/dev/null || true
+  finish "$pid"
 }
 read -r minimal_rss minimal_cpu < <(idle "minimal window" "$work/minimal_window")
 read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V2.7" "$plinkard")
@@ -69,4 +91,6 @@ printf '%-28s %12s %12s   %s (extra %s MB) %s\n' "resident memory, kB" "$minimal
   "<= +18 MB" "$extra_mb" "$(verdict "$extra_mb <= 18")"
 printf '%-28s %12s %12s   %s %s\n' "idle CPU over 10 s, % core" "$minimal_cpu" "$plinkard_cpu" \
   "<= 0.2" "$(verdict "$plinkard_cpu <= 0.2")"
+printf 'reference: the minimal window with one line of Chinese text, %s ms (ratio %s)\n' "$label_ms" \
+  "$(awk -v a="$label_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')"
 echo "start-up medians of $runs runs each, taken in turn"

@@ -15,7 +15,7 @@ struct TileFile {
     const char* file;
 };
 
-// Empty has no entry: its pixmap stays null. Letters are added by number below.
+// Letters are named by number below; Empty has no file and draws nothing.
 constexpr TileFile kTileFiles[] = {
     {rules::Picture::Grass, "grass.png"},
     {rules::Picture::Boulder, "boulder.png"},
@@ -29,23 +29,32 @@ constexpr TileFile kTileFiles[] = {
     {rules::Picture::PushLeft, "man_push_left.png"},
 };
 
+QString FileOf(rules::Picture picture) {
+    if (rules::IsLetter(picture)) {
+        return QStringLiteral("letter_%1.png").arg(QChar(u'a' + rules::LetterNumber(picture) - 1));
+    }
+    for (const TileFile& entry : kTileFiles) {
+        if (entry.picture == picture) return QString::fromLatin1(entry.file);
+    }
+    return {};
+}
+
 QPixmap Load(const QString& file) { return QPixmap(QStringLiteral(":/game/") + file); }
 
 }  // namespace
 
 Pictures::Pictures() {
     InitGameResources();
-    for (const TileFile& entry : kTileFiles) {
-        tiles_[static_cast<int>(entry.picture)] = Load(QString::fromLatin1(entry.file));
-    }
-    for (int k = 1; k <= 26; ++k) {
-        const QString file = QStringLiteral("letter_%1.png").arg(QChar(u'a' + k - 1));
-        tiles_[static_cast<int>(rules::LetterPicture(k))] = Load(file);
-    }
     background_ = Load(QStringLiteral("background.jpg"));
     topBar_ = Load(QStringLiteral("topbar.jpg"));
     hand_ = QCursor(Load(QStringLiteral("hand_cursor.png")), 12, 9);
     icon_ = QIcon(Load(QStringLiteral("icon.png")));
+}
+
+const QPixmap& Pictures::Of(rules::Picture picture) const {
+    QPixmap& tile = tiles_[static_cast<int>(picture)];
+    if (tile.isNull() && picture != rules::Picture::Empty) tile = Load(FileOf(picture));
+    return tile;
 }
 
 }  // namespace shell

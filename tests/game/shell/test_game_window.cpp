@@ -13,6 +13,7 @@
 #include "game/shell/board_view.h"
 #include "game/shell/game_window.h"
 #include "game/shell/hot_area.h"
+#include "game/shell/pictures.h"
 #include "game/shell/product.h"
 #include "level/board.h"
 #include "shell_fixture.h"
@@ -77,6 +78,7 @@ class TestGameWindow : public QObject {
     void closingTheWindowClosesTheLevel();
     void missingDefaultLevelIsReported();
     void renderingShowsBackgroundThroughEmptyAndTransparentCells();
+    void everyPictureHasATileOfItsOwn();
 
   private:
     void MakeWindow();
@@ -365,6 +367,28 @@ void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
     QPainter(&man).drawPixmap(0, 0, QPixmap(":/game/man_normal.png"));
     QCOMPARE(cell(shot, 123), man);
     QVERIFY(man != cell(background, 123));
+}
+
+// Tiles are read when first drawn, so a picture whose tile cannot be found would only show up
+// as a hole in the board during play.
+void TestGameWindow::everyPictureHasATileOfItsOwn() {
+    const shell::Pictures pictures;
+    QVERIFY(pictures.Of(Picture::Empty).isNull());
+    QSet<QByteArray> seen;
+    for (int i = 1; i < rules::kPictureCount; ++i) {
+        const QPixmap& tile = pictures.Of(static_cast<Picture>(i));
+        QCOMPARE(tile.size(), QSize(shell::kCellSize, shell::kCellSize));
+        const QImage image = tile.toImage();
+        seen.insert(
+            QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    }
+    // Every tile but Empty, less one: the man's starting picture looks like the standing man.
+    QCOMPARE(seen.size(), rules::kPictureCount - 2);
+    QCOMPARE(pictures.Of(rules::LetterPicture(3)).toImage(),
+             QImage(":/game/letter_c.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(
+        pictures.Of(Picture::PushLeft).toImage(),
+        QImage(":/game/man_push_left.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestGameWindow)
