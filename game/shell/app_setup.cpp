@@ -1,10 +1,28 @@
-// Fonts and scaling for the game's application object.
+// Fonts, style and scaling for the game's application object.
 #include "game/shell/app_setup.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
 
 namespace shell {
+
+namespace {
+
+// A menu bar makes its overflow button as soon as it exists, and fetching that button's
+// standard picture makes Qt load every installed image plugin only to learn the file's
+// format: a large share of the game's start-up. The two menus of this fixed-size window always
+// fit, so the button never shows and needs no picture.
+class NoOverflowPictureStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
 
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -14,7 +32,7 @@ void PrepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
-void SetUpFonts(QApplication& app) {
+void SetUpApplication(QApplication& app) {
     // Han characters look different in Chinese and Japanese; with no Chinese locale the font
     // fallback would pick the Japanese forms, so the Chinese faces are named outright.
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));
@@ -22,6 +40,7 @@ void SetUpFonts(QApplication& app) {
     font.setFamilies({QStringLiteral("Noto Sans CJK SC")});
     font.setPointSize(9);
     app.setFont(font);
+    QApplication::setStyle(new NoOverflowPictureStyle);
 }
 
 }  // namespace shell

@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     shell::PrepareApplication();
     QApplication app(argc, argv);
-    shell::SetUpFonts(app);
+    shell::SetUpApplication(app);
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     shell::SdlCuePlayer cues;

@@ -1,6 +1,7 @@
 // Which resource file each picture of the game comes from.
 #include "game/shell/pictures.h"
 
+#include <QImageReader>
 #include <QString>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -39,7 +40,14 @@ QString FileOf(rules::Picture picture) {
     return {};
 }
 
-QPixmap Load(const QString& file) { return QPixmap(QStringLiteral(":/game/") + file); }
+// The format is named, so the reader goes straight to its decoder instead of loading every
+// installed image plugin to ask which of them knows the file.
+QPixmap Load(const QString& file) {
+    QImageReader reader(QStringLiteral(":/game/") + file,
+                        file.endsWith(QLatin1String(".jpg")) ? "jpeg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 }  // namespace
 
