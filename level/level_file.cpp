@@ -42,6 +42,15 @@ std::optional<std::uint8_t> LevelFile::ReadRecord(int record) const {
     return static_cast<std::uint8_t>(byte);
 }
 
+std::vector<std::uint8_t> LevelFile::ReadRecords(int first, int count) const {
+    if (!file_ || first < 1 || count < 1) return {};
+    if (std::fseek(file_.get(), first - 1, SEEK_SET) != 0) return {};
+    std::vector<std::uint8_t> records(static_cast<std::size_t>(count));
+    records.resize(std::fread(records.data(), 1, records.size(), file_.get()));
+    std::clearerr(file_.get());
+    return records;
+}
+
 bool LevelFile::WriteRecord(int record, std::uint8_t value) {
     if (!file_ || record < 1) return false;
     if (std::fseek(file_.get(), record - 1, SEEK_SET) != 0) return false;
@@ -54,11 +63,8 @@ bool LevelFile::WriteRecord(int record, std::uint8_t value) {
 
 std::string LevelFile::ReadWord() const {
     const int length = ReadRecord(kWordLengthRecord).value_or(0);
-    std::string word;
-    for (int i = 1; i <= length; ++i) {
-        if (auto letter = ReadRecord(kWordRecordBase + i)) word.push_back(static_cast<char>(*letter));
-    }
-    return word;
+    const std::vector<std::uint8_t> letters = ReadRecords(kWordRecordBase + 1, length);
+    return std::string(letters.begin(), letters.end());
 }
 
 }  // namespace level

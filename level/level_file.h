@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace level {
 
@@ -33,6 +34,9 @@ public:
 
     // Nothing when no file is open or the record lies beyond the end of the file.
     std::optional<std::uint8_t> ReadRecord(int record) const;
+    // Up to count records from first on, in one read: fewer when the file ends sooner or a
+    // read fails, none when no file is open.
+    std::vector<std::uint8_t> ReadRecords(int first, int count) const;
     // Writing past the end extends the file with zero bytes up to the record.
     bool WriteRecord(int record, std::uint8_t value);
 

@@ -61,10 +61,10 @@ void GameState::Restore(const Snapshot& snapshot) {
 
 void GameState::LoadLevel() {
     banner_ = Banner::None;
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        const std::optional<std::uint8_t> code = levelFile_.ReadRecord(c);
-        if (!code) continue;
-        const std::optional<level::Tile> tile = level::TileFromCode(*code);
+    // One read for the whole board: a level loads at start-up, while the child waits.
+    const std::vector<std::uint8_t> codes = levelFile_.ReadRecords(1, level::kCellCount);
+    for (int c = 1; c <= static_cast<int>(codes.size()); ++c) {
+        const std::optional<level::Tile> tile = level::TileFromCode(codes[c - 1]);
         if (!tile) continue;
         board_[c] = PictureOf(*tile, currentManPicture_);
         if (*tile == level::Tile::Man) manCell_ = c;

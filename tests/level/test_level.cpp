@@ -82,6 +82,7 @@ TEST(LevelFile, RecordsPastTheEndOrWithoutAFileGiveNothing) {
     TempDir dir;
     LevelFile file;
     EXPECT_EQ(file.ReadRecord(1), std::nullopt);
+    EXPECT_TRUE(file.ReadRecords(1, 240).empty());
     EXPECT_EQ(file.ReadWord(), "");
     EXPECT_FALSE(file.WriteRecord(1, '-'));
 
@@ -94,6 +95,9 @@ TEST(LevelFile, RecordsPastTheEndOrWithoutAFileGiveNothing) {
     file.WriteRecord(302, 'O');
     file.WriteRecord(303, 'K');
     EXPECT_EQ(file.ReadWord(), "OK");
+    EXPECT_EQ(file.ReadRecords(302, 240), (std::vector<std::uint8_t>{'O', 'K'}));
+    EXPECT_EQ(file.ReadRecords(301, 2), (std::vector<std::uint8_t>{'\0', 'O'}));
+    EXPECT_TRUE(file.ReadRecords(0, 2).empty());
     // Lengths are unsigned bytes: 200 is not a negative count.
     file.WriteRecord(300, 200);
     EXPECT_EQ(file.ReadWord(), "OK");
