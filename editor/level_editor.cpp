@@ -2,6 +2,7 @@
 #include "editor/level_editor.h"
 
 #include <QDir>
+#include <algorithm>
 #include <system_error>
 
 namespace editor {
@@ -123,32 +124,31 @@ std::optional<LevelEditor::Contents> LevelEditor::ReadContents(
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
-    const auto holds = [size](int record) { return static_cast<std::uintmax_t>(record) <= size; };
+    // A run of records read short of what the file holds means the read failed.
+    const auto whole = [size](int first, int count, const std::vector<std::uint8_t>& read) {
+        const std::uintmax_t held =
+            size >= static_cast<std::uintmax_t>(first) ? size - first + 1 : 0;
+        return read.size() >= std::min<std::uintmax_t>(static_cast<std::uintmax_t>(count), held);
+    };
 
     Contents contents{board_, QString()};
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        const std::optional<std::uint8_t> code = levelFile_.ReadRecord(c);
-        if (!code) {
-            if (holds(c)) return std::nullopt;
-            continue;
-        }
+    const std::vector<std::uint8_t> codes = levelFile_.ReadRecords(1, level::kCellCount);
+    if (!whole(1, level::kCellCount, codes)) return std::nullopt;
+    for (int c = 1; c <= static_cast<int>(codes.size()); ++c) {
         // A code that names no tile leaves the cell showing what it showed before.
-        if (const std::optional<level::Tile> tile = level::TileFromCode(*code)) {
+        if (const std::optional<level::Tile> tile = level::TileFromCode(codes[c - 1])) {
             contents.board[c] = PictureOf(*tile);
         }
     }
 
-    const std::optional<std::uint8_t> length = levelFile_.ReadRecord(level::kWordLengthRecord);
-    if (!length && holds(level::kWordLengthRecord)) return std::nullopt;
-    for (int i = 1; i <= length.value_or(0); ++i) {
-        const int record = level::kWordRecordBase + i;
-        const std::optional<std::uint8_t> letter = levelFile_.ReadRecord(record);
-        if (letter) {
-            contents.word.append(QChar(*letter));
-        } else if (holds(record)) {
-            return std::nullopt;
-        }
-    }
+    const std::vector<std::uint8_t> lengthRecord =
+        levelFile_.ReadRecords(level::kWordLengthRecord, 1);
+    if (!whole(level::kWordLengthRecord, 1, lengthRecord)) return std::nullopt;
+    const int length = lengthRecord.empty() ? 0 : lengthRecord[0];
+    const int first = level::kWordRecordBase + 1;
+    const std::vector<std::uint8_t> letters = levelFile_.ReadRecords(first, length);
+    if (!whole(first, length, letters)) return std::nullopt;
+    for (const std::uint8_t letter : letters) contents.word.append(QChar(letter));
     return contents;
 }
 

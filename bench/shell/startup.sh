@@ -27,18 +27,13 @@ start() {
 }
 
 # Stops a measured program and waits until it is gone, so its window cannot be mistaken for the
-# next run's.
-stop() {
+# next run's; then lets the machine settle, so no run pays for the previous one's exit.
+finish() {
   kill "$1" 2>/dev/null || true
   for _ in $(seq 500); do
-    [[ "$(awk '{print $3}' /proc/"$1"/stat 2>/dev/null)" =~ ^(Z|)$ ]] && return 0
+    [[ "$(awk '{print $3}' /proc/"$1"/stat 2>/dev/null)" =~ ^(Z|)$ ]] && break
     sleep 0.01
   done
-}
-
-# Stops a program, then lets the machine settle, so no run pays for the previous one's exit.
-finish() {
-  stop "$1"
   sleep 0.2
 }
 
