@@ -29,8 +29,7 @@ struct BusyGame {
     }
     testing_support::TempDir dir;
     rules::SilentCues silent;
-    rules::NoLevelChoice noChoice;
-    rules::GameState state{silent, noChoice};
+    rules::GameState state{silent};
 };
 
 void BM_GravityAndLetterTick(benchmark::State& bench) {
@@ -49,8 +48,7 @@ BENCHMARK(BM_GravityAndLetterTick);
 
 void BM_RestoreOnly(benchmark::State& bench) {
     rules::SilentCues silent;
-    rules::NoLevelChoice noChoice;
-    rules::GameState state(silent, noChoice);
+    rules::GameState state(silent);
     const rules::GameState::Snapshot snapshot = state.snapshot();
     for (auto _ : bench) {
         state.Restore(snapshot);

@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <algorithm>
-#include <system_error>
+#include <variant>
 
 namespace editor {
 
@@ -96,64 +96,30 @@ void LevelEditor::PaintCell(int cell) {
 }
 
 void LevelEditor::OpenLevelFile() {
-    levelFile_.Close();
+    levelPath_.reset();
     const QString path = dialogs_.AskOpenPath();
     if (path.isEmpty()) return;
     const std::filesystem::path filePath = path.toStdString();
-    if (!levelFile_.Open(filePath, level::LevelFile::Access::ReadWriteCreate)) {
-        dialogs_.ShowProblem(
-            QStringLiteral("打不开这个关卡文件：\n%1\n\n"
-                           "它也许是一个文件夹，或者不允许修改。请换一个文件试试。")
-                .arg(Shown(path)));
-        return;
-    }
-    std::optional<Contents> contents = ReadContents(filePath);
-    if (!contents) {
-        levelFile_.Close();
+    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);
+    if (std::holds_alternative<level::ReadProblem>(read)) {
         dialogs_.ShowProblem(QStringLiteral("读不出这个关卡文件：\n%1\n\n"
                                             "画面和单词都还是原来的样子。请换一个文件试试。")
                                  .arg(Shown(path)));
         return;
     }
-    board_ = contents->board;
-    word_ = contents->word;
-}
-
-std::optional<LevelEditor::Contents> LevelEditor::ReadContents(
-    const std::filesystem::path& path) const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    // A run of records read short of what the file holds means the read failed.
-    const auto whole = [size](int first, int count, const std::vector<std::uint8_t>& read) {
-        const std::uintmax_t held =
-            size >= static_cast<std::uintmax_t>(first) ? size - first + 1 : 0;
-        return read.size() >= std::min<std::uintmax_t>(static_cast<std::uintmax_t>(count), held);
-    };
-
-    Contents contents{board_, QString()};
-    const std::vector<std::uint8_t> codes = levelFile_.ReadRecords(1, level::kCellCount);
-    if (!whole(1, level::kCellCount, codes)) return std::nullopt;
-    for (int c = 1; c <= static_cast<int>(codes.size()); ++c) {
+    const level::Level& loaded = std::get<level::Level>(read);
+    for (int c = 1; c <= level::kCellCount; ++c) {
         // A code that names no tile leaves the cell showing what it showed before.
-        if (const std::optional<level::Tile> tile = level::TileFromCode(codes[c - 1])) {
-            contents.board[c] = PictureOf(*tile);
+        if (const std::optional<level::Tile> tile = level::TileFromCode(loaded.code(c))) {
+            board_[c] = PictureOf(*tile);
         }
     }
-
-    const std::vector<std::uint8_t> lengthRecord =
-        levelFile_.ReadRecords(level::kWordLengthRecord, 1);
-    if (!whole(level::kWordLengthRecord, 1, lengthRecord)) return std::nullopt;
-    const int length = lengthRecord.empty() ? 0 : lengthRecord[0];
-    const int first = level::kWordRecordBase + 1;
-    const std::vector<std::uint8_t> letters = levelFile_.ReadRecords(first, length);
-    if (!whole(first, length, letters)) return std::nullopt;
-    for (const std::uint8_t letter : letters) contents.word.append(QChar(letter));
-    return contents;
+    word_ = QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
+    levelPath_ = filePath;
 }
 
 void LevelEditor::SaveLevelFile() {
-    levelFile_.Close();
+    levelPath_.reset();
     // Refuse before asking for a name, so an unsavable word never touches any file.
     if (const std::optional<QString> problem = WordProblem(word_)) {
         dialogs_.ShowProblem(*problem);
@@ -161,35 +127,19 @@ void LevelEditor::SaveLevelFile() {
     }
     const QString path = dialogs_.AskSavePath();
     if (path.isEmpty()) return;
-    if (!levelFile_.Open(path.toStdString(), level::LevelFile::Access::ReadWriteCreate)) {
+    level::Level saved;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        saved.codes[c - 1] = static_cast<std::uint8_t>(level::CodeOf(TileOf(board_[c])));
+    }
+    saved.word = StoredWord(word_).toStdString();
+    if (level::WriteLevel(path.toStdString(), saved)) {
         dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
-                                            "它也许是一个文件夹，或者不允许修改。"
-                                            "请换一个名字或位置再保存。")
+                                            "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
+                                            "原来的文件没有改动。请换一个名字或位置再保存。")
                                  .arg(Shown(path)));
         return;
     }
-    if (!WriteContents(StoredWord(word_))) {
-        levelFile_.Close();
-        dialogs_.ShowProblem(QStringLiteral("关卡没有存完整：\n%1\n\n"
-                                            "文件可能只能读，或者磁盘已经满了。"
-                                            "请换一个位置再保存一次。")
-                                 .arg(Shown(path)));
-    }
-}
-
-bool LevelEditor::WriteContents(const QByteArray& storedWord) {
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        if (!levelFile_.WriteRecord(c, level::CodeOf(TileOf(board_[c])))) return false;
-    }
-    if (!levelFile_.WriteRecord(level::kWordLengthRecord,
-                                static_cast<std::uint8_t>(storedWord.size()))) {
-        return false;
-    }
-    for (int i = 1; i <= storedWord.size(); ++i) {
-        const auto letter = static_cast<std::uint8_t>(storedWord[i - 1]);
-        if (!levelFile_.WriteRecord(level::kWordRecordBase + i, letter)) return false;
-    }
-    return true;
+    levelPath_ = path.toStdString();
 }
 
 }  // namespace editor

@@ -11,7 +11,7 @@
 
 #include "editor/editor_dialogs.h"
 #include "editor/picture.h"
-#include "level/level_file.h"
+#include "level/level.h"
 
 namespace editor {
 
@@ -29,7 +29,7 @@ class LevelEditor {
     void OpenLevelFile();
     void SaveLevelFile();
     // The window is closing.
-    void CloseLevelFile() { levelFile_.Close(); }
+    void CloseLevelFile() { levelPath_.reset(); }
 
     Picture picture(int slot) const { return board_[slot]; }
     void SetPicture(int cell, Picture picture) { board_[cell] = picture; }
@@ -38,21 +38,12 @@ class LevelEditor {
     // The text of the word box, exactly as typed.
     const QString& word() const { return word_; }
     void setWord(const QString& word) { word_ = word; }
-    bool hasLevelFile() const { return levelFile_.IsOpen(); }
+    bool hasLevelFile() const { return levelPath_.has_value(); }
 
   private:
-    struct Contents {
-        Board board;
-        QString word;
-    };
-    // Reads the open file over a copy of the current board; nothing when a record that the
-    // file holds cannot be read. Records past the end of a short file are simply absent.
-    std::optional<Contents> ReadContents(const std::filesystem::path& path) const;
-    // False at the first record that cannot be written; the records before it stay written.
-    bool WriteContents(const QByteArray& storedWord);
-
     EditorDialogs& dialogs_;
-    level::LevelFile levelFile_;
+    // The level last opened or saved.
+    std::optional<std::filesystem::path> levelPath_;
     Board board_;
     std::string paletteChoice_;
     std::int16_t chosenLetter_ = 0;

@@ -22,18 +22,18 @@ const std::string& LevelPath() {
 levelsim::Event EventFor(std::uint8_t byte) {
     using Kind = levelsim::Event::Kind;
     switch (byte % 12) {
-        case 0: return {Kind::Key, 37, {}};
-        case 1: return {Kind::Key, 38, {}};
-        case 2: return {Kind::Key, 39, {}};
-        case 3: return {Kind::Key, 40, {}};
-        case 4: return {Kind::Key, byte, {}};
-        case 5: return {Kind::Release, 0, {}};
-        case 6: return {Kind::Gravity, 0, {}};
-        case 7: return {Kind::Letters, 0, {}};
-        case 8: return {Kind::Check, 0, {}};
-        case 9: return {Kind::Choose, 0, LevelPath()};
-        case 10: return {Kind::Choose, 0, {}};
-        default: return {Kind::Choose, 0, "/nonexistent/level.bdt"};
+        case 0: return {Kind::Key, rules::Key::Left, {}};
+        case 1: return {Kind::Key, rules::Key::Up, {}};
+        case 2: return {Kind::Key, rules::Key::Right, {}};
+        case 3: return {Kind::Key, rules::Key::Down, {}};
+        case 4: return {Kind::Key, rules::Key::Other, {}};
+        case 5: return {Kind::Release, rules::Key::Other, {}};
+        case 6: return {Kind::Gravity, rules::Key::Other, {}};
+        case 7: return {Kind::Letters, rules::Key::Other, {}};
+        case 8: return {Kind::Check, rules::Key::Other, {}};
+        case 9: return {Kind::Choose, rules::Key::Other, LevelPath()};
+        case 10: return {Kind::Choose, rules::Key::Other, {}};
+        default: return {Kind::Choose, rules::Key::Other, "/nonexistent/level.bdt"};
     }
 }
 
@@ -47,11 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(levelSize));
     }
     levelsim::CueLog cues;
-    levelsim::ScriptedChooser chooser;
-    rules::GameState state(cues, chooser);
+    rules::GameState state(cues);
     state.Start(LevelPath());
     for (std::size_t i = 1 + levelSize; i < size; ++i) {
-        levelsim::Apply(state, chooser, EventFor(data[i]));
+        levelsim::Apply(state, EventFor(data[i]));
         if (state.manCell() < 0 || state.manCell() > 240) std::abort();
         for (int slot = 0; slot <= 240; ++slot) {
             if (static_cast<int>(state.picture(slot)) >= rules::kPictureCount) std::abort();

@@ -1,7 +1,5 @@
-// How the rules ask for sounds and for a level file, without knowing the desktop.
+// How the rules ask for sounds, without knowing the desktop.
 #pragma once
-
-#include <string>
 
 namespace rules {
 
@@ -17,13 +15,6 @@ public:
     virtual ~CuePlayer() = default;
     virtual void PlayCue(Cue cue, CueMode mode) = 0;
     virtual void Beep() = 0;
-};
-
-class LevelChooser {
-public:
-    virtual ~LevelChooser() = default;
-    // The path the user picked, or an empty string when the dialog was cancelled.
-    virtual std::string AskForLevel() = 0;
 };
 
 }  // namespace rules

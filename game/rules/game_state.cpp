@@ -2,6 +2,7 @@
 #include "game/rules/game_state.h"
 
 #include <optional>
+#include <variant>
 
 namespace rules {
 
@@ -21,20 +22,6 @@ Picture PictureOf(level::Tile tile, Picture manPicture) {
     }
 }
 
-// Bytes are Latin-1 characters; the caption is UTF-8.
-std::string Latin1ToUtf8(const std::string& bytes) {
-    std::string text;
-    for (unsigned char byte : bytes) {
-        if (byte < 0x80) {
-            text.push_back(static_cast<char>(byte));
-        } else {
-            text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-    return text;
-}
-
 std::string AsciiLower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -44,12 +31,11 @@ std::string AsciiLower(std::string text) {
 
 }  // namespace
 
-GameState::GameState(CuePlayer& cues, LevelChooser& chooser) : cues_(cues), chooser_(chooser) {}
+GameState::GameState(CuePlayer& cues) : cues_(cues) {}
 
-bool GameState::Start(const std::filesystem::path& levelPath) {
-    const bool opened = levelFile_.Open(levelPath, level::LevelFile::Access::ReadOnly);
-    LoadLevel();
-    return opened;
+GameState::LoadProblem GameState::Start(const std::filesystem::path& levelPath) {
+    levelPath_ = levelPath;
+    return LoadLevel();
 }
 
 void GameState::Restore(const Snapshot& snapshot) {
@@ -59,40 +45,47 @@ void GameState::Restore(const Snapshot& snapshot) {
     currentManPicture_ = snapshot.currentManPicture;
 }
 
-void GameState::LoadLevel() {
+GameState::LoadProblem GameState::LoadLevel() {
     banner_ = Banner::None;
-    // One read for the whole board: a level loads at start-up, while the child waits.
-    const std::vector<std::uint8_t> codes = levelFile_.ReadRecords(1, level::kCellCount);
-    for (int c = 1; c <= static_cast<int>(codes.size()); ++c) {
-        const std::optional<level::Tile> tile = level::TileFromCode(codes[c - 1]);
+    loadedWord_.clear();
+    if (!levelPath_) return std::nullopt;
+    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*levelPath_);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
+        // A file that cannot be a level counts as one that would not open.
+        levelPath_.reset();
+        return *problem;
+    }
+    const level::Level& loaded = std::get<level::Level>(read);
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        const std::optional<level::Tile> tile = level::TileFromCode(loaded.code(c));
         if (!tile) continue;
         board_[c] = PictureOf(*tile, currentManPicture_);
         if (*tile == level::Tile::Man) manCell_ = c;
     }
-    loadedWord_ = levelFile_.ReadWord();
-    caption_ = kCaptionPrefix + Latin1ToUtf8(loadedWord_);
+    loadedWord_ = loaded.word;
+    return std::nullopt;
 }
 
-void GameState::ChooseLevel() {
+GameState::LoadProblem GameState::ChooseLevel(
+    const std::optional<std::filesystem::path>& chosen) {
     isDead_ = false;
-    levelFile_.Close();
-    const std::string path = chooser_.AskForLevel();
-    if (path.empty()) return;
-    levelFile_.Open(path, level::LevelFile::Access::ReadOnly);
-    LoadLevel();
+    levelPath_.reset();
+    if (!chosen) return std::nullopt;
+    levelPath_ = *chosen;
+    return LoadLevel();
 }
 
-void GameState::KeyPressed(int keyCode) {
+void GameState::KeyPressed(Key key) {
     if (isDead_) return;
     // Without a man on the board there is nobody to move: arrows only redraw slot 0.
     if (manCell_ != 0) {
         bool goOn = true;
-        switch (keyCode) {
-            case kKeyRight: goOn = MoveSideways(+1); break;
-            case kKeyLeft: goOn = MoveSideways(-1); break;
-            case kKeyDown: goOn = MoveVertically(+1); break;
-            case kKeyUp: goOn = MoveVertically(-1); break;
-            default: break;
+        switch (key) {
+            case Key::Right: goOn = MoveSideways(+1); break;
+            case Key::Left: goOn = MoveSideways(-1); break;
+            case Key::Down: goOn = MoveVertically(+1); break;
+            case Key::Up: goOn = MoveVertically(-1); break;
+            case Key::Other: break;
         }
         if (!goOn) return;
     }
@@ -137,7 +130,7 @@ bool GameState::MoveVertically(int direction) {
     return true;
 }
 
-void GameState::KeyReleased(int /*keyCode*/) {
+void GameState::KeyReleased() {
     if (isDead_) return;
     board_[manCell_] = Picture::Normal;
     currentManPicture_ = Picture::Normal;
@@ -201,7 +194,14 @@ void GameState::CheckSpelling() {
     for (int c = 1; c <= level::kCellCount; ++c) {
         if (IsLetter(board_[c])) boardWord.push_back(level::LetterTag(LetterNumber(board_[c])));
     }
-    const std::string target = AsciiLower(levelFile_.IsOpen() ? levelFile_.ReadWord() : loadedWord_);
+    // Read again at every check, so a save over the open level changes the word asked for. A file
+    // that has since become unreadable leaves the word on show.
+    std::string stored = loadedWord_;
+    if (levelPath_) {
+        std::variant<std::string, level::ReadProblem> read = level::ReadWord(*levelPath_);
+        if (auto* word = std::get_if<std::string>(&read)) stored = std::move(*word);
+    }
+    const std::string target = AsciiLower(stored);
     if (boardWord != target) {
         banner_ = Banner::Wrong;
         return;

@@ -7,49 +7,56 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/rules/cues.h"
 #include "game/rules/picture.h"
 #include "level/board.h"
-#include "level/level_file.h"
+#include "level/level.h"
 
 namespace rules {
 
 enum class Banner { None, Right, Wrong };
 
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-
-inline constexpr char kCaptionPrefix[] = "本次目标单词：";
+// The keys the rules tell apart; every other key only redraws the man.
+enum class Key { Left, Up, Right, Down, Other };
 
 class GameState {
 public:
-    GameState(CuePlayer& cues, LevelChooser& chooser);
+    explicit GameState(CuePlayer& cues);
 
-    // Start-up: opens the default level read-only and loads it. False when it could not be opened;
-    // the board then stays as it was, as with any failed open.
-    bool Start(const std::filesystem::path& levelPath);
-    void LoadLevel();
-    void ChooseLevel();
-    void KeyPressed(int keyCode);
-    void KeyReleased(int keyCode);
+    // Why a level gave no board, or nothing when it loaded.
+    using LoadProblem = std::optional<level::ReadProblem>;
+
+    // Start-up: opens the level read-only and loads it. A level that cannot be read leaves no
+    // level open and the board as it was.
+    LoadProblem Start(const std::filesystem::path& levelPath);
+    // Fills the board and the word from the open level; with none open, only hides the banners
+    // and empties the word.
+    LoadProblem LoadLevel();
+    // The window has asked the user for a level: the path chosen, or nothing when the dialog was
+    // cancelled. Either way the man is alive again and the level before is let go.
+    LoadProblem ChooseLevel(const std::optional<std::filesystem::path>& chosen);
+    void KeyPressed(Key key);
+    // Any key going up stands the man up.
+    void KeyReleased();
     void GravityTick();
     void LetterTick();
     void CheckSpelling();
     // The window is closing: let go of the level file.
-    void CloseLevelFile() { levelFile_.Close(); }
+    void CloseLevelFile() { levelPath_.reset(); }
 
     Picture picture(int slot) const { return board_[slot]; }
     int manCell() const { return manCell_; }
     bool isDead() const { return isDead_; }
     Picture currentManPicture() const { return currentManPicture_; }
-    // UTF-8; the word's bytes appear as the Latin-1 characters of the same codes.
-    const std::string& caption() const { return caption_; }
+    // The word of the level on show, as its file stores it (one byte per letter).
+    const std::string& word() const { return loadedWord_; }
     Banner banner() const { return banner_; }
-    bool hasLevelFile() const { return levelFile_.IsOpen(); }
+    bool hasLevelFile() const { return levelPath_.has_value(); }
+    // The level open now; the check reads its word again from here.
+    const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
 
     // The part of the state that play changes, so tools can search over positions.
     struct Snapshot {
@@ -78,15 +85,15 @@ private:
     void RollPass(Picture rolling, Picture support, Cue cue);
 
     CuePlayer& cues_;
-    LevelChooser& chooser_;
-    level::LevelFile levelFile_;
+    // The file is read whole at each load and check, never held open, so a save that replaces it
+    // is seen by the next check.
+    std::optional<std::filesystem::path> levelPath_;
 
     std::array<Picture, level::kSlotCount> board_{};
     int manCell_ = 0;
     bool isDead_ = false;
     Picture currentManPicture_ = Picture::ManStart;
-    std::string caption_ = kCaptionPrefix;
-    // The word behind the caption: the check falls back to it when no level file is open.
+    // The word on show: the check falls back to it when no level file is open.
     std::string loadedWord_;
     Banner banner_ = Banner::None;
 };

@@ -1,7 +1,5 @@
-// Stand-ins for the window's sound and level dialog, for playing the rules without a window.
+// A stand-in for the window's sound, for playing the rules without a window.
 #pragma once
-
-#include <string>
 
 #include "game/rules/cues.h"
 
@@ -11,12 +9,6 @@ class SilentCues : public CuePlayer {
 public:
     void PlayCue(Cue, CueMode) override {}
     void Beep() override {}
-};
-
-// The user cancels every level dialog.
-class NoLevelChoice : public LevelChooser {
-public:
-    std::string AskForLevel() override { return {}; }
 };
 
 }  // namespace rules

@@ -14,6 +14,7 @@
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
 #include "game/shell/hot_area.h"
+#include "game/shell/key_codes.h"
 #include "game/shell/key_router.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
@@ -28,7 +29,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
-      state_(cues, *this) {
+      state_(cues) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -48,12 +49,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
-    connect(keys_, &KeyRouter::keyPressed, this, [this](int code) {
-        state_.KeyPressed(code);
+    connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
+        state_.KeyPressed(RulesKey(key));
         Refresh();
     });
-    connect(keys_, &KeyRouter::keyReleased, this, [this](int code) {
-        state_.KeyReleased(code);
+    connect(keys_, &KeyRouter::keyReleased, this, [this] {
+        state_.KeyReleased();
         Refresh();
     });
 
@@ -76,7 +77,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     timer2_.start();
 
     const QString level = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
-    levelMissing_ = !state_.Start(QFile::encodeName(level).toStdString());
+    levelMissing_ = state_.Start(QFile::encodeName(level).toStdString()).has_value();
     Refresh();
 
     adjustSize();
@@ -111,18 +112,16 @@ void GameWindow::BuildMenus() {
 
 void GameWindow::Refresh() {
     board_->Show(state_);
-    const QString caption = QString::fromStdString(state_.caption());
+    const QString caption = TopBar::Caption(state_.word());
     if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
     topBar_->right()->setVisible(state_.banner() == rules::Banner::Right);
     topBar_->wrong()->setVisible(state_.banner() == rules::Banner::Wrong);
 }
 
-std::string GameWindow::AskForLevel() {
-    return QFile::encodeName(desktop_.AskForLevel(this, programFolder_)).toStdString();
-}
-
 void GameWindow::ChooseLevel() {
-    state_.ChooseLevel();
+    const QString path = desktop_.AskForLevel(this, programFolder_);
+    state_.ChooseLevel(path.isEmpty() ? std::nullopt
+                                      : std::optional<std::filesystem::path>(QFile::encodeName(path).toStdString()));
     Refresh();
 }
 

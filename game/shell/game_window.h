@@ -16,7 +16,7 @@ class KeyRouter;
 class Pictures;
 class TopBar;
 
-class GameWindow : public QMainWindow, private rules::LevelChooser {
+class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -46,7 +46,6 @@ class GameWindow : public QMainWindow, private rules::LevelChooser {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    std::string AskForLevel() override;
     void BuildMenus();
     // The message about a default level that would not open, once the window is on screen.
     void ReportMissingLevel();

@@ -1,11 +1,11 @@
-// The key codes the movement rules expect, taken from Qt's key events.
+// The keys of the movement rules, taken from Qt's key events.
 #pragma once
+
+#include "game/rules/game_state.h"
 
 namespace shell {
 
-// Arrows give 37 to 40 as the rules expect; every other key gets a code of its own, never one
-// of those four: the desktop's usual virtual-key numbers where there is one, else a number above
-// 255 derived from the Qt key.
-int VirtualKeyCode(int qtKey);
+// The four arrows, and Other for every other key.
+rules::Key RulesKey(int qtKey);
 
 }  // namespace shell

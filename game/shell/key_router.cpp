@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "game/shell/key_codes.h"
-
 namespace shell {
 
 namespace {
@@ -24,10 +22,10 @@ KeyRouter::KeyRouter(QWidget* window) : QObject(window), window_(window) {
 
 void KeyRouter::FlushRelease() {
     releaseTimer_.stop();
-    if (pendingRelease_ == 0) return;
-    const int code = pendingRelease_;
-    pendingRelease_ = 0;
-    emit keyReleased(code);
+    if (!pendingRelease_) return;
+    const int key = *pendingRelease_;
+    pendingRelease_.reset();
+    emit keyReleased(key);
 }
 
 bool KeyRouter::IsFirstReceiver(QObject* watched, const QKeyEvent* key) {
@@ -51,7 +49,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (!IsFirstReceiver(watched, key)) return false;
 
-    const int code = VirtualKeyCode(key->key());
+    const int code = key->key();
     if (type == QEvent::KeyRelease) {
         // A flagged repeat release is always followed by its press; the press does the work.
         if (key->isAutoRepeat()) return false;
@@ -62,7 +60,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (pendingRelease_ == code) {
         // The held-back release was half of a repeat pair: the key never went up.
-        pendingRelease_ = 0;
+        pendingRelease_.reset();
         releaseTimer_.stop();
     } else {
         FlushRelease();

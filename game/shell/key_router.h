@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 class QKeyEvent;
 class QWidget;
@@ -31,15 +32,16 @@ class KeyRouter : public QObject {
     void FlushRelease();
 
   signals:
-    void keyPressed(int keyCode);
-    void keyReleased(int keyCode);
+    // Qt key numbers.
+    void keyPressed(int key);
+    void keyReleased(int key);
 
   private:
     bool IsFirstReceiver(QObject* watched, const QKeyEvent* key);
 
     QWidget* window_;
     QTimer releaseTimer_;
-    int pendingRelease_ = 0;  // key code of the release being held back, 0 for none
+    std::optional<int> pendingRelease_;  // the key whose release is being held back
 
     const QEvent* lastEvent_ = nullptr;
     QPointer<QObject> lastReceiver_;

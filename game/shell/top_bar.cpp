@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "game/rules/game_state.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 
@@ -40,6 +39,12 @@ QLabel* MakeResultLabel(const QString& name, const QString& text, const QColor& 
 
 }  // namespace
 
+QString TopBar::Caption(const std::string& word) {
+    // A level stores one byte per letter, read as Latin-1.
+    return QStringLiteral("本次目标单词：") +
+           QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("picTop"));
     setGeometry(-8, 0, 657, 49);
@@ -53,7 +58,7 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
     Place(open_, 96, 8, 105, 33);
 
     caption_ = MakeLabel(QStringLiteral("lblMakeThisWord"),
-                         QString::fromUtf8(rules::kCaptionPrefix), QColor(255, 255, 128), this);
+                         Caption({}), QColor(255, 255, 128), this);
     Place(caption_, 208, 24, 317, 13);
     wrong_ = MakeResultLabel(QStringLiteral("lblWRONG"), QStringLiteral("不正确哦，宝宝加油！"),
                              QColor(255, 0, 0), this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 class QLabel;
 
@@ -12,6 +13,9 @@ class Pictures;
 
 class TopBar : public QWidget {
   public:
+    // The caption is this, then the level's word.
+    static QString Caption(const std::string& word);
+
     TopBar(const Pictures& pictures, QWidget* parent);
 
     HotArea* home() const { return home_; }

@@ -8,6 +8,7 @@
 #include "editor/editor_dialogs.h"
 #include "editor/level_editor.h"
 #include "level/tile.h"
+#include "tests/support/level_writer.h"
 
 namespace editor_test {
 
@@ -53,13 +54,9 @@ inline QByteArray BoardCodes(const editor::LevelEditor& editor) {
     return codes;
 }
 
-// A level file from scratch: the 240 codes, zeros up to record 299, then length and letters.
 inline QByteArray LevelBytes(const QByteArray& codes, const QByteArray& word) {
-    QByteArray bytes = codes;
-    bytes.append(QByteArray(level::kWordLengthRecord - 1 - codes.size(), '\0'));
-    bytes.append(static_cast<char>(word.size()));
-    if (!word.isEmpty()) bytes.append('\0').append(word);
-    return bytes;
+    return QByteArray::fromStdString(
+        testing_support::LevelBytes(codes.toStdString(), word.toStdString()));
 }
 
 }  // namespace editor_test

@@ -82,9 +82,8 @@ class GameInteropTest : public QObject {
         editor.SaveLevelFile();
 
         rules::SilentCues cues;
-        rules::NoLevelChoice chooser;
-        rules::GameState game(cues, chooser);
-        QVERIFY(game.Start(dialogs.saveAnswer.toStdString()));
+        rules::GameState game(cues);
+        QVERIFY(!game.Start(dialogs.saveAnswer.toStdString()));
         const std::string boardBefore = rules::BoardText(game);
         game.CheckSpelling();
         QCOMPARE(game.banner(), rules::Banner::Right);

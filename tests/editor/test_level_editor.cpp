@@ -138,10 +138,10 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.word(), QString("cat"));
     }
 
-    void aShorterWordLeavesTheLongerOnesTail() {
+    void aSaveReplacesTheWholeFile() {
         const QString path = dir_->filePath("over.bdt");
         QByteArray old = LevelBytes(QByteArray(level::kCellCount, 'B'), "ELEPHANT");
-        old[250] = 'k';  // an unwritten record keeps whatever it held
+        old[250] = 'k';
         old[300] = 'r';
         QVERIFY(WriteBytes(path, old));
 
@@ -150,12 +150,8 @@ class LevelEditorTest : public QObject {
         dialogs_.saveAnswer = path;
         editor.SaveLevelFile();
 
-        QByteArray expected = old;
-        expected.replace(0, level::kCellCount, kAllGrass);
-        expected[299] = 3;
-        expected.replace(301, 3, "CAT");
-        QCOMPARE(ReadBytes(path), expected);
-        QCOMPARE(expected.mid(304), "PHANT"_ba);
+        // Nothing of the old level survives, not even past the new word's end.
+        QCOMPARE(ReadBytes(path), LevelBytes(kAllGrass, "CAT"));
     }
 
     void opensTilesAndWordAsStored_data() {
@@ -181,11 +177,6 @@ class LevelEditorTest : public QObject {
                                   << QString();
         QTest::newRow("latin-1 word")
             << LevelBytes(kAllGrass, "CAF\xC9") << kAllGrass << QString::fromUtf8("CAFÉ");
-        QTest::newRow("empty file") << QByteArray() << boulders << QString();
-        QTest::newRow("cut short in the board")
-            << kAllGrass.left(100) << kAllGrass.left(100) + boulders.mid(100) << QString();
-        QTest::newRow("cut short in the word")
-            << LevelBytes(kAllGrass, "HORSE").left(303) << kAllGrass << u"HO"_s;
     }
     void opensTilesAndWordAsStored() {
         QFETCH(QByteArray, bytes);
@@ -205,21 +196,6 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.word(), word);
         QVERIFY(editor.hasLevelFile());
         QCOMPARE(ReadBytes(path), bytes);
-    }
-
-    void openingAMissingNameCreatesAnEmptyFile() {
-        LevelEditor editor(dialogs_);
-        editor.PickTemplate(Picture::Diamond);
-        editor.PaintCell(17);
-        editor.setWord("kept?");
-        dialogs_.openAnswer = dir_->filePath("fresh");
-        editor.OpenLevelFile();
-
-        QVERIFY(QFileInfo(dialogs_.openAnswer).isFile());
-        QCOMPARE(ReadBytes(dialogs_.openAnswer), QByteArray());
-        QCOMPARE(editor.picture(17), Picture::Diamond);
-        QVERIFY(editor.word().isEmpty());
-        QVERIFY(dialogs_.problems.isEmpty());
     }
 
     void savedLevelsOpenAsTheyWere() {
@@ -306,7 +282,9 @@ class LevelEditorTest : public QObject {
         QTest::newRow("open a folder") << false << u"DIR/"_s;
         QTest::newRow("open in a missing folder") << false << u"DIR/missing/level.bdt"_s;
         QTest::newRow("open a pipe") << false << u"DIR/pipe"_s;
-        QTest::newRow("open a read-only file") << false << u"DIR/locked.bdt"_s;
+        QTest::newRow("open a missing name") << false << u"DIR/fresh"_s;
+        QTest::newRow("open an empty file") << false << u"DIR/empty.bdt"_s;
+        QTest::newRow("open a file cut short in its word") << false << u"DIR/cut.bdt"_s;
         QTest::newRow("save to a folder") << true << u"DIR/"_s;
         QTest::newRow("save in a missing folder") << true << u"DIR/missing/level.bdt"_s;
         QTest::newRow("save to a full disk") << true << u"/dev/full"_s;
@@ -320,6 +298,8 @@ class LevelEditorTest : public QObject {
         const QString locked = dir_->filePath("locked.bdt");
         QVERIFY(WriteBytes(locked, LevelBytes(kAllGrass, "LOCKED")));
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(WriteBytes(dir_->filePath("empty.bdt"), QByteArray()));
+        QVERIFY(WriteBytes(dir_->filePath("cut.bdt"), LevelBytes(kAllGrass, "HORSE").left(303)));
         if (path == locked && geteuid() == 0) QSKIP("file permissions do not bind root");
 
         LevelEditor editor(dialogs_);
@@ -339,6 +319,7 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.word(), QString("as it was"));
         QCOMPARE(ReadBytes(locked), LevelBytes(kAllGrass, "LOCKED"));
         QVERIFY(!QFileInfo::exists(dir_->filePath("missing")));
+        QVERIFY(!QFileInfo::exists(dir_->filePath("fresh")));
     }
 
   private:

@@ -1,17 +1,23 @@
 // Cell numbering, tile codes and the level file's record access.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "level/board.h"
-#include "level/level_file.h"
+#include "level/level.h"
 #include "level/tile.h"
 #include "tests/support/level_writer.h"
 
 namespace {
 
-using level::LevelFile;
+using level::Level;
+using level::ReadProblem;
 using level::Tile;
 using testing_support::ReadBytes;
 using testing_support::TempDir;
@@ -60,82 +66,120 @@ TEST(TileCodes, MapExactlyWithCaseAndRoundTrip) {
     EXPECT_EQ(level::TileFromCode(0xE9), std::nullopt);
 }
 
-TEST(LevelFile, WritesRecordsAtTheirOffsetsAndZeroFillsGaps) {
-    TempDir dir;
-    LevelFile file;
-    ASSERT_TRUE(file.Open(dir / "cat.bdt", LevelFile::Access::ReadWriteCreate));
-    for (int c = 1; c <= 240; ++c) ASSERT_TRUE(file.WriteRecord(c, '-'));
-    ASSERT_TRUE(file.WriteRecord(300, 3));
-    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(file.WriteRecord(301 + i, "CAT"[i - 1]));
-    EXPECT_EQ(file.ReadWord(), "CAT");
-    file.Close();
+Level Sample(const std::string& word) {
+    Level sample;
+    sample.codes.fill('-');
+    sample.codes[0] = 'M';
+    sample.codes[239] = ' ';
+    sample.word = word;
+    return sample;
+}
 
+TEST(LevelFile, StoresTheRecordsAtTheirOffsetsAndReadsThemBack) {
+    TempDir dir;
+    ASSERT_FALSE(level::WriteLevel(dir / "cat.bdt", Sample("CAT")));
     const std::string bytes = ReadBytes(dir / "cat.bdt");
     ASSERT_EQ(bytes.size(), 304u);
+    EXPECT_EQ(bytes.substr(0, 2), "M-");
+    EXPECT_EQ(bytes[239], ' ');
     EXPECT_EQ(bytes.substr(240, 59), std::string(59, '\0'));
     EXPECT_EQ(bytes[299], '\3');
     EXPECT_EQ(bytes[300], '\0');
     EXPECT_EQ(bytes.substr(301), "CAT");
+
+    // The tests' own encoder writes the same bytes, and both read back as the level.
+    testing_support::WriteLevel(dir / "ours.bdt", {"M" + std::string(19, '-')}, "CAT");
+    const auto read = level::ReadLevel(dir / "ours.bdt");
+    ASSERT_TRUE(std::holds_alternative<Level>(read));
+    EXPECT_EQ(std::get<Level>(read).word, "CAT");
+    EXPECT_EQ(std::get<Level>(level::ReadLevel(dir / "cat.bdt")), Sample("CAT"));
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "cat.bdt")), "CAT");
+    // Lengths are unsigned bytes: 200 letters are 200, not a negative count.
+    ASSERT_FALSE(level::WriteLevel(dir / "long.bdt", Sample(std::string(200, 'A'))));
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "long.bdt")).size(), 200u);
 }
 
-TEST(LevelFile, RecordsPastTheEndOrWithoutAFileGiveNothing) {
+TEST(LevelFile, RefusesWhatCannotBeALevelWithoutBlocking) {
     TempDir dir;
-    LevelFile file;
-    EXPECT_EQ(file.ReadRecord(1), std::nullopt);
-    EXPECT_TRUE(file.ReadRecords(1, 240).empty());
-    EXPECT_EQ(file.ReadWord(), "");
-    EXPECT_FALSE(file.WriteRecord(1, '-'));
+    const auto bytes = [&](const std::string& name, std::string content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return dir / name;
+    };
+    std::string wordPastEnd(300, '-');
+    wordPastEnd[299] = 3;
+    std::string longest(556, '-');
+    longest[299] = static_cast<char>(255);
+    ASSERT_EQ(mkfifo((dir / "pipe.bdt").c_str(), 0600), 0);
 
-    ASSERT_TRUE(file.Open(dir / "new.bdt", LevelFile::Access::ReadWriteCreate));
-    EXPECT_TRUE(std::filesystem::exists(dir / "new.bdt"));
-    EXPECT_EQ(file.ReadRecord(1), std::nullopt);
-    EXPECT_EQ(file.ReadWord(), "");
-    // A word length that promises more letters than the file holds gives only those present.
-    file.WriteRecord(300, 5);
-    file.WriteRecord(302, 'O');
-    file.WriteRecord(303, 'K');
-    EXPECT_EQ(file.ReadWord(), "OK");
-    EXPECT_EQ(file.ReadRecords(302, 240), (std::vector<std::uint8_t>{'O', 'K'}));
-    EXPECT_EQ(file.ReadRecords(301, 2), (std::vector<std::uint8_t>{'\0', 'O'}));
-    EXPECT_TRUE(file.ReadRecords(0, 2).empty());
-    // Lengths are unsigned bytes: 200 is not a negative count.
-    file.WriteRecord(300, 200);
-    EXPECT_EQ(file.ReadWord(), "OK");
-}
-
-TEST(LevelFile, ReadOnlyNeverCreatesNorWrites) {
-    TempDir dir;
-    LevelFile file;
-    EXPECT_FALSE(file.Open(dir / "missing.bdt", LevelFile::Access::ReadOnly));
-    EXPECT_FALSE(file.IsOpen());
+    const struct {
+        std::filesystem::path path;
+        std::optional<ReadProblem> problem;
+    } cases[] = {
+        {dir / "missing.bdt", ReadProblem::CannotOpen},
+        {dir.path(), ReadProblem::NotAFile},
+        {dir / "pipe.bdt", ReadProblem::NotAFile},
+        {bytes("empty.bdt", ""), ReadProblem::WrongSize},
+        {bytes("short.bdt", std::string(299, '-')), ReadProblem::WrongSize},
+        {bytes("big.bdt", std::string(557, '-')), ReadProblem::WrongSize},
+        {bytes("cut.bdt", wordPastEnd), ReadProblem::WordPastTheEnd},
+        {bytes("no-word.bdt", std::string(299, '-') + '\0'), std::nullopt},
+        {bytes("longest.bdt", longest), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto read = level::ReadLevel(c.path);
+        const auto* problem = std::get_if<ReadProblem>(&read);
+        EXPECT_EQ(problem ? std::optional(*problem) : std::nullopt, c.problem) << c.path;
+        EXPECT_EQ(std::holds_alternative<ReadProblem>(level::ReadWord(c.path)), c.problem.has_value())
+            << c.path;
+    }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.bdt"));
-
-    testing_support::WriteLevel(dir / "l.bdt", {"M"}, "GO");
-    ASSERT_TRUE(file.Open(dir / "l.bdt", LevelFile::Access::ReadOnly));
-    EXPECT_FALSE(file.WriteRecord(1, 'B'));
-    EXPECT_EQ(file.ReadRecord(1), 'M');
 }
 
-TEST(LevelFile, AFolderOrAFailedOpenLeavesNoFileOpen) {
+TEST(LevelFile, AFailedSaveLeavesTheOldFileWhole) {
     TempDir dir;
-    LevelFile file;
-    testing_support::WriteLevel(dir / "l.bdt", {"M"}, "GO");
-    ASSERT_TRUE(file.Open(dir / "l.bdt", LevelFile::Access::ReadOnly));
-    EXPECT_FALSE(file.Open(dir.path(), LevelFile::Access::ReadWriteCreate));
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_FALSE(file.Open(dir / "no-such-folder" / "x.bdt", LevelFile::Access::ReadWriteCreate));
+    ASSERT_FALSE(level::WriteLevel(dir / "l.bdt", Sample("OLD")));
+    const std::string before = ReadBytes(dir / "l.bdt");
+
+    // A disk that fills up after 100 bytes: the write fails half-way through.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const std::error_code error = level::WriteLevel(dir / "l.bdt", Sample("NEWER"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_TRUE(error);
+    EXPECT_EQ(ReadBytes(dir / "l.bdt"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "the temporary file is left behind";
+    // An empty word ends the file at its length record.
+    ASSERT_FALSE(level::WriteLevel(dir / "empty.bdt", Sample("")));
+    EXPECT_EQ(ReadBytes(dir / "empty.bdt").size(), 300u);
+    EXPECT_TRUE(level::WriteLevel(dir / "no-such-folder" / "x.bdt", Sample("X")));
+    // Never replaces what is not a level's regular file, such as a pipe or a device.
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(level::WriteLevel(dir / "pipe", Sample("X")));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(level::WriteLevel(dir.path(), Sample("X")));
+    EXPECT_TRUE(level::WriteLevel(dir / "l.bdt", Sample(std::string(256, 'A'))));
+    EXPECT_EQ(ReadBytes(dir / "l.bdt"), before);
 }
 
-TEST(LevelFile, AReaderSeesWhatAnotherHandleJustWrote) {
+TEST(LevelFile, AReplacedFileKeepsItsPermissionsAndLinksAndIsSeenByTheNextRead) {
     TempDir dir;
+    std::filesystem::create_symlink("shared.bdt", dir / "link.bdt");
     testing_support::WriteLevel(dir / "shared.bdt", {}, "CAT");
-    LevelFile reader, writer;
-    ASSERT_TRUE(reader.Open(dir / "shared.bdt", LevelFile::Access::ReadOnly));
-    EXPECT_EQ(reader.ReadWord(), "CAT");
-    ASSERT_TRUE(writer.Open(dir / "shared.bdt", LevelFile::Access::ReadWriteCreate));
-    writer.WriteRecord(300, 3);
-    for (int i = 1; i <= 3; ++i) writer.WriteRecord(301 + i, "DOG"[i - 1]);
-    EXPECT_EQ(reader.ReadWord(), "DOG");
+    std::filesystem::permissions(dir / "shared.bdt", std::filesystem::perms(0640));
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "CAT");
+    ASSERT_FALSE(level::WriteLevel(dir / "shared.bdt", Sample("DOG")));
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "DOG");
+    EXPECT_EQ(std::filesystem::status(dir / "shared.bdt").permissions(),
+              std::filesystem::perms(0640));
+    ASSERT_FALSE(level::WriteLevel(dir / "link.bdt", Sample("EMU")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bdt"));
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "EMU");
 }
 
 }  // namespace

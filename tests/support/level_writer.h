@@ -9,22 +9,26 @@
 
 namespace testing_support {
 
-// Row r gives records 20r + 1 onwards, padded with '.', which is no tile code, so such a cell
-// stays as it was. The word
-// goes to record 300 (its length) and 302 onwards, exactly as a level file stores it.
+// The tests' own encoder of the level file, kept apart from the programs' one on purpose: records
+// 1..240 are the cell codes, 241..299 zeros, 300 the word's length, 301 a zero and 302 onwards
+// the word's letters; a file with an empty word ends after record 300.
+inline std::string LevelBytes(std::string codes, const std::string& word) {
+    codes.resize(240, '.');
+    std::string bytes = codes + std::string(59, '\0');
+    bytes.push_back(static_cast<char>(static_cast<std::uint8_t>(word.size())));
+    if (!word.empty()) bytes += '\0' + word;
+    return bytes;
+}
+
+// Row r gives records 20r + 1 onwards, padded with '.', which is no tile code.
 inline void WriteLevel(const std::filesystem::path& path, const std::vector<std::string>& rows,
                        const std::string& word) {
-    std::string bytes(301 + word.size(), '\0');
     std::string cells;
     for (std::string row : rows) {
         row.resize(20, '.');
         cells += row;
     }
-    cells.resize(240, '.');
-    bytes.replace(0, 240, cells);
-    bytes[299] = static_cast<char>(static_cast<std::uint8_t>(word.size()));
-    bytes.replace(301, word.size(), word);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << LevelBytes(cells, word);
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

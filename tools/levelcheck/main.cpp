@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                 std::cout << path << ": spelled already, no move needed\n";
             } else {
                 std::cout << path << ": won in " << result.keys.size() << " moves:";
-                for (int key : result.keys) std::cout << ' ' << levelcheck::KeyName(key);
+                for (rules::Key key : result.keys) std::cout << ' ' << levelcheck::KeyName(key);
                 std::cout << '\n';
             }
             std::cout << "(" << result.positions << " positions searched)\n";

@@ -12,7 +12,8 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int kKeys[] = {rules::kKeyLeft, rules::kKeyUp, rules::kKeyRight, rules::kKeyDown};
+constexpr rules::Key kKeys[] = {rules::Key::Left, rules::Key::Up, rules::Key::Right,
+                                rules::Key::Down};
 
 // Every settled position has the man standing in the Normal picture, so the board alone tells
 // positions apart.
@@ -27,11 +28,11 @@ bool Spelled(rules::GameState& state) {
 
 struct Node {
     int parent;
-    int key;
+    rules::Key key;
 };
 
-std::vector<int> KeysTo(const std::vector<Node>& nodes, int index) {
-    std::vector<int> keys;
+std::vector<rules::Key> KeysTo(const std::vector<Node>& nodes, int index) {
+    std::vector<rules::Key> keys;
     for (; nodes[index].parent >= 0; index = nodes[index].parent) keys.push_back(nodes[index].key);
     std::reverse(keys.begin(), keys.end());
     return keys;
@@ -55,10 +56,9 @@ bool Settle(rules::GameState& state) {
 
 SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPositions) {
     rules::SilentCues silence;
-    rules::NoLevelChoice noChoice;
-    rules::GameState state(silence, noChoice);
+    rules::GameState state(silence);
     SearchResult result;
-    if (!state.Start(levelPath)) {
+    if (state.Start(levelPath)) {
         result.outcome = SearchResult::Outcome::NoLevel;
         return result;
     }
@@ -67,7 +67,7 @@ SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPosi
         return result;
     }
 
-    std::vector<Node> nodes{{-1, 0}};
+    std::vector<Node> nodes{{-1, rules::Key::Other}};
     std::deque<rules::GameState::Snapshot> queue{state.snapshot()};
     std::unordered_map<std::string, int> seen{{KeyOf(queue.front()), 0}};
     result.positions = 1;
@@ -78,10 +78,10 @@ SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPosi
     for (int index = 0; !queue.empty(); ++index) {
         const rules::GameState::Snapshot from = queue.front();
         queue.pop_front();
-        for (int key : kKeys) {
+        for (rules::Key key : kKeys) {
             state.Restore(from);
             state.KeyPressed(key);
-            state.KeyReleased(key);
+            state.KeyReleased();
             if (!Settle(state)) continue;
             const rules::GameState::Snapshot to = state.snapshot();
             if (!seen.emplace(KeyOf(to), static_cast<int>(nodes.size())).second) continue;
@@ -105,19 +105,15 @@ SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPosi
     return result;
 }
 
-std::string KeyName(int key) {
+std::string KeyName(rules::Key key) {
     switch (key) {
-        case rules::kKeyLeft:
-            return "left";
-        case rules::kKeyUp:
-            return "up";
-        case rules::kKeyRight:
-            return "right";
-        case rules::kKeyDown:
-            return "down";
-        default:
-            return "key:" + std::to_string(key);
+        case rules::Key::Left: return "left";
+        case rules::Key::Up: return "up";
+        case rules::Key::Right: return "right";
+        case rules::Key::Down: return "down";
+        case rules::Key::Other: break;
     }
+    return "other";
 }
 
 }  // namespace levelcheck

@@ -23,7 +23,7 @@ struct SearchResult {
         NoLevel,  // the level file could not be opened
     };
     Outcome outcome = Outcome::NoWin;
-    std::vector<int> keys;  // rules::kKeyLeft ... rules::kKeyDown
+    std::vector<rules::Key> keys;
     std::size_t positions = 0;
 };
 
@@ -33,6 +33,6 @@ bool Settle(rules::GameState& state);
 SearchResult FindWin(const std::filesystem::path& levelPath, std::size_t maxPositions);
 
 // "left", "up", "right" or "down".
-std::string KeyName(int key);
+std::string KeyName(rules::Key key);
 
 }  // namespace levelcheck

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "level/level_file.h"
+#include "level/level.h"
 #include "level/tile.h"
 
 namespace levelgen {
@@ -72,22 +72,12 @@ std::variant<LevelSource, std::string> ParseLevelSource(std::istream& text) {
 }
 
 bool WriteLevelFile(const LevelSource& source, const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    if (error) return false;
-    level::LevelFile file;
-    if (!file.Open(path, level::LevelFile::Access::ReadWriteCreate)) return false;
-    bool written = true;
+    level::Level level;
     for (int c = 1; c <= level::kCellCount; ++c) {
-        written &= file.WriteRecord(c, static_cast<std::uint8_t>(source.cells[c - 1]));
+        level.codes[c - 1] = static_cast<std::uint8_t>(source.cells[c - 1]);
     }
-    written &=
-        file.WriteRecord(level::kWordLengthRecord, static_cast<std::uint8_t>(source.word.size()));
-    for (std::size_t i = 1; i <= source.word.size(); ++i) {
-        written &= file.WriteRecord(level::kWordRecordBase + static_cast<int>(i),
-                                    static_cast<std::uint8_t>(source.word[i - 1]));
-    }
-    return written;
+    level.word = source.word;
+    return !level::WriteLevel(path, level);
 }
 
 }  // namespace levelgen

@@ -22,10 +22,9 @@ int main(int argc, char** argv) {
     }
 
     levelsim::CueLog cues;
-    levelsim::ScriptedChooser chooser;
-    rules::GameState state(cues, chooser);
+    rules::GameState state(cues);
     state.Start(argv[1]);
-    for (const levelsim::Event& event : events) levelsim::Apply(state, chooser, event);
+    for (const levelsim::Event& event : events) levelsim::Apply(state, event);
     std::cout << levelsim::Report(state, cues);
     return 0;
 }

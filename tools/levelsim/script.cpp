@@ -7,18 +7,36 @@
 
 namespace levelsim {
 
+namespace {
+
+// "key:N" names a key by the desktop's virtual-key number, as the level scripts were written.
+rules::Key KeyForVirtualCode(int code) {
+    switch (code) {
+        case 37: return rules::Key::Left;
+        case 38: return rules::Key::Up;
+        case 39: return rules::Key::Right;
+        case 40: return rules::Key::Down;
+        default: return rules::Key::Other;
+    }
+}
+
+}  // namespace
+
 std::optional<Event> ParseEvent(std::string_view word) {
     using Kind = Event::Kind;
-    if (word == "right") return Event{Kind::Key, rules::kKeyRight, {}};
-    if (word == "left") return Event{Kind::Key, rules::kKeyLeft, {}};
-    if (word == "up") return Event{Kind::Key, rules::kKeyUp, {}};
-    if (word == "down") return Event{Kind::Key, rules::kKeyDown, {}};
-    if (word == "release") return Event{Kind::Release, 0, {}};
-    if (word == "gravity") return Event{Kind::Gravity, 0, {}};
-    if (word == "letters") return Event{Kind::Letters, 0, {}};
-    if (word == "check") return Event{Kind::Check, 0, {}};
-    if (word == "cancel") return Event{Kind::Choose, 0, {}};
-    if (word.starts_with("open:")) return Event{Kind::Choose, 0, std::string(word.substr(5))};
+    using rules::Key;
+    if (word == "right") return Event{Kind::Key, Key::Right, {}};
+    if (word == "left") return Event{Kind::Key, Key::Left, {}};
+    if (word == "up") return Event{Kind::Key, Key::Up, {}};
+    if (word == "down") return Event{Kind::Key, Key::Down, {}};
+    if (word == "release") return Event{Kind::Release, Key::Other, {}};
+    if (word == "gravity") return Event{Kind::Gravity, Key::Other, {}};
+    if (word == "letters") return Event{Kind::Letters, Key::Other, {}};
+    if (word == "check") return Event{Kind::Check, Key::Other, {}};
+    if (word == "cancel") return Event{Kind::Choose, Key::Other, {}};
+    if (word.starts_with("open:")) {
+        return Event{Kind::Choose, Key::Other, std::string(word.substr(5))};
+    }
     if (word.starts_with("key:")) {
         const std::string_view digits = word.substr(4);
         int code = 0;
@@ -26,7 +44,7 @@ std::optional<Event> ParseEvent(std::string_view word) {
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
             return std::nullopt;
         }
-        return Event{Kind::Key, code, {}};
+        return Event{Kind::Key, KeyForVirtualCode(code), {}};
     }
     return std::nullopt;
 }
@@ -37,19 +55,32 @@ void CueLog::PlayCue(rules::Cue cue, rules::CueMode mode) {
     lines.push_back(std::string("cue: ") + kNames[static_cast<int>(cue)] + " " + modeName);
 }
 
-void Apply(rules::GameState& state, ScriptedChooser& chooser, const Event& event) {
+void Apply(rules::GameState& state, const Event& event) {
     using Kind = Event::Kind;
     switch (event.kind) {
-        case Kind::Key: state.KeyPressed(event.keyCode); break;
-        case Kind::Release: state.KeyReleased(0); break;
+        case Kind::Key: state.KeyPressed(event.key); break;
+        case Kind::Release: state.KeyReleased(); break;
         case Kind::Gravity: state.GravityTick(); break;
         case Kind::Letters: state.LetterTick(); break;
         case Kind::Check: state.CheckSpelling(); break;
         case Kind::Choose:
-            chooser.answer = event.path;
-            state.ChooseLevel();
+            state.ChooseLevel(event.path.empty() ? std::nullopt
+                                                 : std::optional<std::filesystem::path>(event.path));
             break;
     }
+}
+
+std::string Caption(const std::string& word) {
+    std::string text = "本次目标单词：";
+    for (const unsigned char byte : word) {
+        if (byte < 0x80) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return text;
 }
 
 std::string Report(const rules::GameState& state, const CueLog& cues) {
@@ -58,7 +89,7 @@ std::string Report(const rules::GameState& state, const CueLog& cues) {
     text += "man: " + std::to_string(state.manCell()) + "\n";
     text += std::string("dead: ") + (state.isDead() ? "1" : "0") + "\n";
     text += std::string("manpic: ") + rules::PictureChar(state.currentManPicture()) + "\n";
-    text += "caption: " + state.caption() + "\n";
+    text += "caption: " + Caption(state.word()) + "\n";
     text += std::string("banner: ") + kBanners[static_cast<int>(state.banner())] + "\n";
     for (const std::string& line : cues.lines) text += line + "\n";
     return text;

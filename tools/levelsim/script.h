@@ -13,7 +13,7 @@ namespace levelsim {
 struct Event {
     enum class Kind { Key, Release, Gravity, Letters, Check, Choose };
     Kind kind;
-    int keyCode = 0;
+    rules::Key key = rules::Key::Other;
     std::string path;  // for Choose: what the user picks; empty when the dialog is cancelled
 };
 
@@ -28,14 +28,10 @@ public:
     std::vector<std::string> lines;
 };
 
-// Answers the level dialog with the path of the event being run.
-class ScriptedChooser : public rules::LevelChooser {
-public:
-    std::string AskForLevel() override { return answer; }
-    std::string answer;
-};
+void Apply(rules::GameState& state, const Event& event);
 
-void Apply(rules::GameState& state, ScriptedChooser& chooser, const Event& event);
+// The target caption the game window shows: its prefix, then the word's bytes as Latin-1.
+std::string Caption(const std::string& word);
 
 // Everything levelsim prints after the events: board, state lines and cues.
 std::string Report(const rules::GameState& state, const CueLog& cues);

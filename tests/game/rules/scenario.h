@@ -25,13 +25,12 @@ inline Outcome Play(const std::vector<std::string>& rows, const std::string& wor
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "level.bdt", rows, word);
     levelsim::CueLog cues;
-    levelsim::ScriptedChooser chooser;
-    rules::GameState state(cues, chooser);
+    rules::GameState state(cues);
     state.Start(dir / "level.bdt");
     for (const std::string& word : events) {
         auto event = levelsim::ParseEvent(word);
         if (!event) throw std::invalid_argument(word);
-        levelsim::Apply(state, chooser, *event);
+        levelsim::Apply(state, *event);
     }
     const std::string report = levelsim::Report(state, cues);
     Outcome outcome;

@@ -219,15 +219,14 @@ TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "l.bdt", {"dog"}, "CAT");
     levelsim::CueLog cues;
-    levelsim::ScriptedChooser chooser;
-    rules::GameState state(cues, chooser);
-    ASSERT_TRUE(state.Start(dir / "l.bdt"));
+    rules::GameState state(cues);
+    ASSERT_FALSE(state.Start(dir / "l.bdt"));
     state.CheckSpelling();
     EXPECT_EQ(state.banner(), rules::Banner::Wrong);
     testing_support::WriteLevel(dir / "l.bdt", {"---"}, "DOG");
     state.CheckSpelling();
     EXPECT_EQ(state.banner(), rules::Banner::Right);
-    EXPECT_EQ(state.caption(), "本次目标单词：CAT");
+    EXPECT_EQ(state.word(), "CAT");
     EXPECT_EQ(rules::BoardText(state).substr(0, 3), "dog");
 }
 

@@ -34,7 +34,7 @@ Rows Pit(bool boulderOnTheMan) {
 TEST_F(SolverTest, FindsTheShortestWay) {
     const auto result = Solve(Pit(false), "AT");
     ASSERT_EQ(result.outcome, Outcome::Won);
-    EXPECT_EQ(result.keys, (std::vector<int>{rules::kKeyDown, rules::kKeyDown, rules::kKeyRight}));
+    EXPECT_EQ(result.keys, (std::vector<rules::Key>{rules::Key::Down, rules::Key::Down, rules::Key::Right}));
 }
 
 TEST_F(SolverTest, NeverWalksOutFromUnderABoulder) {

@@ -90,9 +90,8 @@ TEST(WriteLevelFile, StoresTheRecordsAndLoadsAsDrawn) {
     EXPECT_EQ(bytes[43], levelgen::kEmptyCellByte);
 
     rules::SilentCues silence;
-    rules::NoLevelChoice noChoice;
-    rules::GameState state(silence, noChoice);
-    ASSERT_TRUE(state.Start(path));
+    rules::GameState state(silence);
+    ASSERT_FALSE(state.Start(path));
     std::string expected;
     for (const std::string& row : drawn) expected += row + "\n";
     EXPECT_EQ(rules::BoardText(state), expected);
