@@ -17,6 +17,14 @@ constexpr int kIconSize = 40;
 const QColor kBrown(128, 64, 0);
 const QColor kCream(255, 248, 220);
 
+QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
+    QPainterPath path(a);
+    path.lineTo(b);
+    path.lineTo(c);
+    path.closeSubpath();
+    return path;
+}
+
 // A round sign: a green "go on" arrow, or an orange arrow turning back on itself.
 QIcon StepIcon(BoardPrompt::Step step) {
     QPixmap pixmap(kIconSize * 2, kIconSize * 2);
@@ -30,24 +38,14 @@ QIcon StepIcon(BoardPrompt::Step step) {
     painter.drawEllipse(QRectF(1, 1, kIconSize - 2, kIconSize - 2));
     painter.setBrush(Qt::white);
     if (next) {
-        QPainterPath arrow;
-        arrow.moveTo(15, 10);
-        arrow.lineTo(30, 20);
-        arrow.lineTo(15, 30);
-        arrow.closeSubpath();
-        painter.drawPath(arrow);
+        painter.drawPath(Triangle({15, 10}, {30, 20}, {15, 30}));
     } else {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(QRectF(10, 10, 20, 20), 100 * 16, 280 * 16);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
-        QPainterPath head;
-        head.moveTo(17, 4);
-        head.lineTo(25, 10);
-        head.lineTo(17, 16);
-        head.closeSubpath();
-        painter.drawPath(head);
+        painter.drawPath(Triangle({17, 4}, {25, 10}, {17, 16}));
     }
     painter.end();
     pixmap.setDevicePixelRatio(2);
