@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "assets/look.h"
 #include "game/shell/board_view.h"
 
 namespace shell {
@@ -14,7 +15,7 @@ namespace shell {
 namespace {
 
 constexpr int kIconSize = 40;
-const QColor kBrown(128, 64, 0);
+const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
 const QColor kCream(255, 248, 220);
 
 QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {

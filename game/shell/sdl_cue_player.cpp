@@ -14,6 +14,8 @@
 #include <string>
 #include <type_traits>
 
+#include "content/cue_files.h"
+
 namespace shell {
 
 namespace {
@@ -85,19 +87,7 @@ struct SdlCuePlayer::Api {
 SdlCuePlayer::SdlCuePlayer() = default;
 
 QString SdlCuePlayer::FileOf(rules::Cue cue) {
-    switch (cue) {
-        case rules::Cue::Step:
-            return QStringLiteral("stepfor1.wav");
-        case rules::Cue::Boulder:
-            return QStringLiteral("BOULDER.wav");
-        case rules::Cue::Diamond:
-            return QStringLiteral("DIAMOND.wav");
-        case rules::Cue::Crush:
-            return QStringLiteral("AH.wav");
-        case rules::Cue::Letter:
-            return QStringLiteral("LETTER.wav");
-    }
-    return {};
+    return QString::fromLatin1(content::kCueFiles[Slot(cue)]);
 }
 
 void SdlCuePlayer::Load(const QString& folder) {
