@@ -3,7 +3,7 @@
 set -euo pipefail
 levelcheck=$1
 levelsim=$2
-levels=$3
+teacher_levels=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -57,8 +57,8 @@ expect "bad bound" 2 "usage" --max-positions 0 "$work/cat.bdt"
 # Each win, typed into levelsim: the key, its release, then ticks enough for the board to settle
 # (extra ticks change nothing once it has).
 settle=$(printf 'letters gravity letters %.0s' $(seq 100))
-for name in levels/07-duck levels/10-banana; do
-  file="$levels/$name.bdt"
+for name in teacher-01 teacher-06 teacher-13; do
+  file="$teacher_levels/$name.bdt"
   line=$("$levelcheck" "$file" | head -n 1)
   case "$line" in
     *": won in "*) ;;

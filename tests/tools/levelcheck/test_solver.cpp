@@ -209,4 +209,15 @@ TEST(ShippedLevels, BreadthFirstKeepsTheShortestLengths) {
     }
 }
 
+// Painted on all grass; breadth-first gives up on each of these at 200,000 positions.
+TEST(TeacherLevels, FastSearchWinsWithMovesThatReplay) {
+    for (const char* file : {"teacher-02.bdt", "teacher-10.bdt", "teacher-13.bdt", "teacher-16.bdt",
+                             "teacher-18.bdt"}) {
+        const std::filesystem::path path = std::filesystem::path(TEACHER_LEVELS) / file;
+        const auto result = solver::Solve(Read(path), Fast());
+        ASSERT_EQ(result.outcome, Outcome::Won) << file;
+        EXPECT_TRUE(solver_test::ReplaysAsWin(path, result.moves)) << file;
+    }
+}
+
 }  // namespace
