@@ -56,8 +56,29 @@ bool Player::Play(const std::uint8_t* from, int man, bool isStart, Move move) {
     state_.Restore(snapshot);
     state_.KeyPressed(KeyOf(move));
     state_.KeyReleased();
-    if (!Settle()) return false;
+    if (!StillSettled(from, man) && !Settle()) return false;
     after_ = state_.snapshot();
+    return true;
+}
+
+// The board was settled before the key. A man who walked without pushing changed only the cell he
+// left, which is now empty: the board stays settled unless a tile there could fall into it (from
+// above) or roll into it or past it (from above beside it, or from beside it). Most moves are
+// such walks, and this spares them the ticks.
+bool Player::StillSettled(const std::uint8_t* before, int man) const {
+    const int now = state_.manCell();
+    if (now == man) return true;
+    const auto movable = [&](int cell) {
+        if (cell < 1 || cell > level::kCellCount) return false;
+        const auto picture = static_cast<Picture>(before[cell - 1]);
+        return picture == Picture::Boulder || picture == Picture::Diamond || rules::IsLetter(picture);
+    };
+    // Only boulders and letters are pushed, so a man who stepped onto neither pushed nothing.
+    if (movable(now) && static_cast<Picture>(before[now - 1]) != Picture::Diamond) return false;
+    constexpr int kRow = level::kColumns;
+    for (const int near : {man - kRow - 1, man - kRow, man - kRow + 1, man - 1, man + 1}) {
+        if (movable(near)) return false;
+    }
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
 
 private:
     bool Settle();
+    bool StillSettled(const std::uint8_t* before, int man) const;
 
     Snapshot start_;
     rules::SilentCues silence_;

@@ -30,7 +30,10 @@ std::pair<std::uint32_t, bool> Positions::Add(const std::uint8_t* board, const N
         }
     }
     const auto index = static_cast<std::uint32_t>(nodes_.size());
-    boards_.insert(boards_.end(), board, board + kBoardBytes);
+    if (index % kBlockBoards == 0) {
+        blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBoards * kBoardBytes));
+    }
+    std::memcpy(blocks_.back().get() + (index % kBlockBoards) * kBoardBytes, board, kBoardBytes);
     nodes_.push_back(node);
     hashes_.push_back(hash);
     slots_[slot] = index + 1;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
     // Adds the board unless it is already here; either way the index of the stored board.
     std::pair<std::uint32_t, bool> Add(const std::uint8_t* board, const Node& node);
 
-    const std::uint8_t* board(std::uint32_t index) const { return &boards_[index * kBoardBytes]; }
+    const std::uint8_t* board(std::uint32_t index) const {
+        return blocks_[index / kBlockBoards].get() + (index % kBlockBoards) * kBoardBytes;
+    }
     const Node& node(std::uint32_t index) const { return nodes_[index]; }
     std::size_t size() const { return nodes_.size(); }
 
@@ -37,7 +40,9 @@ public:
 private:
     void Grow();
 
-    std::vector<std::uint8_t> boards_;
+    // Boards live in fixed blocks, so growing never copies the ones already stored.
+    static constexpr std::size_t kBlockBoards = 4096;
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> hashes_;
     // Open addressing with linear probing; a slot holds index + 1, or 0 when free.
