@@ -74,6 +74,33 @@ Estimator::Estimate Estimator::operator()(const std::uint8_t* board, int man) co
     estimate.disorder = count - longest;
     if (estimate.disorder == 0) return estimate;
 
+    // Letters never rise, so each must end no higher than the letter before it in the word, and
+    // right of it when in the same row. Read in the word's order, the place the one before ends
+    // in tells the least fall each needs; a letter that would land left of it falls a row more.
+    int at[kMaxLetters];
+    for (int i = 0; i < count; ++i) at[target[i]] = i;
+    bool mustMove[kMaxLetters] = {};
+    int lastRow = -1;
+    int lastColumn = -1;
+    for (int t = 0; t < count; ++t) {
+        const int row = level::RowOf(cellOf[at[t]]);
+        const int column = level::ColumnOf(cellOf[at[t]]);
+        int endRow = std::max(row, lastRow);
+        if (endRow == lastRow && column < lastColumn) {
+            if (endRow + 1 < level::kRows) {
+                ++endRow;
+            } else {
+                // Only a push along the bottom row can set this right.
+                ++estimate.crossings;
+                mustMove[at[t]] = true;
+            }
+        }
+        estimate.fall += endRow - row;
+        mustMove[at[t]] = mustMove[at[t]] || endRow > row;
+        lastRow = endRow;
+        lastColumn = column;
+    }
+
     // A letter that every longest run holds can stay; any other one may be the one to move. A
     // letter is in every longest run when it is in one and nothing else takes its step in one.
     int onStep[kMaxLetters + 1] = {};
@@ -82,10 +109,24 @@ Estimator::Estimate Estimator::operator()(const std::uint8_t* board, int man) co
     }
     const int manRow = level::RowOf(man);
     const int manColumn = level::ColumnOf(man);
-    int nearest = level::kRows + level::kColumns;
+    // The man heads for a letter that must move and that some longest run leaves out, or failing
+    // such a letter, one of either kind.
+    bool wanted[kMaxLetters];
+    bool anyWanted = false;
     for (int i = 0; i < count; ++i) {
         const bool inEveryRun = ending[i] + starting[i] - 1 == longest && onStep[ending[i]] == 1;
-        if (inEveryRun) continue;
+        wanted[i] = mustMove[i] && !inEveryRun;
+        anyWanted = anyWanted || wanted[i];
+    }
+    if (!anyWanted) {
+        for (int i = 0; i < count; ++i) {
+            const bool inEveryRun = ending[i] + starting[i] - 1 == longest && onStep[ending[i]] == 1;
+            wanted[i] = mustMove[i] || !inEveryRun;
+        }
+    }
+    int nearest = level::kRows + level::kColumns;
+    for (int i = 0; i < count; ++i) {
+        if (!wanted[i]) continue;
         const int steps = std::abs(level::RowOf(cellOf[i]) - manRow) +
                           std::abs(level::ColumnOf(cellOf[i]) - manColumn);
         nearest = std::min(nearest, steps);

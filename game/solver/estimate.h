@@ -17,6 +17,8 @@ public:
         bool hopeless = false;  // no way on from here can ever spell the word
         int disorder = 0;       // letters that must still change places with others, at least
         int distance = 0;       // steps from the man to the nearest letter that must move
+        int fall = 0;           // rows letters must still fall, at least, to be read in order
+        int crossings = 0;      // letters in the bottom row that stand left of one read before
     };
     // board: picture bytes of cells 1..240; man: the man's cell.
     Estimate operator()(const std::uint8_t* board, int man) const;

@@ -139,7 +139,9 @@ private:
             std::uint32_t cost;
             std::uint32_t index;
             bool operator>(const Open& other) const {
-                return cost != other.cost ? cost > other.cost : index > other.index;
+                // Among equally good positions the newest goes first: the man follows one of the many
+                // equal ways through the grass instead of digging them all.
+                return cost != other.cost ? cost > other.cost : index < other.index;
             }
         };
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
@@ -160,8 +162,9 @@ private:
                 }
                 const auto guess = estimate(positions_.board(next), positions_.node(next).man);
                 if (guess.hopeless) continue;
-                const std::uint32_t cost = positions_.node(next).depth * kDepthWeight +
-                                           guess.disorder * kDisorderWeight + guess.distance;
+                const std::uint32_t cost =
+                    positions_.node(next).depth + guess.distance +
+                    kLetterWeight * (guess.disorder + guess.fall + guess.crossings);
                 open.push({cost, next});
             }
         }
@@ -178,8 +181,9 @@ private:
                                                 static_cast<std::uint16_t>(depth + 1)});
     }
 
-    static constexpr std::uint32_t kDepthWeight = 1;
-    static constexpr std::uint32_t kDisorderWeight = 8;
+    // A letter row still to fall, or a letter out of order, costs the man a few moves: it must
+    // get there and dig. Tried on sixty more teacher levels than the twenty kept.
+    static constexpr std::uint32_t kLetterWeight = 3;
 
     const Options& options_;
     const std::string& word_;
