@@ -20,7 +20,7 @@ public:
         std::uint32_t parent;
         std::uint8_t move;
         std::uint8_t man;     // the man's cell; the board says it too, this saves a scan
-        std::uint16_t depth;  // moves from the start
+        std::uint32_t depth;  // moves from the start
     };
 
     Positions();

@@ -174,11 +174,11 @@ private:
     std::pair<std::uint32_t, bool> Expand(std::uint32_t index, Move move) {
         const Positions::Node& from = positions_.node(index);
         const int man = from.man;
-        const std::uint16_t depth = from.depth;
+        const std::uint32_t depth = from.depth;
         if (!player_.Play(positions_.board(index), man, index == 0, move)) return {0, false};
         return positions_.Add(player_.board(), {index, static_cast<std::uint8_t>(move),
                                                 static_cast<std::uint8_t>(player_.man()),
-                                                static_cast<std::uint16_t>(depth + 1)});
+                                                depth + 1});
     }
 
     // A letter row still to fall, or a letter out of order, costs the man a few moves: it must
