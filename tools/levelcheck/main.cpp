@@ -1,48 +1,108 @@
-// levelcheck [--max-positions N] LEVEL_FILE: proves that a child can win the level, or says not.
+// levelcheck [--shortest] [--max-positions N] LEVEL_FILE: finds how a child can win the level, or
+// says why not.
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <variant>
 
-#include "tools/levelcheck/solver.h"
+#include "game/solver/solver.h"
 
 namespace {
 
-constexpr std::size_t kDefaultMaxPositions = 200000;
-
 int Usage() {
-    std::cerr << "usage: levelcheck [--max-positions N] LEVEL_FILE\n";
+    std::cerr << "usage: levelcheck [--shortest] [--max-positions N] LEVEL_FILE\n";
     return 2;
+}
+
+// A byte as a teacher can read it: itself when printable, otherwise its number.
+std::string Shown(unsigned char byte) {
+    if (byte >= 0x20 && byte < 0x7F) return std::string("'") + static_cast<char>(byte) + "'";
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+std::string SortedLetters(std::string letters) {
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+std::string BoardLetters(const level::Level& level) {
+    std::string letters;
+    for (const std::uint8_t code : level.codes) {
+        if (code >= 'a' && code <= 'z') letters.push_back(static_cast<char>(code));
+    }
+    return letters;
+}
+
+std::string LowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t maxPositions = kDefaultMaxPositions;
-    int next = 1;
-    if (argc == 4 && std::string_view(argv[1]) == "--max-positions") {
-        const char* digits = argv[2];
-        const char* end = digits + std::strlen(digits);
-        const auto [stop, error] = std::from_chars(digits, end, maxPositions);
-        if (error != std::errc() || stop != end || maxPositions == 0) return Usage();
-        next = 3;
+    solver::Options options;
+    const char* path = nullptr;
+    for (int next = 1; next < argc; ++next) {
+        const std::string_view argument = argv[next];
+        if (argument == "--shortest") {
+            options.shortest = true;
+        } else if (argument == "--max-positions" && next + 1 < argc) {
+            const char* digits = argv[++next];
+            const char* end = digits + std::strlen(digits);
+            const auto [stop, error] = std::from_chars(digits, end, options.maxPositions);
+            if (error != std::errc() || stop != end || options.maxPositions == 0) return Usage();
+        } else if (argument.starts_with("--") || path != nullptr) {
+            return Usage();
+        } else {
+            path = argv[next];
+        }
     }
-    if (argc != next + 1) return Usage();
-    const char* path = argv[next];
+    if (path == nullptr) return Usage();
 
-    using Outcome = levelcheck::SearchResult::Outcome;
-    const levelcheck::SearchResult result = levelcheck::FindWin(path, maxPositions);
+    const auto read = level::ReadLevel(path);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
+        if (*problem == level::ReadProblem::CannotOpen || *problem == level::ReadProblem::ReadFailed) {
+            std::cerr << "levelcheck: cannot open " << path << "\n";
+        } else {
+            std::cerr << "levelcheck: " << path << ": not a level file\n";
+        }
+        return 2;
+    }
+    const level::Level& level = std::get<level::Level>(read);
+
+    using Outcome = solver::Result::Outcome;
+    const solver::Result result = solver::Solve(level, options);
     switch (result.outcome) {
         case Outcome::Won:
-            if (result.keys.empty()) {
+            if (result.moves.empty()) {
                 std::cout << path << ": spelled already, no move needed\n";
             } else {
-                std::cout << path << ": won in " << result.keys.size() << " moves:";
-                for (rules::Key key : result.keys) std::cout << ' ' << levelcheck::KeyName(key);
+                std::cout << path << ": won in " << result.moves.size() << " moves:";
+                for (const solver::Move move : result.moves) std::cout << ' ' << solver::MoveName(move);
                 std::cout << '\n';
             }
             std::cout << "(" << result.positions << " positions searched)\n";
             return 0;
+        case Outcome::NoMan:
+            std::cout << path << ": cannot be won; the board has no man\n";
+            return 1;
+        case Outcome::ImpossibleLetter:
+            std::cout << path << ": cannot be won; the word holds " << Shown(result.badCharacter)
+                      << ", which no letter tile makes\n";
+            return 1;
+        case Outcome::WrongLetters:
+            std::cout << path << ": cannot be won; the board's letters (" << SortedLetters(BoardLetters(level))
+                      << ") are not the word's letters (" << SortedLetters(LowerCase(level.word)) << ")\n";
+            return 1;
         case Outcome::NoWin:
             std::cout << path << ": cannot be won; all " << result.positions
                       << " reachable positions tried\n";
@@ -53,9 +113,9 @@ int main(int argc, char** argv) {
         case Outcome::CrushedAtStart:
             std::cout << path << ": the man is crushed before the first move\n";
             return 1;
-        case Outcome::NoLevel:
-            std::cerr << "levelcheck: cannot open " << path << "\n";
-            return 2;
+        case Outcome::Cancelled:
+            std::cout << path << ": search cancelled after " << result.positions << " positions\n";
+            return 1;
     }
     return 2;
 }

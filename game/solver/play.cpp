@@ -1,0 +1,100 @@
+// Loading a level into the rules and settling the board after each key.
+#include "game/solver/play.h"
+
+#include <cstring>
+#include <optional>
+
+namespace solver::detail {
+
+using rules::Picture;
+
+static_assert(sizeof(Picture) == 1);
+
+Snapshot Loaded(const level::Level& level) {
+    Snapshot start;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        const std::optional<level::Tile> tile = level::TileFromCode(level.code(c));
+        if (!tile) continue;
+        switch (*tile) {
+            case level::Tile::Grass: start.board[c] = Picture::Grass; break;
+            case level::Tile::Boulder: start.board[c] = Picture::Boulder; break;
+            case level::Tile::Diamond: start.board[c] = Picture::Diamond; break;
+            case level::Tile::Place: start.board[c] = Picture::Place; break;
+            case level::Tile::Man:
+                start.board[c] = Picture::ManStart;
+                start.manCell = c;
+                break;
+            default: start.board[c] = rules::LetterPicture(level::LetterNumber(*tile)); break;
+        }
+    }
+    return start;
+}
+
+rules::Key KeyOf(Move move) {
+    switch (move) {
+        case Move::Left: return rules::Key::Left;
+        case Move::Up: return rules::Key::Up;
+        case Move::Right: return rules::Key::Right;
+        case Move::Down: return rules::Key::Down;
+    }
+    return rules::Key::Other;
+}
+
+bool Player::SettleStart() {
+    state_.Restore(start_);
+    const bool alive = Settle();
+    after_ = state_.snapshot();
+    return alive;
+}
+
+bool Player::Play(const std::uint8_t* from, int man, bool isStart, Move move) {
+    Snapshot snapshot;
+    std::memcpy(snapshot.board.data() + 1, from, level::kCellCount);
+    snapshot.manCell = man;
+    // After any key the man stands in the Normal picture, so that is all a stored board needs.
+    snapshot.currentManPicture = isStart ? start_.currentManPicture : Picture::Normal;
+    state_.Restore(snapshot);
+    state_.KeyPressed(KeyOf(move));
+    state_.KeyReleased();
+    if (!StillSettled(from, man) && !Settle()) return false;
+    after_ = state_.snapshot();
+    return true;
+}
+
+// The board was settled before the key. A man who walked without pushing changed only the cell he
+// left, which is now empty: the board stays settled unless a tile there could fall into it (from
+// above) or roll into it or past it (from above beside it, or from beside it). Most moves are
+// such walks, and this spares them the ticks.
+bool Player::StillSettled(const std::uint8_t* before, int man) const {
+    const int now = state_.manCell();
+    if (now == man) return true;
+    const auto movable = [&](int cell) {
+        if (cell < 1 || cell > level::kCellCount) return false;
+        const auto picture = static_cast<Picture>(before[cell - 1]);
+        return picture == Picture::Boulder || picture == Picture::Diamond || rules::IsLetter(picture);
+    };
+    // Only boulders and letters are pushed, so a man who stepped onto neither pushed nothing.
+    if (movable(now) && static_cast<Picture>(before[now - 1]) != Picture::Diamond) return false;
+    constexpr int kRow = level::kColumns;
+    for (const int near : {man - kRow - 1, man - kRow, man - kRow + 1, man - 1, man + 1}) {
+        if (movable(near)) return false;
+    }
+    return true;
+}
+
+// A letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes nothing.
+bool Player::Settle() {
+    // Gravity and letters only ever move tiles downwards, so this ends; the cap guards our rules.
+    constexpr int kMaxCycles = 10 * level::kCellCount;
+    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+        const Snapshot before = state_.snapshot();
+        state_.LetterTick();
+        state_.GravityTick();
+        state_.LetterTick();
+        if (state_.isDead()) return false;
+        if (state_.snapshot() == before) return true;
+    }
+    return true;
+}
+
+}  // namespace solver::detail

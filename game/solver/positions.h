@@ -1,0 +1,55 @@
+// Every position a search has met, each board stored once, with the move that first reached it.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "level/board.h"
+
+namespace solver::detail {
+
+// The cells 1..240 of a settled board, one picture byte each.
+inline constexpr std::size_t kBoardBytes = level::kCellCount;
+
+class Positions {
+public:
+    struct Node {
+        std::uint32_t parent;
+        std::uint8_t move;
+        std::uint8_t man;     // the man's cell; the board says it too, this saves a scan
+        std::uint32_t depth;  // moves from the start
+    };
+
+    Positions();
+
+    // Adds the board unless it is already here; either way the index of the stored board.
+    std::pair<std::uint32_t, bool> Add(const std::uint8_t* board, const Node& node);
+
+    const std::uint8_t* board(std::uint32_t index) const {
+        return blocks_[index / kBlockBoards].get() + (index % kBlockBoards) * kBoardBytes;
+    }
+    const Node& node(std::uint32_t index) const { return nodes_[index]; }
+    std::size_t size() const { return nodes_.size(); }
+
+    // The moves from the first position to this one, first move first.
+    std::vector<std::uint8_t> MovesTo(std::uint32_t index) const;
+
+private:
+    void Grow();
+
+    // Boards live in fixed blocks, so growing never copies the ones already stored.
+    static constexpr std::size_t kBlockBoards = 4096;
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> hashes_;
+    // Open addressing with linear probing; a slot holds index + 1, or 0 when free.
+    std::vector<std::uint32_t> slots_;
+    std::size_t mask_ = 0;
+};
+
+std::uint32_t HashBoard(const std::uint8_t* board);
+
+}  // namespace solver::detail

@@ -1,0 +1,213 @@
+// The plain reasons a level cannot be won, and the two searches: best-first and breadth-first.
+#include "game/solver/solver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <queue>
+
+#include "game/rules/game_state.h"
+#include "game/solver/estimate.h"
+#include "game/solver/play.h"
+#include "game/solver/positions.h"
+
+namespace solver {
+
+namespace {
+
+using rules::Picture;
+using Snapshot = rules::GameState::Snapshot;
+using detail::kBoardBytes;
+using detail::Player;
+using detail::Positions;
+
+constexpr Move kMoves[] = {Move::Left, Move::Up, Move::Right, Move::Down};
+
+// What the spelling check compares the board with.
+std::string LowerWord(const std::string& stored) {
+    std::string word = stored;
+    for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return word;
+}
+
+// The reasons that need no search, in the order a teacher would want to hear them.
+std::optional<Result> PlainReason(const Snapshot& start, const std::string& word) {
+    Result result;
+    if (start.manCell == 0) {
+        result.outcome = Result::Outcome::NoMan;
+        return result;
+    }
+    for (const char c : word) {
+        if (c < 'a' || c > 'z') {
+            result.outcome = Result::Outcome::ImpossibleLetter;
+            result.badCharacter = static_cast<unsigned char>(c);
+            return result;
+        }
+    }
+    // Letters are never made or destroyed, so the board must hold the word's letters already.
+    int count[27] = {};
+    for (const char c : word) ++count[c - 'a' + 1];
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (rules::IsLetter(start.board[c])) --count[rules::LetterNumber(start.board[c])];
+    }
+    if (std::any_of(std::begin(count), std::end(count), [](int n) { return n != 0; })) {
+        result.outcome = Result::Outcome::WrongLetters;
+        return result;
+    }
+    return std::nullopt;
+}
+
+bool Spelled(const std::uint8_t* board, const std::string& word) {
+    std::size_t read = 0;
+    for (std::size_t c = 0; c < kBoardBytes; ++c) {
+        const auto picture = static_cast<Picture>(board[c]);
+        if (!rules::IsLetter(picture)) continue;
+        if (read == word.size() || word[read] != level::LetterTag(rules::LetterNumber(picture))) {
+            return false;
+        }
+        ++read;
+    }
+    return read == word.size();
+}
+
+static_assert(sizeof(Picture) == 1);
+
+class Search {
+public:
+    Search(const Snapshot& start, const std::string& word, const Options& options)
+        : options_(options), word_(word), player_(start) {}
+
+    Result Run() {
+        Result result;
+        // The man may be crushed as the timers start, before any key.
+        if (!player_.SettleStart()) {
+            result.outcome = Result::Outcome::CrushedAtStart;
+            return result;
+        }
+        const std::uint8_t* rootBoard = player_.board();
+        positions_.Add(rootBoard, {0, 0, static_cast<std::uint8_t>(player_.man()), 0});
+        if (Spelled(rootBoard, word_)) return Won(0, result);
+        if (Cancelled()) return Stop(Result::Outcome::Cancelled, result);
+        return options_.shortest ? BreadthFirst(result) : BestFirst(result);
+    }
+
+private:
+    bool Cancelled() const {
+        return options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed);
+    }
+
+    Result& Stop(Result::Outcome outcome, Result& result) const {
+        result.outcome = outcome;
+        result.positions = positions_.size();
+        return result;
+    }
+
+    Result& Won(std::uint32_t index, Result& result) const {
+        result.outcome = Result::Outcome::Won;
+        for (const std::uint8_t move : positions_.MovesTo(index)) {
+            result.moves.push_back(static_cast<Move>(move));
+        }
+        result.provedShortest = options_.shortest || result.moves.empty();
+        result.positions = positions_.size();
+        return result;
+    }
+
+    // How often the cancel flag is looked at, in positions expanded.
+    static constexpr std::uint32_t kCancelEvery = 256;
+
+    Result BreadthFirst(Result& result) {
+        // The store is the queue: positions are added in the order breadth-first meets them.
+        for (std::uint32_t index = 0; index < positions_.size(); ++index) {
+            if (index % kCancelEvery == 0 && Cancelled()) return Stop(Result::Outcome::Cancelled, result);
+            for (const Move move : kMoves) {
+                const auto [next, isNew] = Expand(index, move);
+                if (!isNew) continue;
+                if (Spelled(positions_.board(next), word_)) return Won(next, result);
+                if (positions_.size() >= options_.maxPositions) {
+                    return Stop(Result::Outcome::BoundReached, result);
+                }
+            }
+        }
+        return Stop(Result::Outcome::NoWin, result);
+    }
+
+    Result BestFirst(Result& result) {
+        detail::Estimator estimate(word_);
+        struct Open {
+            std::uint32_t cost;
+            std::uint32_t index;
+            bool operator>(const Open& other) const {
+                // Among equally good positions the newest goes first: the man follows one of the many
+                // equal ways through the grass instead of digging them all.
+                return cost != other.cost ? cost > other.cost : index < other.index;
+            }
+        };
+        std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+        open.push({0, 0});
+        std::uint32_t expanded = 0;
+        while (!open.empty()) {
+            const std::uint32_t index = open.top().index;
+            open.pop();
+            if (++expanded % kCancelEvery == 0 && Cancelled()) {
+                return Stop(Result::Outcome::Cancelled, result);
+            }
+            for (const Move move : kMoves) {
+                const auto [next, isNew] = Expand(index, move);
+                if (!isNew) continue;
+                if (Spelled(positions_.board(next), word_)) return Won(next, result);
+                if (positions_.size() >= options_.maxPositions) {
+                    return Stop(Result::Outcome::BoundReached, result);
+                }
+                const auto guess = estimate(positions_.board(next), positions_.node(next).man);
+                if (guess.hopeless) continue;
+                const std::uint32_t cost =
+                    positions_.node(next).depth + guess.distance +
+                    kLetterWeight * (guess.disorder + guess.fall + guess.crossings);
+                open.push({cost, next});
+            }
+        }
+        return Stop(Result::Outcome::NoWin, result);
+    }
+
+    std::pair<std::uint32_t, bool> Expand(std::uint32_t index, Move move) {
+        const Positions::Node& from = positions_.node(index);
+        const int man = from.man;
+        const std::uint32_t depth = from.depth;
+        if (!player_.Play(positions_.board(index), man, index == 0, move)) return {0, false};
+        return positions_.Add(player_.board(), {index, static_cast<std::uint8_t>(move),
+                                                static_cast<std::uint8_t>(player_.man()),
+                                                depth + 1});
+    }
+
+    // A letter row still to fall, or a letter out of order, costs the man a few moves: it must
+    // get there and dig. Tried on sixty more teacher levels than the twenty kept.
+    static constexpr std::uint32_t kLetterWeight = 3;
+
+    const Options& options_;
+    const std::string& word_;
+    Player player_;
+    Positions positions_;
+};
+
+}  // namespace
+
+Result Solve(const level::Level& level, const Options& options) {
+    const Snapshot start = detail::Loaded(level);
+    const std::string word = LowerWord(level.word);
+    if (auto reason = PlainReason(start, word)) return *reason;
+    return Search(start, word, options).Run();
+}
+
+std::string MoveName(Move move) {
+    switch (move) {
+        case Move::Left: return "left";
+        case Move::Up: return "up";
+        case Move::Right: return "right";
+        case Move::Down: return "down";
+    }
+    return "";
+}
+
+}  // namespace solver

@@ -1,0 +1,48 @@
+// Finds a way for a child to win a level, or says plainly why there is none.
+//
+// A move is one arrow key pressed and released at a child's pace: after it the board settles (a
+// letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes
+// nothing). A move that crushes the man is never taken. Only level/ and standard types show here,
+// so the editor can ask without seeing the rules.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "level/level.h"
+
+namespace solver {
+
+enum class Move { Left, Up, Right, Down };
+
+struct Options {
+    std::size_t maxPositions = 200000;
+    bool shortest = false;                      // breadth-first: the win found is a shortest one
+    const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
+};
+
+struct Result {
+    enum class Outcome {
+        Won,               // moves wins; provedShortest when the search was breadth-first
+        NoMan,             // the board has no man
+        ImpossibleLetter,  // the word holds a character no letter tile can make (badCharacter)
+        WrongLetters,      // the board's letters are not the word's letters
+        CrushedAtStart,    // the man is crushed before the first move
+        NoWin,             // every reachable position was tried
+        BoundReached,      // gave up after maxPositions positions
+        Cancelled,
+    };
+    Outcome outcome = Outcome::NoWin;
+    std::vector<Move> moves;
+    bool provedShortest = false;
+    std::size_t positions = 0;
+    unsigned char badCharacter = 0;
+};
+
+Result Solve(const level::Level& level, const Options& options = {});
+
+std::string MoveName(Move move);  // "left", "up", "right", "down"
+
+}  // namespace solver
