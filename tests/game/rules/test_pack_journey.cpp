@@ -2,30 +2,53 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 #include <vector>
 
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
+#include "game/solver/solver.h"
+#include "level/level.h"
 #include "level/level_pack.h"
-#include "tools/levelcheck/solver.h"
 
 namespace {
 
 const std::filesystem::path kProgramFolder = PLINKARD_CONTENT;
 
-// A child's pace: between two keys the board has time to come to rest.
-void PlayAtAChildsPace(rules::GameState& state, const std::vector<rules::Key>& keys) {
-    for (rules::Key key : keys) {
-        state.KeyPressed(key);
-        state.KeyReleased();
-        ASSERT_TRUE(levelcheck::Settle(state)) << "crushed on the way";
+// The timers' work while a child thinks: letter ticks every 100 ms and gravity every 200 ms,
+// until a whole 200 ms changes nothing. False when the man is crushed meanwhile.
+bool Settle(rules::GameState& state) {
+    for (;;) {
+        const rules::GameState::Snapshot before = state.snapshot();
+        state.LetterTick();
+        state.GravityTick();
+        state.LetterTick();
+        if (state.isDead()) return false;
+        if (state.snapshot() == before) return true;
     }
 }
 
-std::vector<rules::Key> WinFor(const std::filesystem::path& level) {
-    const levelcheck::SearchResult result = levelcheck::FindWin(level, 200000);
-    EXPECT_EQ(result.outcome, levelcheck::SearchResult::Outcome::Won) << level;
-    return result.keys;
+rules::Key KeyFor(solver::Move move) {
+    switch (move) {
+        case solver::Move::Left: return rules::Key::Left;
+        case solver::Move::Up: return rules::Key::Up;
+        case solver::Move::Right: return rules::Key::Right;
+        case solver::Move::Down: return rules::Key::Down;
+    }
+    return rules::Key::Other;
+}
+
+// The shortest win, played at a child's pace: one key, then the board comes to rest.
+void PlayTheShortestWin(rules::GameState& state, const std::filesystem::path& path) {
+    const auto level = level::ReadLevel(path);
+    ASSERT_TRUE(std::holds_alternative<level::Level>(level));
+    const solver::Result win = solver::Solve(std::get<level::Level>(level), {.shortest = true});
+    ASSERT_EQ(win.outcome, solver::Result::Outcome::Won);
+    for (solver::Move move : win.moves) {
+        state.KeyPressed(KeyFor(move));
+        state.KeyReleased();
+        ASSERT_TRUE(Settle(state)) << "crushed on the way";
+    }
 }
 
 TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
@@ -36,8 +59,8 @@ TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
     for (;;) {
         const std::filesystem::path level = *state.levelPath();
         SCOPED_TRACE(level.filename().string());
-        ASSERT_TRUE(levelcheck::Settle(state));
-        PlayAtAChildsPace(state, WinFor(level));
+        ASSERT_TRUE(Settle(state));
+        PlayTheShortestWin(state, level);
         state.CheckSpelling();
         ASSERT_EQ(state.banner(), rules::Banner::Right);
         ++won;
@@ -45,8 +68,8 @@ TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
         // A won level played again from the start is won again the same way.
         ASSERT_FALSE(state.Restart());
         EXPECT_EQ(state.banner(), rules::Banner::None);
-        ASSERT_TRUE(levelcheck::Settle(state));
-        PlayAtAChildsPace(state, WinFor(level));
+        ASSERT_TRUE(Settle(state));
+        PlayTheShortestWin(state, level);
         state.CheckSpelling();
         ASSERT_EQ(state.banner(), rules::Banner::Right);
 
@@ -62,7 +85,7 @@ TEST(PackJourney, ARestartAfterACrushPlaysTheLevelAfresh) {
     rules::GameState state(silence);
     const std::filesystem::path first = kProgramFolder / level::kDefaultLevelName;
     ASSERT_FALSE(state.Start(first));
-    ASSERT_TRUE(levelcheck::Settle(state));
+    ASSERT_TRUE(Settle(state));
     const rules::GameState::Snapshot start = state.snapshot();
     // A boulder dropped right above the man.
     const int man = state.manCell();
@@ -73,9 +96,9 @@ TEST(PackJourney, ARestartAfterACrushPlaysTheLevelAfresh) {
 
     ASSERT_FALSE(state.Restart());
     EXPECT_FALSE(state.isDead());
-    ASSERT_TRUE(levelcheck::Settle(state));
+    ASSERT_TRUE(Settle(state));
     EXPECT_EQ(state.snapshot().board, start.board);
-    PlayAtAChildsPace(state, WinFor(first));
+    PlayTheShortestWin(state, first);
     state.CheckSpelling();
     EXPECT_EQ(state.banner(), rules::Banner::Right);
 }
