@@ -96,8 +96,13 @@ void LevelEditor::PaintCell(int cell) {
 }
 
 void LevelEditor::OpenLevelFile() {
+    // The file is let go before the dialog shows, and stays closed if it is cancelled.
     levelFile_.Close();
-    const QString path = dialogs_.AskOpenPath();
+    OpenLevelFile(dialogs_.AskOpenPath());
+}
+
+void LevelEditor::OpenLevelFile(const QString& path) {
+    levelFile_.Close();
     if (path.isEmpty()) return;
     const std::filesystem::path filePath = path.toStdString();
     if (!levelFile_.Open(filePath, level::LevelFile::Access::ReadWriteCreate)) {

@@ -22,10 +22,13 @@
 
 namespace shell {
 
-GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop)
+GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+                       const QString& levelFile)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
+      startLevel_(levelFile.isEmpty() ? QDir(programFolder).filePath(QStringLiteral("level1.bdt"))
+                                      : levelFile),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
       state_(cues, *this) {
@@ -75,8 +78,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     timer1_.start();
     timer2_.start();
 
-    const QString level = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
-    levelMissing_ = !state_.Start(QFile::encodeName(level).toStdString());
+    levelMissing_ = !state_.Start(QFile::encodeName(startLevel_).toStdString());
     Refresh();
 
     adjustSize();
@@ -172,9 +174,9 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::ReportMissingLevel() {
-    const QString path = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
-    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
-                  QStringLiteral("无法打开关卡文件：\n%1").arg(QDir::toNativeSeparators(path)));
+    desktop_.Warn(
+        this, QString::fromUtf8(kWindowCaption),
+        QStringLiteral("无法打开关卡文件：\n%1").arg(QDir::toNativeSeparators(startLevel_)));
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -20,8 +20,10 @@ class GameWindow : public QMainWindow, private rules::LevelChooser {
     Q_OBJECT
 
   public:
-    // Builds the window with both timers running and loads "level1.bdt" from programFolder.
-    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop);
+    // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
+    // programFolder when levelFile is empty.
+    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+               const QString& levelFile = QString());
     ~GameWindow() override;
 
     const rules::GameState& state() const { return state_; }
@@ -48,10 +50,11 @@ class GameWindow : public QMainWindow, private rules::LevelChooser {
   private:
     std::string AskForLevel() override;
     void BuildMenus();
-    // The message about a default level that would not open, once the window is on screen.
+    // The message about a starting level that would not open, once the window is on screen.
     void ReportMissingLevel();
 
     QString programFolder_;
+    QString startLevel_;
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     rules::GameState state_;
