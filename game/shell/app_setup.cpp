@@ -37,6 +37,9 @@ void PrepareApplication() {
     // The menus belong in the window, as the layout has them; looking for a desktop-wide menu
     // bar would also start a session-bus search that delays the first frame.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Opening SDL's audio starts its event system too, which would otherwise take SIGINT and
+    // SIGTERM for quit events that no one reads: the game would outlive a logout or a kill.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
 }
 
 void SetUpApplication(QApplication& app) {

@@ -11,7 +11,7 @@ namespace shell {
 common::CommandLine GameCommandLine();
 
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges
-// on device pixels, and the menu bar stays in the window.
+// on device pixels, the menu bar stays in the window, and SIGTERM still ends the game.
 void PrepareApplication();
 // After it: the desktop entry the window belongs to, Chinese text in its Simplified glyph forms,
 // "宋体" as a Song-style face, and a style that spares the start-up a picture no one sees.
