@@ -15,7 +15,8 @@ plinkard_test_packages=(
   clang libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
-  desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db bsdextrautils
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  lintian dpkg-dev file man-db bsdextrautils
 )
 
 # plinkard_install_packages NAME...: installs those that are missing, asking sudo when not root.
