@@ -10,6 +10,7 @@
 
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
+#include "plinkard/version.h"
 
 namespace editor {
 
@@ -51,7 +52,7 @@ Form1::Form1(EditorDialogs* dialogs)
     : ownDialogs_(dialogs ? nullptr : std::make_unique<QtEditorDialogs>(this)),
       editor_(dialogs ? *dialogs : *ownDialogs_) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("关卡编辑 - Lumastel V2.7"));
+    setWindowTitle(QStringLiteral("关卡编辑 - Lumastel V" PLINKARD_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(art_.icon());
@@ -173,6 +174,15 @@ void Form1::ShowBoard() {
 
 void Form1::OpenClicked() {
     editor_.OpenLevelFile();
+    ShowLevel();
+}
+
+void Form1::OpenLevel(const QString& path) {
+    editor_.OpenLevelFile(path);
+    ShowLevel();
+}
+
+void Form1::ShowLevel() {
     ShowBoard();
     if (text1_->text() != editor_.word()) text1_->setText(editor_.word());
 }

@@ -25,6 +25,8 @@ class Form1 : public QWidget {
     ~Form1() override;
 
     const LevelEditor& levelEditor() const { return editor_; }
+    // What the Open button does with the path its dialog would have asked for.
+    void OpenLevel(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +39,7 @@ class Form1 : public QWidget {
                           bool bordered);
     void OpenClicked();
     void SaveClicked();
+    void ShowLevel();
     // Makes every cell show the picture its board slot names.
     void ShowBoard();
 

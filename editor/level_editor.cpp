@@ -96,8 +96,13 @@ void LevelEditor::PaintCell(int cell) {
 }
 
 void LevelEditor::OpenLevelFile() {
+    // The file is let go before the dialog shows, and stays closed if it is cancelled.
     levelPath_.reset();
-    const QString path = dialogs_.AskOpenPath();
+    OpenLevelFile(dialogs_.AskOpenPath());
+}
+
+void LevelEditor::OpenLevelFile(const QString& path) {
+    levelPath_.reset();
     if (path.isEmpty()) return;
     const std::filesystem::path filePath = path.toStdString();
     std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);

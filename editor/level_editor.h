@@ -28,6 +28,8 @@ class LevelEditor {
     // The clicks of btnOPEN and btnSAVE. Both leave the chosen file open until the next command.
     void OpenLevelFile();
     void SaveLevelFile();
+    // Open without the dialog, as for a level named on the command line.
+    void OpenLevelFile(const QString& path);
     // The window is closing.
     void CloseLevelFile() { levelPath_.reset(); }
 

@@ -27,6 +27,13 @@ class NoOverflowPictureStyle : public QProxyStyle {
 
 }  // namespace
 
+common::CommandLine GameCommandLine() {
+    return common::CommandLine(
+        QStringLiteral("Plinkard"),
+        QStringLiteral("拼字挖宝 (Plinkard), a word-spelling puzzle game for young children."),
+        QStringLiteral("The level to play, instead of level1.bdt in the program folder."));
+}
+
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -36,6 +43,8 @@ void PrepareApplication() {
 }
 
 void SetUpApplication(QApplication& app) {
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.Plinkard"));
     // Han characters look different in Chinese and Japanese; with no Chinese locale the font
     // fallback would pick the Japanese forms, so the Chinese faces are named outright.
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"));

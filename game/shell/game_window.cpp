@@ -25,10 +25,14 @@
 
 namespace shell {
 
-GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop)
+GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+                       const QString& levelFile)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
+      startLevel_(levelFile.isEmpty()
+                      ? QDir(programFolder).filePath(QString::fromLatin1(level::kDefaultLevelName))
+                      : levelFile),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
       state_(cues) {
@@ -89,7 +93,6 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     gravityTimer_.start();
     letterTimer_.start();
 
-    startLevel_ = QDir(programFolder_).filePath(QString::fromLatin1(level::kDefaultLevelName));
     startProblem_ = state_.Start(QFile::encodeName(startLevel_).toStdString());
     UpdateCommands();
     Refresh();

@@ -23,8 +23,10 @@ class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the window with both timers running and loads "level1.bdt" from programFolder.
-    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop);
+    // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
+    // programFolder when levelFile is empty.
+    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+               const QString& levelFile = QString());
     ~GameWindow() override;
 
     const rules::GameState& state() const { return state_; }
@@ -65,6 +67,7 @@ class GameWindow : public QMainWindow {
     void UpdateCommands();
 
     QString programFolder_;
+    QString startLevel_;
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     rules::GameState state_;
@@ -78,7 +81,6 @@ class GameWindow : public QMainWindow {
     QTimer letterTimer_;
     // The level after the open one, found whenever a level loads or the menu opens.
     std::optional<std::filesystem::path> nextLevel_;
-    QString startLevel_;
     std::optional<level::ReadProblem> startProblem_;
 };
 

@@ -1,20 +1,24 @@
 // Plinkard: creates the game window and runs it.
 #include <QApplication>
 
+#include "common/command_line.h"
 #include "game/shell/app_setup.h"
 #include "game/shell/desktop.h"
 #include "game/shell/game_window.h"
 #include "game/shell/sdl_cue_player.h"
 
 int main(int argc, char* argv[]) {
+    common::CommandLine commandLine = shell::GameCommandLine();
+    commandLine.AnswerTextRequests(argc, argv);
     shell::PrepareApplication();
     QApplication app(argc, argv);
     shell::SetUpApplication(app);
+    const QString level = commandLine.LevelFile(app);
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
-    shell::GameWindow window(programFolder, cues, desktop);
+    shell::GameWindow window(programFolder, cues, desktop, level);
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });

@@ -2,9 +2,11 @@
 // box.
 #pragma once
 
+#include "plinkard/version.h"
+
 namespace shell {
 
-inline constexpr char kWindowCaption[] = "Zorvik Lumastel V2.7";
+inline constexpr char kWindowCaption[] = "Zorvik Lumastel V" PLINKARD_VERSION;
 inline constexpr char kHomePage[] = "https://plinkard.example.org/";
 inline constexpr char kContactAddress[] = "hello@plinkard.example.org";
 

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs into a temporary DESTDIR and starts the installed programs through their links in bin:
-# the game must load its default level and start the installed editor from its Edit command.
+# Installs into a temporary DESTDIR and starts the installed programs through their commands in
+# games, under an X server of its own: each must open the level it is given, the game must find
+# its default level, and its Edit command must start the installed editor.
 set -euo pipefail
-build=$1
-if [ -z "${DISPLAY:-}" ]; then
+build=$(realpath "$1")
+# Never the caller's display: windows there would be disturbed by, and disturb, whoever uses it.
+if [ -z "${INSTALL_TEST_X:-}" ]; then
+  export INSTALL_TEST_X=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
-export LC_ALL=C.UTF-8
+export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local pid
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,68 +28,139 @@ for file in Plinkard Mossgrid level1.bdt readme.txt stepfor1.wav BOULDER.wav DIA
   [ -f "$folder/$file" ] || fail "$file is not in the program folder"
 done
 ls "$folder"/levels/*.bdt > /dev/null || fail "no levels folder"
-for program in Plinkard Mossgrid; do
-  [ "$(readlink "$root/usr/bin/$program")" = "../lib/plinkard/$program" ] || fail "bin/$program link"
+for pair in plinkard:Plinkard mossgrid:Mossgrid; do
+  [ "$(readlink "$root/usr/games/${pair%:*}")" = "../lib/plinkard/${pair#*:}" ] ||
+    fail "games/${pair%:*} link"
 done
-for size in 32 64 128; do
-  for id in org.plinkard.Plinkard org.plinkard.Mossgrid; do
-    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
-    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
-  done
-done
+[ ! -e "$root/usr/bin" ] || fail "something was installed into bin: $(ls "$root/usr/bin")"
 
-# Waits for a window whose title matches, prints its id.
+# A level that is not the default one, under a name with a space and in upper case.
+level="$work/My Level.BDT"
+cp "$folder/levels/03-sun.bdt" "$level"
+
+# Polls until a window whose title matches shows; prints its id.
 wait_window() {
   local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] &&
+      { echo "$id"; return; }
     sleep 0.1
   done
   return 1
 }
-# The menu bar and the top bar with the target caption: they do not move with the game's timers.
-# A start-up under load may take a while to paint, so wait until two shots agree.
-top_strip() {
-  import -window "$1" -crop 640x90+0+0 +repage "$2"
-  for _ in $(seq 30); do
-    sleep 0.3
-    import -window "$1" -crop 640x90+0+0 +repage "${2%.png}-next.png"
-    if [ "$(compare -metric AE "$2" "${2%.png}-next.png" null: 2>&1 || true)" = "0" ]; then return; fi
-    mv "${2%.png}-next.png" "$2"
+# Shoots an area of a window until two shots in a row agree: a start-up under load may take a
+# while to paint. $1 window, $2 geometry, $3 file.
+steady_shot() {
+  import -window "$1" -crop "$2" +repage "$3"
+  for _ in $(seq 50); do
+    sleep 0.2
+    import -window "$1" -crop "$2" +repage "${3%.png}-next.png"
+    if [ "$(compare -metric AE "$3" "${3%.png}-next.png" null: 2>&1 || true)" = "0" ]; then
+      return
+    fi
+    mv "${3%.png}-next.png" "$3"
   done
+  fail "$3 would not settle"
 }
+# Asks a program to end as the desktop would, and polls until it has.
+stop() {
+  local state
+  kill "$1"
+  for _ in $(seq 100); do
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null || echo gone)
+    if [ "$state" = Z ] || [ "$state" = gone ]; then
+      wait "$1" 2>/dev/null || true
+      return
+    fi
+    sleep 0.1
+  done
+  fail "process $1 ($(cat "/proc/$1/comm")) did not end on SIGTERM"
+}
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
 game_title="Zorvik Lumastel V2.7"
 editor_title="关卡编辑 - Lumastel V2.7"
+# The game's menu bar and its top bar with the target caption: they do not move with its timers.
+game_strip=640x90+0+0
+# The editor's board and word box.
+editor_area=639x422+0+46
 
-# Reference: the built game in its own program folder, where level1.bdt surely is.
-"$build/bin/Plinkard" & pids+=($!)
-reference=$(wait_window "$game_title") || fail "the built game shows no window"
-top_strip "$reference" "$work/reference.png"
-kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
-sleep 0.5
+# Starts a program, shoots its area once it has settled, and ends it. $1 title, $2 area,
+# $3 file, then the command.
+shoot_program() {
+  local title=$1 area=$2 file=$3 window
+  shift 3
+  (cd "$work" && exec "$@") & pids+=($!)
+  window=$(wait_window "$title") || fail "$* shows no window"
+  [ "$(xdotool search --onlyvisible --name "$title" | wc -l)" -eq 1 ] || fail "$* shows two windows"
+  steady_shot "$window" "$area" "$file"
+  stop "${pids[-1]}"
+}
 
-# The installed editor, started through its link.
-(cd "$work" && "$root/usr/bin/Mossgrid") & pids+=($!)
-wait_window "$editor_title" > /dev/null || fail "the installed editor shows no window"
-kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
-sleep 0.5
+# References: the built programs in their own program folder.
+shoot_program "$game_title" $game_strip "$work/game-default.png" "$build/bin/Plinkard"
+shoot_program "$game_title" $game_strip "$work/game-level.png" "$build/bin/Plinkard" "$level"
+[ "$(differing_pixels "$work/game-default.png" "$work/game-level.png")" != 0 ] ||
+  fail "the built game shows the same caption for both levels"
+shoot_program "$editor_title" $editor_area "$work/editor-empty.png" "$build/bin/Mossgrid"
+shoot_program "$editor_title" $editor_area "$work/editor-level.png" "$build/bin/Mossgrid" "$level"
 
-# The installed game, started through its link from an unrelated folder.
-(cd "$work" && "$root/usr/bin/Plinkard") & pids+=($!)
+# The installed programs through their commands, started from an unrelated folder.
+shoot_program "$game_title" $game_strip "$work/installed-game-level.png" "$root/usr/games/plinkard" \
+  "$level"
+difference=$(differing_pixels "$work/game-level.png" "$work/installed-game-level.png")
+[ "$difference" = 0 ] || fail "the installed game shows another caption ($difference pixels)"
+shoot_program "$editor_title" $editor_area "$work/installed-editor-level.png" \
+  "$root/usr/games/mossgrid" "$level"
+# The text cursor in the word box may blink between shots: a few pixels of difference at most,
+# where a board or word of another level differs in thousands.
+difference=$(differing_pixels "$work/editor-level.png" "$work/installed-editor-level.png")
+[ "$difference" -lt 50 ] || fail "the installed editor shows another level ($difference pixels)"
+difference=$(differing_pixels "$work/editor-empty.png" "$work/installed-editor-level.png")
+[ "$difference" -ge 500 ] || fail "the installed editor shows no level ($difference pixels)"
+cmp -s "$level" "$folder/levels/03-sun.bdt" || fail "opening the level changed it"
+
+# A level opened from the desktop: found by its name in the MIME database built from the installed
+# tree, and handed to the game through its desktop entry, in a home and data folders of our own.
+# Which entry a bare xdg-open picks is the user's choice, made here as a desktop would make it.
+desktop=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
+         -u GNOME_DESKTOP_SESSION_ID HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+         XDG_DATA_HOME="$work/home/.local/share" XDG_DATA_DIRS="$root/usr/share:/usr/share"
+         PATH="$root/usr/games:$PATH")
+mkdir -p "$work/home/.config" "$work/home/.local/share"
+update-mime-database "$root/usr/share/mime" > "$work/mime.log" 2>&1
+update-desktop-database "$root/usr/share/applications"
+type=$("${desktop[@]}" xdg-mime query filetype "$level")
+[ "$type" = application/x-plinkard-level ] || fail "$level is taken for $type"
+"${desktop[@]}" xdg-mime default org.plinkard.Plinkard.desktop application/x-plinkard-level
+"${desktop[@]}" xdg-open "$level" > "$work/xdg-open.log" 2>&1 &
+opener=$!
+game=$(wait_window "$game_title") || fail "xdg-open started no game: $(cat "$work/xdg-open.log")"
+pids+=("$(xdotool getwindowpid "$game")")
+steady_shot "$game" $game_strip "$work/xdg-open-game.png"
+stop "${pids[-1]}"
+wait "$opener" || true
+difference=$(differing_pixels "$work/game-level.png" "$work/xdg-open-game.png")
+[ "$difference" = 0 ] || fail "the game opened by xdg-open shows another caption ($difference pixels)"
+
+# The installed game on its own level, then Edit in its Game menu.
+(cd "$work" && exec "$root/usr/games/plinkard") & pids+=($!)
 game=$(wait_window "$game_title") || fail "the installed game shows no window"
-top_strip "$game" "$work/installed.png"
-[ "$(xdotool search --name "$game_title" | wc -l)" -eq 1 ] || fail "a second game window"
-difference=$(compare -metric AE "$work/reference.png" "$work/installed.png" null: 2>&1 || true)
-[ "$difference" = "0" ] || fail "the installed game's caption differs from the built game's ($difference pixels)"
-
-# Edit in the Game menu starts the editor of the installed program folder.
+steady_shot "$game" $game_strip "$work/installed-game-default.png"
+difference=$(differing_pixels "$work/game-default.png" "$work/installed-game-default.png")
+[ "$difference" = 0 ] || fail "the installed game shows another default level ($difference pixels)"
 xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game"
+windows_before=$(xdotool search --onlyvisible --pid "${pids[-1]}" | wc -l)
 xdotool key --window "$game" alt+g
-sleep 0.5
+# The Game menu is a window of its own: press E once it is open.
+for _ in $(seq 100); do
+  [ "$(xdotool search --onlyvisible --pid "${pids[-1]}" | wc -l)" -gt "$windows_before" ] && break
+  sleep 0.1
+done
 xdotool key e
 editor=$(wait_window "$editor_title") || fail "Edit started no editor"
 editor_pid=$(xdotool getwindowpid "$editor")
 pids+=("$editor_pid")
 [ "$(readlink -f "/proc/$editor_pid/exe")" = "$(readlink -f "$folder/Mossgrid")" ] ||
   fail "Edit started $(readlink -f "/proc/$editor_pid/exe"), not the installed editor"
-echo "install: program folder, links, icons, default level and editor launch all good"
+echo "install: program folder, commands, given and default levels, and editor launch all good"

@@ -79,6 +79,8 @@ class TestGameWindow : public QObject {
     void helpCommandsAndHomeArea();
     void closingTheWindowClosesTheLevel();
     void missingDefaultLevelIsReported();
+    void startsWithTheLevelItIsGiven_data();
+    void startsWithTheLevelItIsGiven();
     void renderingShowsBackgroundThroughEmptyAndTransparentCells();
     void everyPictureHasATileOfItsOwn();
     void restartAndNextFollowTheOpenLevel();
@@ -87,7 +89,7 @@ class TestGameWindow : public QObject {
     void aRefusedLevelIsReportedAndChangesNothing();
 
   private:
-    void MakeWindow();
+    void MakeWindow(const QString& level = QString());
     QString LevelPath(const QString& name) const { return folder_->filePath(name); }
     template <typename T>
     T* Find(const char* name) const {
@@ -115,8 +117,8 @@ void TestGameWindow::cleanup() {
     folder_.reset();
 }
 
-void TestGameWindow::MakeWindow() {
-    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_);
+void TestGameWindow::MakeWindow(const QString& level) {
+    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -352,6 +354,49 @@ void TestGameWindow::missingDefaultLevelIsReported() {
     QTRY_COMPARE(desktop_.warned.size(), 1);
     QVERIFY(desktop_.warned[0].contains(LevelPath("level1.bdt")));
     QVERIFY(window_->isVisible());
+}
+
+void TestGameWindow::startsWithTheLevelItIsGiven_data() {
+    // Paths inside the test's folder; "" gives no level. The warning names the given path.
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("word");  // "" when the level cannot be opened
+    // clang-format off
+    QTest::newRow("none: level1.bdt of the program folder") << "" << "CAT";
+    QTest::newRow("a level elsewhere") << "elsewhere/dog.BDT" << "DOG";
+    QTest::newRow("a missing file") << "elsewhere/none.bdt" << "";
+    QTest::newRow("a folder") << "elsewhere" << "";
+    // clang-format on
+}
+
+void TestGameWindow::startsWithTheLevelItIsGiven() {
+    QFETCH(QString, given);
+    QFETCH(QString, word);
+    QVERIFY(QDir(folder_->path()).mkdir("elsewhere"));
+    shell_test::WriteLevel(LevelPath("elsewhere/dog.BDT"), GrassLevel(), "DOG");
+    QFile dog(LevelPath("elsewhere/dog.BDT"));
+    QVERIFY(dog.open(QIODevice::ReadOnly));
+    const QByteArray dogBytes = dog.readAll();
+    dog.close();
+
+    const QString path = given.isEmpty() ? QString() : LevelPath(given);
+    MakeWindow(path);
+    const QString caption = Find<QLabel>("lblMakeThisWord")->text();
+    if (word.isEmpty()) {
+        QTRY_COMPARE(desktop_.warned.size(), 1);
+        QVERIFY2(desktop_.warned[0].contains(QDir::toNativeSeparators(path) + '\n'),
+                 qPrintable(desktop_.warned[0]));
+        // No quiet fallback to the default level, and no empty level left behind.
+        QVERIFY(!caption.contains("CAT"));
+        QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+    } else {
+        QCOMPARE(caption, QStringLiteral("本次目标单词：") + word);
+        QTest::qWait(0);
+        QVERIFY(desktop_.warned.isEmpty());
+    }
+    window_.reset();
+    // The game only ever reads the level it starts with.
+    QVERIFY(dog.open(QIODevice::ReadOnly));
+    QCOMPARE(dog.readAll(), dogBytes);
 }
 
 void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
