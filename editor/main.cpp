@@ -1,11 +1,11 @@
-// Mossgrid, the level editor: shows Form1 and runs until it is closed.
+// Mossgrid, the level editor: shows its window and runs until it is closed.
 #include <QApplication>
 
-#include "editor/form1.h"
+#include "editor/editor_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    editor::Form1 form;
-    form.show();
+    editor::EditorWindow window;
+    window.show();
     return app.exec();
 }

@@ -1,4 +1,4 @@
-// Shared by the editor tests: scripted dialogs, and level files seen as plain bytes.
+// Shared by the editor tests: scripted dialogs and game launches, and level files as plain bytes.
 #pragma once
 
 #include <QByteArray>
@@ -6,30 +6,59 @@
 #include <QStringList>
 
 #include "editor/editor_dialogs.h"
+#include "editor/game_launcher.h"
 #include "editor/level_editor.h"
 #include "level/tile.h"
 #include "tests/support/level_writer.h"
 
 namespace editor_test {
 
-// Answers each dialog with a preset path ("" cancels) and keeps every message it was shown.
+// Answers each dialog with a preset answer ("" cancels a path) and keeps every message shown.
 class FakeDialogs : public editor::EditorDialogs {
   public:
     QString AskOpenPath() override {
         ++openAsked;
         return openAnswer;
     }
-    QString AskSavePath() override {
+    QString AskSavePath(const QString& folder) override {
         ++saveAsked;
+        saveFolder = folder;
         return saveAnswer;
     }
     void ShowProblem(const QString& message) override { problems.append(message); }
+    UnsavedChoice AskSaveChanges() override {
+        ++closeAsked;
+        return closeAnswer;
+    }
+    bool AskSaveAnyway(const QString& why) override {
+        saveAnywayAsked.append(why);
+        return saveAnywayAnswer;
+    }
+    void ShowCheckAnswer(const QString& message) override { checkAnswers.append(message); }
 
     QString openAnswer;
     QString saveAnswer;
+    UnsavedChoice closeAnswer = UnsavedChoice::Cancel;
+    bool saveAnywayAnswer = false;
     int openAsked = 0;
     int saveAsked = 0;
+    int closeAsked = 0;
+    QString saveFolder;
     QStringList problems;
+    QStringList saveAnywayAsked;
+    QStringList checkAnswers;
+};
+
+// Records each launch instead of starting anything.
+class FakeLauncher : public editor::GameLauncher {
+  public:
+    bool Launch(const QString& program, const QString& levelPath) override {
+        launches.append({program, levelPath});
+        return starts;
+    }
+
+    bool starts = true;
+    QList<QStringList> launches;
 };
 
 inline QByteArray ReadBytes(const QString& path) {
@@ -49,7 +78,7 @@ inline char Record(const QByteArray& bytes, int n) { return bytes.at(n - 1); }
 inline QByteArray BoardCodes(const editor::LevelEditor& editor) {
     QByteArray codes;
     for (int c = 1; c <= level::kCellCount; ++c) {
-        codes.append(level::CodeOf(editor::TileOf(editor.picture(c))));
+        codes.append(editor::CellCode(editor.cell(c)));
     }
     return codes;
 }

@@ -1,0 +1,74 @@
+// The editor's one window: palette, board, word box, and the open, save, check and try buttons.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "editor/editor_dialogs.h"
+#include "editor/game_launcher.h"
+#include "editor/level_editor.h"
+#include "editor/template_art.h"
+#include "level/board.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace editor {
+
+class ImageBox;
+
+// What the window talks to beyond itself; each left out is the desktop's own.
+struct WindowSeams {
+    EditorDialogs* dialogs = nullptr;
+    GameLauncher* launcher = nullptr;
+};
+
+class EditorWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit EditorWindow(WindowSeams seams = {});
+    ~EditorWindow() override;
+
+    const LevelEditor& levelEditor() const { return editor_; }
+    // For the command line: LevelEditor::OpenLevelFile(path) opens a level named there.
+    LevelEditor& levelEditor() { return editor_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildPalette();
+    void BuildBoard();
+    void BuildWordBox();
+    void BuildCommands();
+    ImageBox* AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
+                          bool bordered);
+    QPushButton* AddButton(const QString& name, const QString& text, const QRect& geometry);
+    void Pick(Cell cell);
+    // A press, drag or release on the board, in window coordinates.
+    void StrokeFrom(QPoint at);
+    void StrokeTo(QPoint at);
+    void StrokeEnd(QPoint at);
+    // Shows what the editor holds: every cell, the word and the chosen template.
+    void ShowLevel();
+    // The save command, as btnSAVE and the close question run it; true once saved.
+    bool Save();
+    void TryOut();
+
+    std::unique_ptr<EditorDialogs> ownDialogs_;
+    std::unique_ptr<GameLauncher> ownLauncher_;
+    EditorDialogs& dialogs_;
+    GameLauncher& launcher_;
+    LevelEditor editor_;
+    TemplateArt art_;
+    std::array<ImageBox*, level::kSlotCount> cells_{};
+    ImageBox* currentBox_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
+    // Where the pointer was last seen during a drag over the board.
+    QPoint strokeAt_;
+};
+
+}  // namespace editor

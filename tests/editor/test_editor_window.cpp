@@ -1,0 +1,372 @@
+// The editor window as the user meets it: its layout, texts and focus, painting by click and drag,
+// undo keys, the close question and trying a level in the game.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor/editor_window.h"
+#include "editor/game_launcher.h"
+#include "editor/image_box.h"
+#include "tests/editor/editor_test_support.h"
+
+using editor::EditorWindow;
+using editor::ImageBox;
+using editor_test::BoardCodes;
+using editor_test::FakeDialogs;
+using editor_test::FakeLauncher;
+using editor_test::LevelBytes;
+using editor_test::ReadBytes;
+using editor_test::WriteBytes;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray With(QByteArray codes, std::initializer_list<std::pair<int, char>> cells) {
+    for (const auto& [cell, code] : cells) codes[cell - 1] = code;
+    return codes;
+}
+
+const QByteArray kAllGrass(level::kCellCount, '-');
+
+}  // namespace
+
+class EditorWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        dialogs_ = FakeDialogs();
+        launcher_ = FakeLauncher();
+        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_});
+    }
+    void cleanup() { form_.reset(); }
+
+    void isAFixedBrownWindow() {
+        QCOMPARE(form_->objectName(), u"Form1"_s);
+        QCOMPARE(form_->windowTitle(), u"关卡编辑 - Lumastel V2.7"_s);
+        QCOMPARE(form_->minimumSize(), QSize(639, 468));
+        QCOMPARE(form_->maximumSize(), QSize(639, 468));
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(form_->palette().color(QPalette::Window), QColor(128, 64, 0));
+        QVERIFY(!form_->windowIcon().isNull());
+        const QRect screen = form_->screen()->availableGeometry();
+        QCOMPARE(form_->geometry().center(), screen.center());
+    }
+
+    void placesEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("btnOPEN") << u"btnOPEN"_s << QRect(8, 27, 92, 18) << true;
+        QTest::newRow("btnSAVE") << u"btnSAVE"_s << QRect(113, 27, 92, 18) << true;
+        QTest::newRow("imgMan") << u"imgMan"_s << QRect(240, 26, 25, 20) << true;
+        QTest::newRow("imgBoulder") << u"imgBoulder"_s << QRect(267, 26, 25, 20) << true;
+        QTest::newRow("imgGrass") << u"imgGrass"_s << QRect(295, 26, 25, 20) << true;
+        QTest::newRow("imgDiamond") << u"imgDiamond"_s << QRect(322, 26, 25, 20) << true;
+        QTest::newRow("imgEraser") << u"imgEraser"_s << QRect(349, 26, 25, 20) << true;
+        QTest::newRow("lblCurrent") << u"lblCurrent"_s << QRect(380, 26, 34, 20) << true;
+        QTest::newRow("imgCurrent") << u"imgCurrent"_s << QRect(414, 26, 25, 20) << true;
+        QTest::newRow("btnPLAY") << u"btnPLAY"_s << QRect(546, 27, 86, 18) << true;
+        QTest::newRow("imgLetterPlace") << u"imgLetterPlace"_s << QRect(440, 24, 25, 22) << false;
+        QTest::newRow("imgABC(0)") << u"imgABC(0)"_s << QRect(42, 432, 22, 22) << false;
+        QTest::newRow("imgABC(1)") << u"imgABC(1)"_s << QRect(10, 3, 22, 22) << true;
+        QTest::newRow("imgABC(26)") << u"imgABC(26)"_s << QRect(610, 3, 22, 22) << true;
+        QTest::newRow("Image1(0)") << u"Image1(0)"_s << QRect(69, 435, 32, 32) << false;
+        QTest::newRow("Image1(1)") << u"Image1(1)"_s << QRect(0, 46, 32, 32) << true;
+        QTest::newRow("Image1(20)") << u"Image1(20)"_s << QRect(608, 46, 32, 32) << true;
+        QTest::newRow("Image1(21)") << u"Image1(21)"_s << QRect(0, 78, 32, 32) << true;
+        QTest::newRow("Image1(240)") << u"Image1(240)"_s << QRect(608, 398, 32, 32) << true;
+        QTest::newRow("Label1") << u"Label1"_s << QRect(6, 438, 169, 16) << true;
+        QTest::newRow("Text1") << u"Text1"_s << QRect(186, 437, 140, 22) << true;
+        QTest::newRow("Label2") << u"Label2"_s << QRect(336, 434, 305, 32) << true;
+    }
+    void placesEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, shown);
+        const auto* control = form_->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->isVisibleTo(form_.operator->()), shown);
+    }
+
+    void showsTheTextsInTheirColoursAndFaces() {
+        QCOMPARE(Find<QPushButton>("btnOPEN")->text(), u"打开关卡"_s);
+        QCOMPARE(Find<QPushButton>("btnSAVE")->text(), u"保存关卡"_s);
+        QCOMPARE(Find<QPushButton>("btnPLAY")->text(), u"试玩"_s);
+        QCOMPARE(Find<QLabel>("lblCurrent")->text(), u"当前："_s);
+        const auto* label1 = Find<QLabel>("Label1");
+        QCOMPARE(label1->text(), u"请确认单词最终的正确拼写："_s);
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QVERIFY(label1->font().bold());
+        const auto* label2 = Find<QLabel>("Label2");
+        QCOMPARE(label2->text(),
+                 u"说明：点击图案，然后在要编辑的地方点击或拖动，则该图案将出现在此处。"
+                 u"橡皮擦出空地，Ctrl+Z 撤销。"_s);
+        QCOMPARE(label2->palette().color(QPalette::WindowText), QColor(255, 192, 128));
+        QVERIFY(label2->wordWrap());
+        const auto* text1 = Find<QLineEdit>("Text1");
+        QVERIFY(text1->text().isEmpty());
+        QCOMPARE(text1->font().families().first(), u"Liberation Sans"_s);
+        // The Chinese must come from the Simplified Chinese cut, wherever the locale points.
+        for (const char* name : {"Label1", "Label2", "btnSAVE"}) {
+            const QWidget* widget = Find<QWidget>(name);
+            QVERIFY(widget->font().families().contains(u"Noto Sans CJK SC"_s));
+        }
+    }
+
+    void focusStartsInTheWordBoxAndTabsThroughTheButtons() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Text1"));
+        for (const char* next : {"btnSAVE", "btnOPEN", "btnPLAY", "Text1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Find<QWidget>(next));
+        }
+    }
+
+    void cellsShowTheVeryTemplatePictures() {
+        const QImage grass = Find<ImageBox>("imgGrass")->image();
+        for (int c = 1; c <= level::kCellCount; ++c) QVERIFY(SameImage(Cell(c), grass));
+
+        Click("Image1(2)");  // nothing chosen yet
+        QVERIFY(SameImage(Cell(2), grass));
+        Click("imgABC(3)");
+        Click("Image1(1)");
+        Click("Image1(240)");
+        Click("imgMan");
+        Click("Image1(21)");
+        Click("Image1(22)");
+        const QImage letterC = Find<ImageBox>("imgABC(3)")->image();
+        const QImage man = Find<ImageBox>("imgMan")->image();
+        QVERIFY(SameImage(Cell(1), letterC));
+        QVERIFY(SameImage(Cell(240), letterC));
+        QVERIFY(SameImage(Cell(21), man));
+        QVERIFY(SameImage(Cell(22), man));
+        QVERIFY(SameImage(Find<ImageBox>("imgCurrent"), man));
+        QCOMPARE(form_->levelEditor().cell(1), editor::Cell(level::LetterTile(3)));
+        QCOMPARE(form_->levelEditor().cell(21), editor::Cell(level::Tile::Man));
+
+        // The eraser leaves open sky, unlike any template.
+        Click("imgEraser");
+        QVERIFY(SameImage(Find<ImageBox>("imgCurrent"), Find<ImageBox>("imgEraser")->image()));
+        Click("Image1(21)");
+        QCOMPARE(form_->levelEditor().cell(21), editor::kEmpty);
+        const QImage sky = Cell(21)->image();
+        QVERIFY(!sky.isNull());
+        for (const char* name : {"imgMan", "imgBoulder", "imgGrass", "imgDiamond", "imgEraser"}) {
+            QVERIFY(!SameImage(Cell(21), Find<ImageBox>(name)->image()));
+        }
+        // Sky is blue where grass is green.
+        const QColor middle = sky.pixelColor(16, 16);
+        QVERIFY2(middle.blue() > middle.green() - 40 && middle.blue() > 200,
+                 qPrintable(middle.name()));
+    }
+
+    void cellsDrawTheirPictureAtNaturalSizeUnblurred() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.operator->()));
+        const QImage grass = Find<ImageBox>("imgGrass")->image();
+        const QImage drawn = Cell(1)->grab().toImage().convertToFormat(grass.format());
+        const qreal ratio = drawn.devicePixelRatio();
+        QCOMPARE(drawn.size(), grass.size() * ratio);
+        // Each picture pixel becomes a solid block of device pixels, at any pixel ratio.
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QPoint source(int(x / ratio), int(y / ratio));
+                QCOMPARE(drawn.pixel(x, y), grass.pixel(source));
+            }
+        }
+    }
+
+    void buttonsOpenAndSaveThroughTheDialogs() {
+        QTemporaryDir dir;
+        QByteArray codes(level::kCellCount, '-');
+        codes[4] = 'x';
+        codes[5] = 'P';
+        dialogs_.openAnswer = dir.filePath("fox.bdt");
+        QVERIFY(WriteBytes(dialogs_.openAnswer, LevelBytes(codes, "FOX")));
+        QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
+        QVERIFY(SameImage(Cell(5), Find<ImageBox>("imgABC(24)")->image()));
+        QVERIFY(SameImage(Cell(6), Find<ImageBox>("imgLetterPlace")->image()));
+        auto* text1 = Find<QLineEdit>("Text1");
+        QCOMPARE(text1->text(), u"FOX"_s);
+
+        text1->clear();
+        QTest::keyClicks(text1, "cat");
+        dialogs_.saveAnswer = dir.filePath("cat.bdt");
+        QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
+        QCOMPARE(ReadBytes(dialogs_.saveAnswer), LevelBytes(codes, "CAT"));
+        QCOMPARE(text1->text(), u"cat"_s);
+
+        dialogs_.openAnswer.clear();
+        QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
+        QCOMPARE(text1->text(), u"cat"_s);
+        QVERIFY(SameImage(Cell(5), Find<ImageBox>("imgABC(24)")->image()));
+        QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void aDragPaintsEveryCellItPasses() {
+        Click("imgBoulder");
+        ImageBox* start = Cell(21);  // at (0, 78) in the window
+        QTest::mousePress(start, Qt::LeftButton, {}, QPoint(5, 5));
+        // The pressed cell keeps the pointer: moves far from it still come to it.
+        DragOver(start, QPoint(150, 83));  // along the row, in one quick jump
+        DragOver(start, QPoint(150, 180));  // then down the fifth column
+        DragOver(start, QPoint(150, 20));  // and up off the board, which paints nothing
+        QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(150, 20) - start->pos());
+        const QByteArray painted = With(kAllGrass, {{21, 'B'}, {22, 'B'}, {23, 'B'}, {24, 'B'},
+                                                    {25, 'B'}, {45, 'B'}, {65, 'B'}, {85, 'B'},
+                                                    {5, 'B'}});
+        QCOMPARE(BoardCodes(form_->levelEditor()), painted);
+        QVERIFY(SameImage(Cell(65), Find<ImageBox>("imgBoulder")->image()));
+
+        // The whole drag is one undo step.
+        QCOMPARE(form_->levelEditor().history().count(), 1);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
+        form_->setFocus();
+        QTest::keyClick(form_.operator->(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(BoardCodes(form_->levelEditor()), kAllGrass);
+        QVERIFY(SameImage(Cell(65), Find<ImageBox>("imgGrass")->image()));
+        QTest::keyClick(form_.operator->(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(BoardCodes(form_->levelEditor()), painted);
+        QTest::keyClick(form_.operator->(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(form_.operator->(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(BoardCodes(form_->levelEditor()), painted);
+    }
+
+    void undoInTheWordBoxUndoesTypingOnly() {
+        Click("imgMan");
+        Click("Image1(7)");
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
+        auto* word = Find<QLineEdit>("Text1");
+        word->setFocus();
+        QTest::keyClicks(word, "dog");
+        QTest::keyClick(word, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->levelEditor().cell(7), editor::Cell(level::Tile::Man));
+        QVERIFY(word->text().size() < 3);
+        QCOMPARE(form_->levelEditor().word(), word->text());
+    }
+
+    void anUndoneOpenShowsTheLevelBefore() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sun.bdt");
+        QVERIFY(WriteBytes(path, LevelBytes(QByteArray(level::kCellCount, ' '), "SUN")));
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "moon");
+        dialogs_.openAnswer = path;
+        QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"SUN"_s);
+        QVERIFY(SameImage(Cell(100), Cell(1)->image()));
+        QVERIFY(!SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
+
+        form_->levelEditor().Undo();
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"moon"_s);
+        QVERIFY(SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
+    }
+
+    void closingAsksAboutUnsavedChanges_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<editor::EditorDialogs::UnsavedChoice>("answer");
+        QTest::addColumn<bool>("pathGiven");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        using Choice = editor::EditorDialogs::UnsavedChoice;
+        QTest::newRow("nothing changed") << false << Choice::Cancel << true << true << false;
+        QTest::newRow("save") << true << Choice::Save << true << true << true;
+        QTest::newRow("save, then cancel the name") << true << Choice::Save << false << false
+                                                    << false;
+        QTest::newRow("do not save") << true << Choice::Discard << true << true << false;
+        QTest::newRow("cancel") << true << Choice::Cancel << true << false << false;
+    }
+    void closingAsksAboutUnsavedChanges() {
+        QFETCH(bool, change);
+        QFETCH(editor::EditorDialogs::UnsavedChoice, answer);
+        QFETCH(bool, pathGiven);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.bdt");
+        const QByteArray before = LevelBytes(kAllGrass, "KEPT");
+        QVERIFY(WriteBytes(path, before));
+        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        if (change) {
+            Click("imgDiamond");
+            Click("Image1(9)");
+        }
+        dialogs_.closeAnswer = answer;
+        dialogs_.saveAnswer = pathGiven ? path : QString();
+        form_->show();
+
+        QCOMPARE(form_->close(), closes);
+        QCOMPARE(dialogs_.closeAsked, change ? 1 : 0);
+        QCOMPARE(form_->isVisible(), !closes);
+        QCOMPARE(ReadBytes(path), saved ? LevelBytes(With(kAllGrass, {{9, 'D'}}), "KEPT") : before);
+        QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void tryingPlaysWhatIsOnScreen() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("try.bdt");
+        const QByteArray bytes = LevelBytes(With(kAllGrass, {{1, 'M'}}), "HI");
+        QVERIFY(WriteBytes(path, bytes));
+        const QString game = QCoreApplication::applicationDirPath() + u"/Plinkard"_s;
+
+        // Nothing saved yet: the game gets a copy of the screen.
+        QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
+        QCOMPARE(launcher_.launches.size(), 1);
+        QCOMPARE(launcher_.launches[0].value(0), game);
+        const QString copy = launcher_.launches[0].value(1);
+        QCOMPARE(ReadBytes(copy), LevelBytes(kAllGrass, ""));
+        QVERIFY(QFile::remove(copy));
+
+        // An unchanged level plays from its own file.
+        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
+        QCOMPARE(launcher_.launches.value(1), (QStringList{game, path}));
+
+        launcher_.starts = false;
+        QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
+        QCOMPARE(dialogs_.problems.size(), 1);
+        QVERIFY(dialogs_.problems[0].contains(game));
+        QCOMPARE(ReadBytes(path), bytes);
+    }
+
+  private:
+    template <typename T>
+    T* Find(const char* name) const {
+        T* found = form_->findChild<T*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    ImageBox* Cell(int c) const {
+        return Find<ImageBox>(qPrintable(QStringLiteral("Image1(%1)").arg(c)));
+    }
+    void Click(const char* name) const {
+        QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // A move with the left button held, sent to the box that took the press, as the pointer
+    // grab does; `at` is in window coordinates.
+    static void DragOver(ImageBox* pressed, QPoint at) {
+        const QPoint local = at - pressed->pos();
+        QMouseEvent move(QEvent::MouseMove, local, pressed->mapToGlobal(local), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pressed, &move);
+    }
+    // A cell holds a template's picture itself, not a look-alike copy.
+    static bool SameImage(const ImageBox* box, const QImage& image) {
+        return !image.isNull() && box->image().cacheKey() == image.cacheKey();
+    }
+
+    FakeDialogs dialogs_;
+    FakeLauncher launcher_;
+    std::optional<EditorWindow> form_;
+};
+
+QTEST_MAIN(EditorWindowTest)
+#include "test_editor_window.moc"
