@@ -56,9 +56,16 @@ GameState::LoadProblem GameState::LoadLevel() {
         return *problem;
     }
     const level::Level& loaded = std::get<level::Level>(read);
+    // The level replaces the whole board, so a man of the level before is gone with it.
+    manCell_ = 0;
     for (int c = 1; c <= level::kCellCount; ++c) {
+        // Our levels store open sky as blanks: a code of no tile is an Empty cell, never a
+        // leftover of the level before.
         const std::optional<level::Tile> tile = level::TileFromCode(loaded.code(c));
-        if (!tile) continue;
+        if (!tile) {
+            board_[c] = Picture::Empty;
+            continue;
+        }
         board_[c] = PictureOf(*tile, currentManPicture_);
         if (*tile == level::Tile::Man) manCell_ = c;
     }
@@ -72,6 +79,12 @@ GameState::LoadProblem GameState::ChooseLevel(
     levelPath_.reset();
     if (!chosen) return std::nullopt;
     levelPath_ = *chosen;
+    return LoadLevel();
+}
+
+GameState::LoadProblem GameState::Restart() {
+    if (!levelPath_) return std::nullopt;
+    isDead_ = false;
     return LoadLevel();
 }
 

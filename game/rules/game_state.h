@@ -38,6 +38,9 @@ public:
     // The window has asked the user for a level: the path chosen, or nothing when the dialog was
     // cancelled. Either way the man is alive again and the level before is let go.
     LoadProblem ChooseLevel(const std::optional<std::filesystem::path>& chosen);
+    // Plays the open level again from its file: the man alive, the banners hidden. Does nothing
+    // when no level is open.
+    LoadProblem Restart();
     void KeyPressed(Key key);
     // Any key going up stands the man up.
     void KeyReleased();

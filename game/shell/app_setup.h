@@ -8,8 +8,8 @@ namespace shell {
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges
 // on device pixels, and the menu bar stays in the window.
 void PrepareApplication();
-// After it: Chinese text in its Simplified glyph forms, "宋体" as a Song-style face, and a style
-// that spares the start-up a picture no one sees.
+// After it: Chinese text in its Simplified glyph forms, "宋体" as a Song-style face, Qt's own
+// texts in Chinese, and a style that spares the start-up a picture no one sees.
 void SetUpApplication(QApplication& app);
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "assets/look.h"
 #include "game/rules/game_state.h"
 #include "level/board.h"
 
@@ -11,7 +12,7 @@ namespace shell {
 
 class Pictures;
 
-inline constexpr int kCellSize = 32;
+inline constexpr int kCellSize = look::kCellPixels;
 inline constexpr int kBoardTop = 46;
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 431;

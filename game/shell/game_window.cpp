@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
 #include "game/shell/hot_area.h"
@@ -20,6 +21,7 @@
 #include "game/shell/product.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
+#include "level/level_pack.h"
 
 namespace shell {
 
@@ -50,6 +52,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
+        // While the prompt shows, Enter and Space take its step: one key for a child who cannot
+        // read the menus yet.
+        const bool stepKey =
+            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (stepKey && prompt_->isVisible()) {
+            TakePromptStep();
+            return;
+        }
         state_.KeyPressed(RulesKey(key));
         Refresh();
     });
@@ -58,26 +68,30 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
 
+    prompt_ = new BoardPrompt(board_);
+    connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
+
     // Children of the window, so they live and die with it.
-    timer1_.setParent(this);
-    timer2_.setParent(this);
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(200);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
+    gravityTimer_.setParent(this);
+    letterTimer_.setParent(this);
+    gravityTimer_.setObjectName(QStringLiteral("Timer1"));
+    gravityTimer_.setInterval(200);
+    connect(&gravityTimer_, &QTimer::timeout, this, [this] {
         state_.GravityTick();
         Refresh();
     });
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    timer2_.setInterval(100);
-    connect(&timer2_, &QTimer::timeout, this, [this] {
+    letterTimer_.setObjectName(QStringLiteral("Timer2"));
+    letterTimer_.setInterval(100);
+    connect(&letterTimer_, &QTimer::timeout, this, [this] {
         state_.LetterTick();
         Refresh();
     });
-    timer1_.start();
-    timer2_.start();
+    gravityTimer_.start();
+    letterTimer_.start();
 
-    const QString level = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
-    levelMissing_ = state_.Start(QFile::encodeName(level).toStdString()).has_value();
+    startLevel_ = QDir(programFolder_).filePath(QString::fromLatin1(level::kDefaultLevelName));
+    startProblem_ = state_.Start(QFile::encodeName(startLevel_).toStdString());
+    UpdateCommands();
     Refresh();
 
     adjustSize();
@@ -92,10 +106,16 @@ void GameWindow::BuildMenus() {
     auto addItem = [this](QMenu* menu, const char* name, const QString& text, auto command) {
         QAction* action = menu->addAction(text, this, command);
         action->setObjectName(QString::fromLatin1(name));
+        return action;
     };
     QMenu* game = menuBar()->addMenu(QStringLiteral("游戏(&G)"));
     game->setObjectName(QStringLiteral("mnuGame"));
     addItem(game, "mnuOpen", QStringLiteral("选择关卡(&O)"), &GameWindow::ChooseLevel);
+    restartAction_ =
+        addItem(game, "mnuRestart", QStringLiteral("重新开始(&R)"), &GameWindow::RestartLevel);
+    nextAction_ = addItem(game, "mnuNext", QStringLiteral("下一关(&N)"), &GameWindow::NextLevel);
+    // The folder may have gained a level since the last one loaded.
+    connect(game, &QMenu::aboutToShow, this, &GameWindow::UpdateCommands);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
@@ -116,13 +136,95 @@ void GameWindow::Refresh() {
     if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
     topBar_->right()->setVisible(state_.banner() == rules::Banner::Right);
     topBar_->wrong()->setVisible(state_.banner() == rules::Banner::Wrong);
+    ShowPrompt();
+}
+
+void GameWindow::ShowPrompt() {
+    if (state_.isDead()) {
+        if (state_.hasLevelFile()) {
+            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
+                           QStringLiteral("再试一次"));
+        } else {
+            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
+                           QStringLiteral("选择关卡"));
+        }
+    } else if (state_.banner() == rules::Banner::Right && nextLevel_) {
+        prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
+                       QStringLiteral("下一关"));
+    } else {
+        prompt_->hide();
+    }
+}
+
+void GameWindow::TakePromptStep() {
+    if (state_.isDead()) {
+        state_.hasLevelFile() ? RestartLevel() : ChooseLevel();
+    } else if (state_.banner() == rules::Banner::Right && nextLevel_) {
+        NextLevel();
+    }
+}
+
+void GameWindow::UpdateCommands() {
+    nextLevel_.reset();
+    if (const auto& open = state_.levelPath()) {
+        nextLevel_ = level::NextLevel(*open, QFile::encodeName(programFolder_).toStdString());
+    }
+    restartAction_->setEnabled(state_.hasLevelFile());
+    nextAction_->setEnabled(nextLevel_.has_value());
+}
+
+void GameWindow::LevelLoaded(const QString& path, const rules::GameState::LoadProblem& problem) {
+    UpdateCommands();
+    Refresh();
+    if (problem) ReportLevelProblem(path, *problem);
+}
+
+void GameWindow::ReportLevelProblem(const QString& path, level::ReadProblem problem) {
+    QString why;
+    switch (problem) {
+        case level::ReadProblem::CannotOpen:
+            why = QStringLiteral("找不到这个文件，或者没有权限读它。");
+            break;
+        case level::ReadProblem::NotAFile:
+            why = QStringLiteral("它不是一个普通文件（也许是一个文件夹）。");
+            break;
+        case level::ReadProblem::WrongSize:
+            why = QStringLiteral("它的大小不对，不是关卡文件。");
+            break;
+        case level::ReadProblem::WordPastTheEnd:
+            why = QStringLiteral("文件不完整：单词只存了一半。");
+            break;
+        case level::ReadProblem::ReadFailed:
+            why = QStringLiteral("读这个文件的时候出错了。");
+            break;
+    }
+    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
+                  QStringLiteral("无法打开关卡文件：\n%1\n\n%2\n画面还是原来的样子。")
+                      .arg(QDir::toNativeSeparators(path), why));
 }
 
 void GameWindow::ChooseLevel() {
     const QString path = desktop_.AskForLevel(this, programFolder_);
-    state_.ChooseLevel(path.isEmpty() ? std::nullopt
-                                      : std::optional<std::filesystem::path>(QFile::encodeName(path).toStdString()));
-    Refresh();
+    if (path.isEmpty()) {
+        state_.ChooseLevel(std::nullopt);
+        UpdateCommands();
+        Refresh();
+        return;
+    }
+    LevelLoaded(path, state_.ChooseLevel(QFile::encodeName(path).toStdString()));
+}
+
+void GameWindow::RestartLevel() {
+    const std::optional<std::filesystem::path> open = state_.levelPath();
+    if (!open) return;
+    LevelLoaded(QFile::decodeName(open->c_str()), state_.Restart());
+}
+
+void GameWindow::NextLevel() {
+    UpdateCommands();
+    if (!nextLevel_) return;
+    const std::filesystem::path next = *nextLevel_;
+    LevelLoaded(QFile::decodeName(next.c_str()), state_.ChooseLevel(next));
 }
 
 void GameWindow::CheckSpelling() {
@@ -164,16 +266,14 @@ void GameWindow::Exit() {
 
 void GameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (levelMissing_) {
-        levelMissing_ = false;
-        QTimer::singleShot(0, this, &GameWindow::ReportMissingLevel);
-    }
+    if (startProblem_) QTimer::singleShot(0, this, &GameWindow::ReportStartProblem);
 }
 
-void GameWindow::ReportMissingLevel() {
-    const QString path = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
-    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
-                  QStringLiteral("无法打开关卡文件：\n%1").arg(QDir::toNativeSeparators(path)));
+void GameWindow::ReportStartProblem() {
+    if (!startProblem_) return;
+    const level::ReadProblem problem = *startProblem_;
+    startProblem_.reset();
+    ReportLevelProblem(startLevel_, problem);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

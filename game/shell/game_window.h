@@ -3,13 +3,16 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 
 namespace shell {
 
+class BoardPrompt;
 class BoardView;
 class Desktop;
 class KeyRouter;
@@ -30,6 +33,8 @@ class GameWindow : public QMainWindow {
     void Refresh();
 
     void ChooseLevel();
+    void RestartLevel();
+    void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
     void ShowReadme();
@@ -47,8 +52,17 @@ class GameWindow : public QMainWindow {
 
   private:
     void BuildMenus();
-    // The message about a default level that would not open, once the window is on screen.
-    void ReportMissingLevel();
+    // After every attempt to load a level: tells why one would not load, and works out what
+    // comes next.
+    void LevelLoaded(const QString& path, const rules::GameState::LoadProblem& problem);
+    void ReportLevelProblem(const QString& path, level::ReadProblem problem);
+    // The message about the start-up level that would not open, once the window is on screen.
+    void ReportStartProblem();
+    // The one-step prompt over the board follows the state: try again after a crush, the next
+    // level after a right spelling.
+    void ShowPrompt();
+    void TakePromptStep();
+    void UpdateCommands();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -57,9 +71,15 @@ class GameWindow : public QMainWindow {
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
-    QTimer timer1_;
-    QTimer timer2_;
-    bool levelMissing_ = false;
+    BoardPrompt* prompt_;
+    QAction* restartAction_ = nullptr;
+    QAction* nextAction_ = nullptr;
+    QTimer gravityTimer_;
+    QTimer letterTimer_;
+    // The level after the open one, found whenever a level loads or the menu opens.
+    std::optional<std::filesystem::path> nextLevel_;
+    QString startLevel_;
+    std::optional<level::ReadProblem> startProblem_;
 };
 
 }  // namespace shell

@@ -14,6 +14,8 @@
 #include <string>
 #include <type_traits>
 
+#include "content/cue_files.h"
+
 namespace shell {
 
 namespace {
@@ -30,6 +32,7 @@ int Slot(rules::Cue cue) { return static_cast<int>(cue); }
 // loading them takes longer than the rest of start-up together; opened here, once the window is
 // on screen, they cost the first frame nothing.
 struct SdlCuePlayer::Api {
+    decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
     decltype(&SDL_GetError) GetError;
@@ -62,6 +65,7 @@ struct SdlCuePlayer::Api {
                 error = name;
             }
         };
+        bind(sdl, api->SetHint, "SDL_SetHint");
         bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
         bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");
         bind(sdl, api->GetError, "SDL_GetError");
@@ -83,19 +87,7 @@ struct SdlCuePlayer::Api {
 SdlCuePlayer::SdlCuePlayer() = default;
 
 QString SdlCuePlayer::FileOf(rules::Cue cue) {
-    switch (cue) {
-        case rules::Cue::Step:
-            return QStringLiteral("stepfor1.wav");
-        case rules::Cue::Boulder:
-            return QStringLiteral("BOULDER.wav");
-        case rules::Cue::Diamond:
-            return QStringLiteral("DIAMOND.wav");
-        case rules::Cue::Crush:
-            return QStringLiteral("AH.wav");
-        case rules::Cue::Letter:
-            return QStringLiteral("LETTER.wav");
-    }
-    return {};
+    return QString::fromLatin1(content::kCueFiles[Slot(cue)]);
 }
 
 void SdlCuePlayer::Load(const QString& folder) {
@@ -105,6 +97,9 @@ void SdlCuePlayer::Load(const QString& folder) {
         std::fprintf(stderr, "Plinkard: no sound: %s\n", error.c_str());
         return;
     }
+    // SDL would turn SIGTERM and SIGINT into quit events that no one here reads, and the game
+    // could then no longer be stopped from outside.
+    api->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Plinkard: no sound: %s\n", api->GetError());
         return;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "assets/look.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 
@@ -12,7 +13,7 @@ namespace shell {
 namespace {
 
 constexpr int kFrame = 2;  // the thin sunken three-dimensional border
-const QColor kBrown(128, 64, 0);
+const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);

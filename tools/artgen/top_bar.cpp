@@ -9,13 +9,14 @@
 #include <QPen>
 #include <QString>
 
+#include "assets/look.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
 
-const QColor kBrown(128, 64, 0);
+const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
 
 // Caption text with a soft yellow glow: wide faint strokes under the solid letters.
 void GlowText(QPainter& p, QPointF baseline, const QString& text, const QColor& ink) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "content/cue_files.h"
 #include "tools/soundgen/wav.h"
 
 namespace soundgen {
@@ -197,9 +198,9 @@ CueSound Leveled(std::string fileName, std::vector<double> samples) {
 
 std::vector<CueSound> AllCues() {
     return {
-        Leveled("stepfor1.wav", Step()),   Leveled("BOULDER.wav", Boulder()),
-        Leveled("DIAMOND.wav", Diamond()), Leveled("AH.wav", Ah()),
-        Leveled("LETTER.wav", Letter()),
+        Leveled(content::kCueFiles[0], Step()),    Leveled(content::kCueFiles[1], Boulder()),
+        Leveled(content::kCueFiles[2], Diamond()), Leveled(content::kCueFiles[3], Ah()),
+        Leveled(content::kCueFiles[4], Letter()),
     };
 }
 

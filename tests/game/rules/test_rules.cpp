@@ -189,14 +189,16 @@ TEST(Loading, RecordsBetweenTheTilesAndTheWordAreIgnored) {
     EXPECT_EQ(a.state, b.state);
 }
 
-TEST(Loading, ChoosingLevelsKeepsWhatTheNewLevelDoesNotSet) {
+TEST(Loading, AChosenLevelReplacesEveryCellOfTheOneBefore) {
     testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "second.bdt", {".B", "a"}, "AB");
-    // No man in the second level: manCell stays; cells without a code keep the old pictures.
-    const rules_test::Outcome outcome =
-        Play({"M--", "---"}, "CAT", {"right", "release", "open:" + (dir / "second.bdt").string()});
-    EXPECT_EQ(outcome.rows, PadRows({".B-", "a--"}));
-    EXPECT_EQ(outcome.state, State(2, 0, 'N', "AB", "none", "cue: step async\n"));
+    // Blanks, zeros and codes of no tile are open sky: nothing of the first level shows through.
+    testing_support::WriteLevel(dir / "second.bdt", {std::string(".B \0X", 5), "a"}, "AB");
+    const rules_test::Outcome outcome = Play({"M--bb", "---"}, "CAT",
+                                             {"right", "release", "open:" + (dir / "second.bdt").string(),
+                                              "right", "left", "down"});
+    EXPECT_EQ(outcome.rows, PadRows({".B", "a"}));
+    // No man in the new level: nobody walks out of the cell where the old man stood.
+    EXPECT_EQ(outcome.state, State(0, 0, 'N', "AB", "none", "cue: step async\n"));
 }
 
 TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
@@ -204,7 +206,7 @@ TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
     testing_support::WriteLevel(dir / "next.bdt", {"", "M"}, "");
     const rules_test::Outcome outcome =
         Play({"M"}, "", {"right", "open:" + (dir / "next.bdt").string()});
-    EXPECT_EQ(outcome.rows, PadRows({".>", ">"}));
+    EXPECT_EQ(outcome.rows, PadRows({"", ">"}));
     EXPECT_EQ(outcome.state, State(21, 0, '>', "", "none"));
 }
 

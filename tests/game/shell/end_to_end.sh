@@ -5,10 +5,7 @@
 # Usage: end_to_end.sh PLINKARD_BINARY GAME_ART_FOLDER
 set -euo pipefail
 
-if [[ -z "${E2E_INSIDE_X:-}" ]]; then
-  export E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../../support/own_xvfb.sh"
 
 plinkard=$1
 art=$2

@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
+#include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/game_window.h"
 #include "game/shell/hot_area.h"
@@ -79,6 +81,10 @@ class TestGameWindow : public QObject {
     void missingDefaultLevelIsReported();
     void renderingShowsBackgroundThroughEmptyAndTransparentCells();
     void everyPictureHasATileOfItsOwn();
+    void restartAndNextFollowTheOpenLevel();
+    void aRightSpellingOffersTheNextLevelInOneStep();
+    void aCrushOffersToTryAgainInOneStep();
+    void aRefusedLevelIsReportedAndChangesNothing();
 
   private:
     void MakeWindow();
@@ -154,7 +160,7 @@ void TestGameWindow::layoutFollowsTheOriginalWindow() {
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
     QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "审核拼写结果(&C)", "", "编辑关卡(&E)", "",
+             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "审核拼写结果(&C)", "", "编辑关卡(&E)", "",
                           "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
 }
 
@@ -389,6 +395,93 @@ void TestGameWindow::everyPictureHasATileOfItsOwn() {
     QCOMPARE(
         pictures.Of(Picture::PushLeft).toImage(),
         QImage(":/game/man_push_left.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestGameWindow::restartAndNextFollowTheOpenLevel() {
+    QVERIFY(QDir(folder_->path()).mkdir("levels"));
+    shell_test::WriteLevel(LevelPath("levels/02-b.bdt"), GrassLevel(), "DOG");
+    shell_test::WriteLevel(LevelPath("levels/01-a.bdt"), GrassLevel(), "SUN");
+    shell_test::WriteLevel(LevelPath("levels/notes"), GrassLevel(), "NOT");
+    MakeWindow();
+    auto* caption = Find<QLabel>("lblMakeThisWord");
+    QVERIFY(Find<QAction>("mnuRestart")->isEnabled() && Find<QAction>("mnuNext")->isEnabled());
+
+    // The pack: level1.bdt, then the levels folder in name order, and nothing after the last.
+    Trigger("mnuNext");
+    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：SUN"));
+    Trigger("mnuNext");
+    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：DOG"));
+    QVERIFY(!Find<QAction>("mnuNext")->isEnabled());
+
+    // Restart reads the open level again: the man back at his start, the board as stored.
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QCOMPARE(window_->state().manCell(), 66);
+    Trigger("mnuCheck");
+    Trigger("mnuRestart");
+    QCOMPARE(window_->state().manCell(), 46);
+    QCOMPARE(window_->state().picture(66), Picture::Grass);
+    QVERIFY(!Find<QLabel>("lblWRONG")->isVisible());
+
+    // With no level open there is nothing to restart and nothing after it.
+    desktop_.levelAnswer.clear();
+    Trigger("mnuOpen");
+    QVERIFY(!Find<QAction>("mnuRestart")->isEnabled() && !Find<QAction>("mnuNext")->isEnabled());
+}
+
+void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
+    QVERIFY(QDir(folder_->path()).mkdir("levels"));
+    shell_test::WriteLevel(LevelPath("levels/02.bdt"), GrassLevel(), "CAT");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    QVERIFY(!prompt->isVisible());
+    Trigger("mnuCheck");
+    QVERIFY(prompt->isVisible() && Find<QLabel>("lblRIGHT")->isVisible());
+    QVERIFY(prompt->button()->text().contains(QStringLiteral("下一关")));
+
+    // One key takes the step; the level after it is the last, so its right spelling offers none.
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!prompt->isVisible());
+    QVERIFY(window_->state().levelPath()->filename() == "02.bdt");
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible() && !prompt->isVisible());
+}
+
+void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
+    std::vector<std::string> rows = GrassLevel();
+    rows[0] = "-----B--------------";
+    rows[1] = "-----.--------------";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    QTRY_VERIFY(window_->state().isDead());
+    QCOMPARE(cues_.played.back(), std::make_pair(rules::Cue::Crush, rules::CueMode::Sync));
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->button()->text().contains(QStringLiteral("再试一次")));
+
+    // The arrows stay ignored; the button plays the level again from the start.
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(window_->state().picture(45), Picture::Grass);
+    QTest::mouseClick(prompt->button(), Qt::LeftButton);
+    QVERIFY(!window_->state().isDead());
+    QCOMPARE(window_->state().picture(6), Picture::Boulder);
+    QCOMPARE(window_->state().manCell(), 46);
+    QVERIFY(!prompt->isVisible());
+}
+
+void TestGameWindow::aRefusedLevelIsReportedAndChangesNothing() {
+    MakeWindow();
+    QFile cut(LevelPath("cut.bdt"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(QByteArray(120, '-'));
+    cut.close();
+    desktop_.levelAnswer = LevelPath("cut.bdt");
+    Trigger("mnuOpen");
+    QCOMPARE(desktop_.warned.size(), 1);
+    QVERIFY(desktop_.warned[0].contains(LevelPath("cut.bdt")));
+    QVERIFY(desktop_.warned[0].contains(QStringLiteral("大小不对")));
+    QCOMPARE(window_->state().manCell(), 46);
+    QCOMPARE(window_->state().picture(106), rules::LetterPicture(3));
+    QVERIFY(!Find<QAction>("mnuRestart")->isEnabled());
 }
 
 QTEST_MAIN(TestGameWindow)

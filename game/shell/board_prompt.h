@@ -1,0 +1,36 @@
+// A friendly panel over the board with one line and one big button: the single obvious next
+// step after a right spelling (the next level) or after a crush (try again).
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+class BoardPrompt : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class Step { NextLevel, TryAgain };
+
+    explicit BoardPrompt(QWidget* board);
+
+    // Shows the panel for that step, centred over the cells, unless it already shows it.
+    void Offer(Step step, const QString& message, const QString& buttonText);
+    QPushButton* button() const { return button_; }
+
+  signals:
+    void taken();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLabel* message_;
+    QPushButton* button_;
+    Step step_ = Step::NextLevel;
+};
+
+}  // namespace shell

@@ -1,0 +1,56 @@
+// Finding the level that follows another in its pack or folder.
+#include "level/level_pack.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace level {
+
+namespace {
+
+// Level files carry ".bdt" in any case, as the file dialogs list them.
+bool IsLevelName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".bdt";
+}
+
+std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> levels;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (IsLevelName(it->path()) && it->is_regular_file(error)) levels.push_back(it->path());
+    }
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return levels;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> NextLevel(const std::filesystem::path& current,
+                                               const std::filesystem::path& programFolder) {
+    if (SameFile(current, programFolder / kDefaultLevelName)) {
+        const std::vector<std::filesystem::path> pack = LevelsIn(programFolder / kPackFolderName);
+        if (pack.empty()) return std::nullopt;
+        return pack.front();
+    }
+    const std::string name = current.filename().string();
+    const std::filesystem::path folder = current.has_parent_path() ? current.parent_path() : ".";
+    for (const std::filesystem::path& candidate : LevelsIn(folder)) {
+        if (candidate.filename().string() > name) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace level

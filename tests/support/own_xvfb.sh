@@ -1,0 +1,6 @@
+# Sourced first by the scripts that drive real windows: reruns the script under a virtual X server
+# of its own, never the caller's display, so a test neither needs a screen nor disturbs one.
+if [[ -z "${PLINKARD_OWN_XVFB:-}" ]]; then
+  export PLINKARD_OWN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
