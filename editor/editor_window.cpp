@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "assets/look.h"
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
 
@@ -23,12 +24,12 @@ namespace {
 
 constexpr int kClientWidth = 639;
 constexpr int kClientHeight = 468;
-constexpr int kCellSize = 32;
+constexpr int kCellSize = look::kCellPixels;
 constexpr int kBoardTop = 46;
 // A fast drag is followed in steps this short, so no cell it crosses is skipped.
 constexpr int kDragStep = kCellSize / 4;
 
-const QColor kBrown(128, 64, 0);
+const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
 const QColor kYellow(255, 255, 0);
 const QColor kPeach(255, 192, 128);
 
