@@ -4,6 +4,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "assets/look.h"
 #include "editor/image_box.h"
@@ -28,6 +32,8 @@ constexpr int kCellSize = look::kCellPixels;
 constexpr int kBoardTop = 46;
 // A fast drag is followed in steps this short, so no cell it crosses is skipped.
 constexpr int kDragStep = kCellSize / 4;
+// A save waits this long for a check before it shows a progress dialog the teacher can stop.
+constexpr int kQuietCheckMs = 400;
 
 const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
 const QColor kYellow(255, 255, 0);
@@ -68,8 +74,11 @@ int CellAt(QPoint at) {
 EditorWindow::EditorWindow(WindowSeams seams)
     : ownDialogs_(seams.dialogs ? nullptr : std::make_unique<QtEditorDialogs>(this)),
       ownLauncher_(seams.launcher ? nullptr : std::make_unique<DetachedGameLauncher>()),
+      ownChecker_(seams.checker ? nullptr : MakeSolverChecker()),
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
+      checker_(seams.checker ? seams.checker : ownChecker_.get()),
+      checks_(checker_ ? std::make_unique<CheckRunner>(*checker_) : nullptr),
       editor_(dialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("关卡编辑 - Lumastel V2.7"));
@@ -92,7 +101,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
     BuildBoard();
     BuildWordBox();
     BuildCommands();
-    connect(&editor_, &LevelEditor::changed, this, &EditorWindow::ShowLevel);
+    connect(&editor_, &LevelEditor::changed, this, &EditorWindow::LevelChanged);
     ShowLevel();
 
     if (const QScreen* screen = this->screen()) {
@@ -200,6 +209,13 @@ void EditorWindow::BuildWordBox() {
 }
 
 void EditorWindow::BuildCommands() {
+    if (checks_) {
+        checkButton_ = AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"),
+                                 {452, 27, 86, 18});
+        checkButton_->setToolTip(QStringLiteral("看看画面上的这一关能不能过，不用先保存"));
+        connect(checkButton_, &QPushButton::clicked, this, &EditorWindow::CheckClicked);
+        connect(checks_.get(), &CheckRunner::finished, this, &EditorWindow::CheckFinished);
+    }
     QPushButton* play = AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"),
                                   {546, 27, 86, 18});
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
@@ -217,7 +233,8 @@ void EditorWindow::BuildCommands() {
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
     setTabOrder(wordBox_, btnSAVE);
     setTabOrder(btnSAVE, btnOPEN);
-    setTabOrder(btnOPEN, play);
+    setTabOrder(btnOPEN, checkButton_ ? checkButton_ : play);
+    if (checkButton_) setTabOrder(checkButton_, play);
     wordBox_->setFocus();
 }
 
@@ -253,7 +270,67 @@ void EditorWindow::ShowLevel() {
     currentBox_->setImage(choice ? art_.templateOf(*choice) : QImage());
 }
 
-bool EditorWindow::Save() { return editor_.SaveLevelFile(); }
+void EditorWindow::LevelChanged() {
+    // An answer about a board that is no longer on screen would mislead.
+    if (checks_ && checks_->running()) checks_->Cancel();
+    ShowLevel();
+}
+
+void EditorWindow::CheckClicked() {
+    if (checks_->running()) {
+        checks_->Cancel();
+        return;
+    }
+    editor_.EndStroke();
+    showAnswer_ = true;
+    checkButton_->setText(QStringLiteral("停止检查"));
+    checks_->Start(editor_.CurrentLevel());
+}
+
+void EditorWindow::CheckFinished(const CheckAnswer& answer) {
+    checkButton_->setText(QStringLiteral("检查关卡"));
+    const bool show = std::exchange(showAnswer_, false);
+    if (show && answer.outcome != CheckAnswer::Outcome::Cancelled) {
+        dialogs_.ShowCheckAnswer(AnswerText(answer));
+    }
+}
+
+bool EditorWindow::Save() {
+    return editor_.SaveLevelFile([this](const level::Level& level) { return ApproveSave(level); });
+}
+
+bool EditorWindow::ApproveSave(const level::Level& level) {
+    if (!checks_) return true;
+    const QString why = WhyNotShownWinnable(AnswerBeforeSaving(level));
+    return why.isEmpty() || dialogs_.AskSaveAnyway(why);
+}
+
+std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& level) {
+    if (std::optional<CheckAnswer> known = checks_->AnswerFor(level)) return known;
+    // A check under way is for this very level, since any change stops it; its answer now goes
+    // to the save rather than to a message of its own.
+    showAnswer_ = false;
+    if (!checks_->running()) checks_->Start(level);
+    checkButton_->setText(QStringLiteral("停止检查"));
+    {
+        // Most checks end at once: wait without letting the teacher change anything meanwhile.
+        QEventLoop quiet;
+        connect(checks_.get(), &CheckRunner::finished, &quiet, &QEventLoop::quit);
+        QTimer::singleShot(kQuietCheckMs, &quiet, &QEventLoop::quit);
+        quiet.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (checks_->running()) {
+        QProgressDialog progress(QStringLiteral("正在检查这一关能不能过……"),
+                                 QStringLiteral("停止检查"), 0, 0, this);
+        progress.setWindowTitle(windowTitle());
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        connect(checks_.get(), &CheckRunner::finished, &progress, &QProgressDialog::accept);
+        connect(&progress, &QProgressDialog::canceled, checks_.get(), &CheckRunner::Cancel);
+        progress.exec();
+    }
+    return checks_->AnswerFor(level);
+}
 
 void EditorWindow::TryOut() {
     const std::optional<QString> path = editor_.PlayableFile();
@@ -268,6 +345,7 @@ void EditorWindow::TryOut() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
     editor_.EndStroke();
+    if (checks_) checks_->Cancel();
     if (editor_.isModified()) {
         switch (dialogs_.AskSaveChanges()) {
             case EditorDialogs::UnsavedChoice::Save:

@@ -6,8 +6,10 @@
 #include <array>
 #include <memory>
 
+#include "editor/check_runner.h"
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
+#include "editor/level_checker.h"
 #include "editor/level_editor.h"
 #include "editor/template_art.h"
 #include "level/board.h"
@@ -19,10 +21,12 @@ namespace editor {
 
 class ImageBox;
 
-// What the window talks to beyond itself; each left out is the desktop's own.
+// What the window talks to beyond itself; each left out is the desktop's own, and the checker the
+// level solver.
 struct WindowSeams {
     EditorDialogs* dialogs = nullptr;
     GameLauncher* launcher = nullptr;
+    LevelChecker* checker = nullptr;
 };
 
 class EditorWindow : public QWidget {
@@ -56,12 +60,27 @@ class EditorWindow : public QWidget {
     void ShowLevel();
     // The save command, as btnSAVE and the close question run it; true once saved.
     bool Save();
+    // Whether the level about to be saved may be: winnable, or the teacher says so.
+    bool ApproveSave(const level::Level& level);
+    // The check's answer for this level, waiting for a check when none is known; nothing when the
+    // teacher stopped it.
+    std::optional<CheckAnswer> AnswerBeforeSaving(const level::Level& level);
+    void CheckClicked();
+    void CheckFinished(const CheckAnswer& answer);
+    void LevelChanged();
     void TryOut();
 
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<GameLauncher> ownLauncher_;
+    std::unique_ptr<LevelChecker> ownChecker_;
     EditorDialogs& dialogs_;
     GameLauncher& launcher_;
+    // Without a checker there is no check: no button, and saves are not held up.
+    LevelChecker* checker_;
+    std::unique_ptr<CheckRunner> checks_;
+    QPushButton* checkButton_ = nullptr;
+    // The running check was asked for with the button, so its answer is shown when it comes.
+    bool showAnswer_ = false;
     LevelEditor editor_;
     TemplateArt art_;
     std::array<ImageBox*, level::kSlotCount> cells_{};

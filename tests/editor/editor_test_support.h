@@ -4,9 +4,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
+#include "editor/level_checker.h"
 #include "editor/level_editor.h"
 #include "level/tile.h"
 #include "tests/support/level_writer.h"
@@ -59,6 +64,39 @@ class FakeLauncher : public editor::GameLauncher {
 
     bool starts = true;
     QList<QStringList> launches;
+};
+
+// Gives a preset answer, or holds each check until it is cancelled, and keeps every level asked.
+class FakeChecker : public editor::LevelChecker {
+  public:
+    editor::CheckAnswer Check(const level::Level& level, const std::atomic<bool>& cancel) override {
+        {
+            std::lock_guard lock(mutex_);
+            asked_.push_back(level);
+        }
+        if (!hold) return answer;
+        while (!cancel) std::this_thread::yield();
+        editor::CheckAnswer cancelled;
+        cancelled.outcome = editor::CheckAnswer::Outcome::Cancelled;
+        return cancelled;
+    }
+    std::vector<level::Level> asked() const {
+        std::lock_guard lock(mutex_);
+        return asked_;
+    }
+
+    editor::CheckAnswer answer = Winnable();
+    std::atomic<bool> hold{false};
+
+  private:
+    static editor::CheckAnswer Winnable() {
+        editor::CheckAnswer won;
+        won.outcome = editor::CheckAnswer::Outcome::Won;
+        return won;
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<level::Level> asked_;
 };
 
 inline QByteArray ReadBytes(const QString& path) {

@@ -14,6 +14,8 @@
 using editor::EditorWindow;
 using editor::ImageBox;
 using editor_test::BoardCodes;
+using editor::CheckAnswer;
+using editor_test::FakeChecker;
 using editor_test::FakeDialogs;
 using editor_test::FakeLauncher;
 using editor_test::LevelBytes;
@@ -22,6 +24,13 @@ using editor_test::WriteBytes;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+CheckAnswer Said(CheckAnswer::Outcome outcome, std::vector<CheckAnswer::Arrow> moves = {}) {
+    CheckAnswer answer;
+    answer.outcome = outcome;
+    answer.moves = std::move(moves);
+    return answer;
+}
 
 QByteArray With(QByteArray codes, std::initializer_list<std::pair<int, char>> cells) {
     for (const auto& [cell, code] : cells) codes[cell - 1] = code;
@@ -32,6 +41,8 @@ const QByteArray kAllGrass(level::kCellCount, '-');
 
 }  // namespace
 
+Q_DECLARE_METATYPE(editor::CheckAnswer)
+
 class EditorWindowTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +50,8 @@ class EditorWindowTest : public QObject {
     void init() {
         dialogs_ = FakeDialogs();
         launcher_ = FakeLauncher();
-        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_});
+        checker_.emplace();
+        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_});
     }
     void cleanup() { form_.reset(); }
 
@@ -70,6 +82,7 @@ class EditorWindowTest : public QObject {
         QTest::newRow("imgEraser") << u"imgEraser"_s << QRect(349, 26, 25, 20) << true;
         QTest::newRow("lblCurrent") << u"lblCurrent"_s << QRect(380, 26, 34, 20) << true;
         QTest::newRow("imgCurrent") << u"imgCurrent"_s << QRect(414, 26, 25, 20) << true;
+        QTest::newRow("btnCHECK") << u"btnCHECK"_s << QRect(452, 27, 86, 18) << true;
         QTest::newRow("btnPLAY") << u"btnPLAY"_s << QRect(546, 27, 86, 18) << true;
         QTest::newRow("imgLetterPlace") << u"imgLetterPlace"_s << QRect(440, 24, 25, 22) << false;
         QTest::newRow("imgABC(0)") << u"imgABC(0)"_s << QRect(42, 432, 22, 22) << false;
@@ -98,6 +111,7 @@ class EditorWindowTest : public QObject {
         QCOMPARE(Find<QPushButton>("btnOPEN")->text(), u"打开关卡"_s);
         QCOMPARE(Find<QPushButton>("btnSAVE")->text(), u"保存关卡"_s);
         QCOMPARE(Find<QPushButton>("btnPLAY")->text(), u"试玩"_s);
+        QCOMPARE(Find<QPushButton>("btnCHECK")->text(), u"检查关卡"_s);
         QCOMPARE(Find<QLabel>("lblCurrent")->text(), u"当前："_s);
         const auto* label1 = Find<QLabel>("Label1");
         QCOMPARE(label1->text(), u"请确认单词最终的正确拼写："_s);
@@ -123,7 +137,7 @@ class EditorWindowTest : public QObject {
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Text1"));
-        for (const char* next : {"btnSAVE", "btnOPEN", "btnPLAY", "Text1"}) {
+        for (const char* next : {"btnSAVE", "btnOPEN", "btnCHECK", "btnPLAY", "Text1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Find<QWidget>(next));
         }
@@ -310,6 +324,146 @@ class EditorWindowTest : public QObject {
         QVERIFY(dialogs_.problems.isEmpty());
     }
 
+    void checkingAnswersInWords_data() {
+        using Outcome = CheckAnswer::Outcome;
+        using Arrow = CheckAnswer::Arrow;
+        QTest::addColumn<CheckAnswer>("answer");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("unsaid");
+
+        const CheckAnswer won = Said(Outcome::Won, {Arrow::Left, Arrow::Up, Arrow::Right, Arrow::Down,
+                                                    Arrow::Down, Arrow::Right});
+        CheckAnswer shortest = won;
+        shortest.provedShortest = true;
+        QTest::newRow("winnable") << won << QStringList{u"可以过关"_s, u"6 步"_s, u"←↑→↓↓ →"_s}
+                                  << QStringList{u"最少"_s};
+        QTest::newRow("winnable, shortest proved")
+            << shortest << QStringList{u"可以过关"_s, u"最少 6 步"_s} << QStringList{};
+        QTest::newRow("no man") << Said(Outcome::NoMan) << QStringList{u"没有小人"_s}
+                                << QStringList{u"可以过关"_s};
+        CheckAnswer digit = Said(Outcome::ImpossibleLetter);
+        digit.badCharacter = '4';
+        QTest::newRow("impossible word") << digit << QStringList{u"“4”"_s, u"A 到 Z"_s}
+                                         << QStringList{u"可以过关"_s};
+        CheckAnswer blank = Said(Outcome::ImpossibleLetter);
+        blank.badCharacter = ' ';
+        QTest::newRow("a blank in the word") << blank << QStringList{u"空格"_s} << QStringList{};
+        QTest::newRow("wrong letters") << Said(Outcome::WrongLetters)
+                                       << QStringList{u"字母对不上"_s} << QStringList{};
+        QTest::newRow("crushed") << Said(Outcome::CrushedAtStart)
+                                 << QStringList{u"砸到"_s} << QStringList{};
+        QTest::newRow("no win") << Said(Outcome::NoWin)
+                                << QStringList{u"不能过关"_s, u"都试过了"_s} << QStringList{};
+        QTest::newRow("search limit") << Said(Outcome::BoundReached)
+                                      << QStringList{u"没有找到"_s} << QStringList{u"可以过关"_s};
+    }
+    void checkingAnswersInWords() {
+        QFETCH(CheckAnswer, answer);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, unsaid);
+        checker_->answer = answer;
+        Click("imgMan");
+        Click("Image1(30)");
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "dog");
+
+        QTest::mouseClick(Find<QPushButton>("btnCHECK"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        for (const QString& words : said) {
+            QVERIFY2(dialogs_.checkAnswers[0].contains(words), qPrintable(dialogs_.checkAnswers[0]));
+        }
+        for (const QString& words : unsaid) {
+            QVERIFY2(!dialogs_.checkAnswers[0].contains(words),
+                     qPrintable(dialogs_.checkAnswers[0]));
+        }
+        // The level on screen was checked as it would be saved, without saving it.
+        QCOMPARE(checker_->asked().size(), 1u);
+        QCOMPARE(checker_->asked()[0], form_->levelEditor().CurrentLevel());
+        QCOMPARE(checker_->asked()[0].word, std::string("DOG"));
+        QCOMPARE(dialogs_.saveAsked, 0);
+        QCOMPARE(Find<QPushButton>("btnCHECK")->text(), u"检查关卡"_s);
+    }
+
+    void aCheckUnderWayIsStoppedByTheButtonOrAChange_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("pressing again") << u"button"_s;
+        QTest::newRow("painting") << u"paint"_s;
+        QTest::newRow("typing") << u"type"_s;
+        QTest::newRow("undoing") << u"undo"_s;
+    }
+    void aCheckUnderWayIsStoppedByTheButtonOrAChange() {
+        QFETCH(QString, stop);
+        Click("imgBoulder");
+        Click("Image1(3)");
+        checker_->hold = true;
+        auto* check = Find<QPushButton>("btnCHECK");
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(check->text(), u"停止检查"_s);
+        QTRY_COMPARE(checker_->asked().size(), 1u);
+
+        // The window goes on working while the check runs.
+        if (stop == u"button") QTest::mouseClick(check, Qt::LeftButton);
+        if (stop == u"paint") Click("Image1(4)");
+        if (stop == u"type") QTest::keyClicks(Find<QLineEdit>("Text1"), "x");
+        if (stop == u"undo") form_->levelEditor().Undo();
+        QTRY_COMPARE(check->text(), u"检查关卡"_s);
+        QVERIFY(dialogs_.checkAnswers.isEmpty());
+
+        // A new press checks the level anew.
+        checker_->hold = false;
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QCOMPARE(checker_->asked().size(), 2u);
+    }
+
+    void closingStopsACheckUnderWay() {
+        checker_->hold = true;
+        QTest::mouseClick(Find<QPushButton>("btnCHECK"), Qt::LeftButton);
+        QTRY_COMPARE(checker_->asked().size(), 1u);
+        form_->show();
+        QVERIFY(form_->close());
+        // Returns only once the worker has stopped: the checker outlives no check.
+        form_.reset();
+        QVERIFY(dialogs_.checkAnswers.isEmpty());
+    }
+
+    void savingALevelNotShownWinnableAsksFirst_data() {
+        using Outcome = CheckAnswer::Outcome;
+        QTest::addColumn<CheckAnswer>("answer");
+        QTest::addColumn<bool>("anyway");  // the teacher's answer to 仍然保存？
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("winnable") << Said(Outcome::Won) << false << false << true;
+        QTest::newRow("no man, save anyway") << Said(Outcome::NoMan) << true << true << true;
+        QTest::newRow("no man, keep editing") << Said(Outcome::NoMan) << false << true
+                                              << false;
+        QTest::newRow("search limit, save anyway")
+            << Said(Outcome::BoundReached) << true << true << true;
+    }
+    void savingALevelNotShownWinnableAsksFirst() {
+        QFETCH(CheckAnswer, answer);
+        QFETCH(bool, anyway);
+        QFETCH(bool, asked);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        checker_->answer = answer;
+        dialogs_.saveAnywayAnswer = anyway;
+        dialogs_.saveAnswer = dir.filePath("maybe.bdt");
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "hat");
+
+        QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
+        QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? 1 : 0);
+        if (asked) QCOMPARE(dialogs_.saveAnywayAsked[0], editor::AnswerText(answer));
+        QCOMPARE(dialogs_.saveAsked, saved ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(dialogs_.saveAnswer), saved);
+        QCOMPARE(form_->levelEditor().isModified(), !saved);
+        // The save's own check shows no message besides its question.
+        QVERIFY(dialogs_.checkAnswers.isEmpty());
+
+        // A level already checked is not checked again.
+        QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
+        QCOMPARE(checker_->asked().size(), 1u);
+    }
+
     void tryingPlaysWhatIsOnScreen() {
         QTemporaryDir dir;
         const QString path = dir.filePath("try.bdt");
@@ -365,6 +519,7 @@ class EditorWindowTest : public QObject {
 
     FakeDialogs dialogs_;
     FakeLauncher launcher_;
+    std::optional<FakeChecker> checker_;
     std::optional<EditorWindow> form_;
 };
 
