@@ -32,6 +32,9 @@ QString AnswerText(const CheckAnswer& answer) {
     using Outcome = CheckAnswer::Outcome;
     switch (answer.outcome) {
         case Outcome::Won: {
+            if (answer.moves.empty()) {
+                return QStringLiteral("可以过关！\n\n字母已经排成了单词，一步也不用走。");
+            }
             QString text = QStringLiteral("可以过关！\n\n这样走 %1 步就能拼出单词：\n%2")
                                .arg(answer.moves.size())
                                .arg(Arrows(answer.moves));

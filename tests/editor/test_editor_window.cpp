@@ -339,6 +339,9 @@ class EditorWindowTest : public QObject {
                                   << QStringList{u"最少"_s};
         QTest::newRow("winnable, shortest proved")
             << shortest << QStringList{u"可以过关"_s, u"最少 6 步"_s} << QStringList{};
+        QTest::newRow("won as drawn") << Said(Outcome::Won)
+                                      << QStringList{u"可以过关"_s, u"一步也不用走"_s}
+                                      << QStringList{u"0 步"_s};
         QTest::newRow("no man") << Said(Outcome::NoMan) << QStringList{u"没有小人"_s}
                                 << QStringList{u"可以过关"_s};
         CheckAnswer digit = Said(Outcome::ImpossibleLetter);
