@@ -59,8 +59,9 @@ EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges() {
 bool QtEditorDialogs::AskSaveAnyway(const QString& why) {
     QMessageBox box(QMessageBox::Warning, window_->windowTitle(),
                     why + QStringLiteral("\n\n仍然保存？"), QMessageBox::NoButton, window_);
-    QPushButton* save = box.addButton(QStringLiteral("仍然保存"), QMessageBox::AcceptRole);
-    QPushButton* back = box.addButton(QStringLiteral("先不保存"), QMessageBox::RejectRole);
+    // Alt+S and Alt+N, for teachers who keep their hands on the keyboard.
+    QPushButton* save = box.addButton(QStringLiteral("仍然保存(&S)"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("先不保存(&N)"), QMessageBox::RejectRole);
     box.setDefaultButton(back);
     box.exec();
     return box.clickedButton() == save;

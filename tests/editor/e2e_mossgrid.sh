@@ -103,6 +103,18 @@ answer_dialog() {
     xdotool key Return
 }
 
+# btnSAVE. A build with the level solver first checks the level and, when it cannot show it
+# winnable, asks 仍然保存？, which this answers yes.
+save() {
+    click 159 36
+    wait_until 'window_named "Save As" || message_box'
+    if message_box; then
+        shot save-anyway
+        xdotool mousemove --window "$(message_box)" 5 5
+        xdotool key alt+s
+    fi
+}
+
 # The bytes of a level from scratch: 240 codes, zeros to record 299, the length, record 301, word.
 level_bytes() {
     local codes=$1 word=$2
@@ -162,7 +174,7 @@ click 256 448         # Text1
 xdotool type --delay 20 "cat"
 shot painted
 
-click 159 36          # btnSAVE
+save
 answer_dialog "Save As" "$work/first"
 wait_for test -s first.bdt
 expected=$(board_codes 21 c 22 a 23 t 45 M 100 D 101 B 102 _ 103 _ 104 B 105 B 125 B 145 B 165 B)
@@ -174,7 +186,7 @@ wait_for cmp first.bdt expected-cat
 click 256 448
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 20 "at"
-click 159 36
+save
 answer_dialog "Save As" "$work/first.bdt"
 # The question comes up as a second window of the same title.
 wait_until '(($(xdotool search --onlyvisible --name "^Save As\$" | wc -l) >= 2))'
@@ -195,7 +207,7 @@ click 54 36           # btnOPEN
 answer_dialog "Open" "$work/demo.bdt"
 wait_until '[[ $(pixel "$(cell_x 7)" "$(cell_y 7)") == "$sky" ]]'
 shot opened
-click 159 36
+save
 answer_dialog "Save As" "$work/copy"
 wait_for cmp copy.bdt demo.bdt
 
