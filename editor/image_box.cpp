@@ -1,4 +1,4 @@
-// Drawing and clicking of the editor's image boxes.
+// Drawing of the editor's image boxes, and the pointer's presses, drags and releases on them.
 #include "editor/image_box.h"
 
 #include <QMouseEvent>
@@ -44,10 +44,21 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void ImageBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    emit pressed(mapToParent(event->position().toPoint()));
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return event->ignore();
+    emit dragged(mapToParent(event->position().toPoint()));
+}
+
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at)) emit clicked();
+    emit released(mapToParent(at));
 }
 
 }  // namespace editor

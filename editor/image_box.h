@@ -1,5 +1,5 @@
 // An image box: shows one picture at natural size or stretched, with an optional thin border,
-// and reports clicks.
+// and reports clicks and the presses, drags and releases that start on it.
 #pragma once
 
 #include <QImage>
@@ -21,9 +21,17 @@ class ImageBox : public QWidget {
 
   signals:
     void clicked();
+    // Positions are in the parent's coordinates. While the left button stays down after a press
+    // here, this box receives the pointer's moves even where it is over another widget, so a
+    // drag is reported by the box it started on.
+    void pressed(QPoint at);
+    void dragged(QPoint at);
+    void released(QPoint at);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:

@@ -1,25 +1,34 @@
-// Painting, and the reading and writing of level files, for the editor.
+// Painting, undoing, and the reading and writing of level files, for the editor.
 #include "editor/level_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUndoCommand>
 #include <algorithm>
+#include <utility>
 #include <variant>
+
+#include "editor/level_folders.h"
 
 namespace editor {
 
 namespace {
 
-constexpr char kChoiceMan[] = "Man";
-constexpr char kChoiceBoulder[] = "Boulder";
-constexpr char kChoiceGrass[] = "Grass";
-constexpr char kChoiceDiamond[] = "Diamond";
-constexpr char kChoiceLetter[] = "ABC";
-
 constexpr int kLatin1Last = 0xFF;
+constexpr char kEmptyCode = ' ';
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const std::filesystem::path& path) {
+    return Shown(QString::fromStdString(path.string()));
+}
 
 }  // namespace
+
+char CellCode(Cell cell) { return cell ? level::CodeOf(*cell) : kEmptyCode; }
+
+Cell CellFromCode(std::uint8_t code) { return level::TileFromCode(code); }
 
 std::optional<QString> WordProblem(const QString& word) {
     if (word.size() > level::kMaxWordLength) {
@@ -53,98 +62,224 @@ QByteArray StoredWord(const QString& word) {
     return bytes;
 }
 
-LevelEditor::LevelEditor(EditorDialogs& dialogs) : dialogs_(dialogs) {
-    board_.fill(Picture::Grass);
+QString ReadProblemText(level::ReadProblem problem, const QString& path) {
+    const QString shown = Shown(path);
+    QString why;
+    switch (problem) {
+        case level::ReadProblem::CannotOpen:
+            why = QStringLiteral("打不开这个文件：\n%1\n\n它可能已经被移走或删掉了，"
+                                 "或者没有读它的权限。")
+                      .arg(shown);
+            break;
+        case level::ReadProblem::NotAFile:
+            why = QStringLiteral("这不是关卡文件，而是一个文件夹或者特殊的系统文件：\n%1")
+                      .arg(shown);
+            break;
+        case level::ReadProblem::WrongSize:
+            why = QStringLiteral("这个文件的大小不对，它不是关卡文件：\n%1\n\n"
+                                 "关卡文件的大小在 %2 到 %3 个字节之间。")
+                      .arg(shown)
+                      .arg(level::kMinFileSize)
+                      .arg(level::kMaxFileSize);
+            break;
+        case level::ReadProblem::WordPastTheEnd:
+            why = QStringLiteral("这个关卡文件不完整：里面记下的单词比文件剩下的部分还长，"
+                                 "可能只存了一半：\n%1")
+                      .arg(shown);
+            break;
+        case level::ReadProblem::ReadFailed:
+            why = QStringLiteral("读这个文件的时候出了错：\n%1\n\n请稍后再试一次，或者换一个文件。")
+                      .arg(shown);
+            break;
+    }
+    return why + QStringLiteral("\n\n画面、单词和正在编辑的文件都还是原来的样子。");
 }
 
-void LevelEditor::PickTemplate(Picture palettePicture) {
-    switch (palettePicture) {
-        case Picture::Man:
-            paletteChoice_ = kChoiceMan;
-            return;
-        case Picture::Boulder:
-            paletteChoice_ = kChoiceBoulder;
-            return;
-        case Picture::Grass:
-            paletteChoice_ = kChoiceGrass;
-            return;
-        case Picture::Diamond:
-            paletteChoice_ = kChoiceDiamond;
-            return;
-        case Picture::LetterPlace:
-            return;
-        default:
-            paletteChoice_ = kChoiceLetter;
-            chosenLetter_ = level::LetterNumber(TileOf(palettePicture));
-            return;
+QString WithLevelExtension(const QString& path) {
+    // A folder is left as named, as Qt's dialog does, so the save reports it rather than writing
+    // a hidden ".bdt" inside it.
+    const QFileInfo info(path);
+    if (path.isEmpty() || path.endsWith('/') || info.isDir() || !info.suffix().isEmpty()) {
+        return path;
     }
+    return path + QStringLiteral(".bdt");
+}
+
+// The cells one stroke changed, each with what it held before and after.
+class LevelEditor::PaintCommand : public QUndoCommand {
+  public:
+    PaintCommand(LevelEditor& editor, std::map<int, std::pair<Cell, Cell>> changes)
+        : editor_(editor), changes_(std::move(changes)) {}
+
+    // The first redo comes as the command is pushed, with the board already painted.
+    void redo() override { Apply(false); }
+    void undo() override { Apply(true); }
+
+  private:
+    void Apply(bool before) {
+        for (const auto& [cell, change] : changes_) {
+            editor_.board_[cell] = before ? change.first : change.second;
+        }
+        emit editor_.changed();
+    }
+
+    LevelEditor& editor_;
+    std::map<int, std::pair<Cell, Cell>> changes_;
+};
+
+// An opened level replaces board, word and file together, and undoing it brings all three back.
+class LevelEditor::OpenCommand : public QUndoCommand {
+  public:
+    OpenCommand(LevelEditor& editor, Snapshot before, Snapshot after)
+        : editor_(editor), before_(std::move(before)), after_(std::move(after)) {}
+
+    void redo() override { editor_.Restore(after_); }
+    void undo() override { editor_.Restore(before_); }
+
+  private:
+    LevelEditor& editor_;
+    Snapshot before_;
+    Snapshot after_;
+};
+
+LevelEditor::LevelEditor(EditorDialogs& dialogs) : dialogs_(dialogs) {
+    board_.fill(level::Tile::Grass);
+}
+
+// The commands on the stack refer back to this editor, so they go before its members do.
+LevelEditor::~LevelEditor() { undo_.clear(); }
+
+void LevelEditor::PickTemplate(Cell cell) {
+    // The letter place has no palette box: a level gets one only from a file.
+    if (cell == level::Tile::Place) return;
+    choice_ = cell;
+}
+
+void LevelEditor::BeginStroke() {
+    if (!stroke_) stroke_.emplace();
 }
 
 void LevelEditor::PaintCell(int cell) {
-    if (!level::IsOnBoard(cell)) return;
-    if (paletteChoice_ == kChoiceBoulder) {
-        board_[cell] = Picture::Boulder;
-    } else if (paletteChoice_ == kChoiceGrass) {
-        board_[cell] = Picture::Grass;
-    } else if (paletteChoice_ == kChoiceMan) {
-        board_[cell] = Picture::Man;
-    } else if (paletteChoice_ == kChoiceDiamond) {
-        board_[cell] = Picture::Diamond;
-    } else if (paletteChoice_ == kChoiceLetter) {
-        board_[cell] = LetterPicture(chosenLetter_);
+    if (!choice_ || !level::IsOnBoard(cell)) return;
+    const bool single = !stroke_;
+    if (single) BeginStroke();
+    if (board_[cell] != *choice_) {
+        stroke_->try_emplace(cell, board_[cell]);
+        board_[cell] = *choice_;
+        emit changed();
     }
+    if (single) EndStroke();
 }
 
-void LevelEditor::OpenLevelFile() {
-    // The file is let go before the dialog shows, and stays closed if it is cancelled.
-    levelPath_.reset();
-    OpenLevelFile(dialogs_.AskOpenPath());
+void LevelEditor::EndStroke() {
+    if (!stroke_) return;
+    std::map<int, std::pair<Cell, Cell>> changes;
+    for (const auto& [cell, before] : *stroke_) {
+        // A cell painted over and back again is no change at all.
+        if (board_[cell] != before) changes.emplace(cell, std::pair{before, board_[cell]});
+    }
+    stroke_.reset();
+    if (!changes.empty()) undo_.push(new PaintCommand(*this, std::move(changes)));
 }
 
-void LevelEditor::OpenLevelFile(const QString& path) {
-    levelPath_.reset();
-    if (path.isEmpty()) return;
+bool LevelEditor::OpenLevelFile() {
+    const QString path = dialogs_.AskOpenPath();
+    return !path.isEmpty() && OpenLevelFile(path);
+}
+
+bool LevelEditor::OpenLevelFile(const QString& path) {
     const std::filesystem::path filePath = path.toStdString();
     std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);
-    if (std::holds_alternative<level::ReadProblem>(read)) {
-        dialogs_.ShowProblem(QStringLiteral("读不出这个关卡文件：\n%1\n\n"
-                                            "画面和单词都还是原来的样子。请换一个文件试试。")
-                                 .arg(Shown(path)));
-        return;
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
+        dialogs_.ShowProblem(ReadProblemText(*problem, path));
+        return false;
     }
+    EndStroke();
     const level::Level& loaded = std::get<level::Level>(read);
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        // A code that names no tile leaves the cell showing what it showed before.
-        if (const std::optional<level::Tile> tile = level::TileFromCode(loaded.code(c))) {
-            board_[c] = PictureOf(*tile);
-        }
-    }
-    word_ = QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
-    levelPath_ = filePath;
+    Snapshot after{board_, QString(), filePath};
+    for (int c = 1; c <= level::kCellCount; ++c) after.board[c] = CellFromCode(loaded.code(c));
+    after.word = QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
+    undo_.push(new OpenCommand(*this, Snapshot{board_, word_, levelPath_}, std::move(after)));
+    MarkSaved();
+    return true;
 }
 
-void LevelEditor::SaveLevelFile() {
-    levelPath_.reset();
+bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& approve) {
+    EndStroke();
     // Refuse before asking for a name, so an unsavable word never touches any file.
     if (const std::optional<QString> problem = WordProblem(word_)) {
         dialogs_.ShowProblem(*problem);
-        return;
+        return false;
     }
-    const QString path = dialogs_.AskSavePath();
-    if (path.isEmpty()) return;
-    level::Level saved;
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        saved.codes[c - 1] = static_cast<std::uint8_t>(level::CodeOf(TileOf(board_[c])));
-    }
-    saved.word = StoredWord(word_).toStdString();
+    const level::Level saved = CurrentLevel();
+    if (approve && !approve(saved)) return false;
+    const QString path = WithLevelExtension(
+        dialogs_.AskSavePath(SaveFolder(QCoreApplication::applicationDirPath())));
+    if (path.isEmpty()) return false;
     if (level::WriteLevel(path.toStdString(), saved)) {
         dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
                                             "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
                                             "原来的文件没有改动。请换一个名字或位置再保存。")
                                  .arg(Shown(path)));
-        return;
+        return false;
     }
     levelPath_ = path.toStdString();
+    MarkSaved();
+    return true;
+}
+
+std::optional<QString> LevelEditor::PlayableFile() {
+    EndStroke();
+    if (levelPath_ && !isModified()) return Shown(*levelPath_);
+    if (const std::optional<QString> problem = WordProblem(word_)) {
+        dialogs_.ShowProblem(*problem);
+        return std::nullopt;
+    }
+    // The game keeps reading the file while it runs, so a try-out file outlives the editor and
+    // is left to the system's clearing of its temporary folder.
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("mossgrid-tryout-XXXXXX.bdt")));
+    file.setAutoRemove(false);
+    const bool created = file.open();
+    const QString path = file.fileName();
+    file.close();
+    if (!created || level::WriteLevel(path.toStdString(), CurrentLevel())) {
+        dialogs_.ShowProblem(QStringLiteral("没法为试玩准备关卡文件：临时文件夹\n%1\n写不进去。"
+                                            "请先把关卡保存起来，再试玩。")
+                                 .arg(Shown(QDir::tempPath())));
+        return std::nullopt;
+    }
+    return path;
+}
+
+void LevelEditor::setWord(const QString& word) {
+    if (word == word_) return;
+    word_ = word;
+    emit changed();
+}
+
+bool LevelEditor::isModified() const {
+    return !undo_.isClean() || word_ != savedWord_ || (stroke_ && !stroke_->empty());
+}
+
+level::Level LevelEditor::CurrentLevel() const {
+    level::Level current;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        current.codes[c - 1] = static_cast<std::uint8_t>(CellCode(board_[c]));
+    }
+    current.word = StoredWord(word_).toStdString();
+    return current;
+}
+
+void LevelEditor::Restore(const Snapshot& snapshot) {
+    board_ = snapshot.board;
+    word_ = snapshot.word;
+    levelPath_ = snapshot.path;
+    emit changed();
+}
+
+void LevelEditor::MarkSaved() {
+    undo_.setClean();
+    savedWord_ = word_;
 }
 
 }  // namespace editor

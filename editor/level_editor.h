@@ -1,60 +1,124 @@
-// The editor's state and commands: the board, the palette choice, the word and the level file.
+// The editor's state and commands: the board, the palette choice, the word, the level file and
+// the history of changes.
 //
-// The window only forwards clicks here and draws what this holds, so every rule of painting,
-// opening and saving can be exercised without widgets.
+// The window only forwards the user's actions here and draws what this holds, so every rule of
+// painting, opening, saving and undoing can be exercised without widgets.
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QUndoStack>
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
-#include <string>
 
 #include "editor/editor_dialogs.h"
-#include "editor/picture.h"
+#include "level/board.h"
 #include "level/level.h"
+#include "level/tile.h"
 
 namespace editor {
 
-class LevelEditor {
+// What one board cell holds: a tile, or nothing at all (Empty), which the game shows as open sky.
+using Cell = std::optional<level::Tile>;
+inline constexpr Cell kEmpty = std::nullopt;
+// Slot c is what cell Image1(c) shows; slot 0 is never drawn.
+using Board = std::array<Cell, level::kSlotCount>;
+
+// The code a level file stores for a cell: Empty is stored as a blank.
+char CellCode(Cell cell);
+// Every code that names no tile (a blank, a zero, anything else) opens as Empty, as the game
+// shows it on a fresh board.
+Cell CellFromCode(std::uint8_t code);
+
+class LevelEditor : public QObject {
+    Q_OBJECT
+
   public:
     // Start-up: every cell shows grass, nothing is chosen, the word is empty, no file is open.
     explicit LevelEditor(EditorDialogs& dialogs);
+    ~LevelEditor() override;
 
-    // A click on a palette template. The letter place has no palette entry and is ignored.
-    void PickTemplate(Picture palettePicture);
-    // A click on board cell c (1..240): paints the chosen template there, if any was chosen.
+    // A click on a palette template; kEmpty is the eraser.
+    void PickTemplate(Cell cell);
+    // Nothing until the first pick.
+    const std::optional<Cell>& choice() const { return choice_; }
+
+    // A press, the cells a drag passes and the release: everything painted in between is undone
+    // as one step. Painting with nothing chosen, or off the board, changes nothing.
+    void BeginStroke();
     void PaintCell(int cell);
+    void EndStroke();
+    bool inStroke() const { return stroke_.has_value(); }
 
-    // The clicks of btnOPEN and btnSAVE. Both leave the chosen file open until the next command.
-    void OpenLevelFile();
-    void SaveLevelFile();
-    // Open without the dialog, as for a level named on the command line.
-    void OpenLevelFile(const QString& path);
-    // The window is closing.
+    // btnOPEN asks for a path; the command line names one. Either way a file that gives no level
+    // is reported and the board, the word and the open file stay as they were. True once open.
+    bool OpenLevelFile();
+    bool OpenLevelFile(const QString& path);
+    // btnSAVE. `approve` sees the level about to be saved before a path is asked for, and stops
+    // the save by returning false. True once the level is on disk.
+    bool SaveLevelFile(const std::function<bool(const level::Level&)>& approve = {});
+    // The window is closing: the open level file is let go.
     void CloseLevelFile() { levelPath_.reset(); }
 
-    Picture picture(int slot) const { return board_[slot]; }
-    void SetPicture(int cell, Picture picture) { board_[cell] = picture; }
-    const std::string& paletteChoice() const { return paletteChoice_; }
-    int chosenLetter() const { return chosenLetter_; }
+    // A file the game can play that holds exactly what is on screen: the open level file when
+    // nothing changed since it was opened or saved, else a fresh temporary file. Nothing when the
+    // word cannot be stored or the file cannot be written; the user has been told why.
+    std::optional<QString> PlayableFile();
+
+    void Undo() { undo_.undo(); }
+    void Redo() { undo_.redo(); }
+    const QUndoStack& history() const { return undo_; }
+
+    Cell cell(int slot) const { return board_[slot]; }
     // The text of the word box, exactly as typed.
     const QString& word() const { return word_; }
-    void setWord(const QString& word) { word_ = word; }
+    void setWord(const QString& word);
     bool hasLevelFile() const { return levelPath_.has_value(); }
+    const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
+    // Painting, opening or a changed word since the last open or save.
+    bool isModified() const;
+    // The level on screen as a save would store it.
+    level::Level CurrentLevel() const;
+
+  signals:
+    // The board or the word changed, by any command, undo and redo included.
+    void changed();
 
   private:
+    class PaintCommand;
+    class OpenCommand;
+    struct Snapshot {
+        Board board;
+        QString word;
+        std::optional<std::filesystem::path> path;
+    };
+
+    void Restore(const Snapshot& snapshot);
+    void MarkSaved();
+
     EditorDialogs& dialogs_;
+    QUndoStack undo_;
     // The level last opened or saved.
     std::optional<std::filesystem::path> levelPath_;
     Board board_;
-    std::string paletteChoice_;
-    std::int16_t chosenLetter_ = 0;
+    std::optional<Cell> choice_;
     QString word_;
+    // The word as it was at the last open or save.
+    QString savedWord_;
+    // The cells the stroke under way changed, with what each held before it.
+    std::optional<std::map<int, Cell>> stroke_;
 };
 
 // Why this word cannot be stored in a level file, in words for the user; nothing when it can.
 std::optional<QString> WordProblem(const QString& word);
 // The word as a level file stores it: upper case, one Latin-1 byte per character.
 QByteArray StoredWord(const QString& word);
+// Why a path gives no level, in words for the user.
+QString ReadProblemText(level::ReadProblem problem, const QString& path);
+// A file name typed without an extension gets ".bdt"; any other name, or a folder, stays as typed.
+QString WithLevelExtension(const QString& path);
 
 }  // namespace editor

@@ -1,37 +1,76 @@
-// File dialogs and messages shown over the editor window.
+// File dialogs and message boxes shown over the editor window.
 #include "editor/qt_editor_dialogs.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace editor {
 
-QString QtEditorDialogs::AskOpenPath() {
-    return AskPath(QFileDialog::AcceptOpen,
-                   {QStringLiteral("文件 (*.BDT)"), QStringLiteral("All files (*.*)")});
-}
+namespace {
 
-QString QtEditorDialogs::AskSavePath() {
-    return AskPath(QFileDialog::AcceptSave,
-                   {QStringLiteral("Data files (*.BDT)"), QStringLiteral("All files (*.*)")});
-}
-
-QString QtEditorDialogs::AskPath(QFileDialog::AcceptMode mode, const QStringList& filters) {
-    // Qt's own dialog matches patterns without regard to case, so "level1.bdt" shows under
-    // "*.BDT"; a desktop's native dialog may not. No title, folder or default suffix is set: the
-    // dialog names itself after its mode and a name typed without an extension stays as typed.
-    QFileDialog dialog(window_);
+// Qt's own dialog matches patterns without regard to case, so "level1.bdt" shows under "*.BDT";
+// a desktop's native dialog may not. The dialog names itself after its mode.
+QString AskPath(QWidget* window, QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
+                const QString& folder) {
+    QFileDialog dialog(window);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    // Opening accepts a name that does not exist yet; the level file is then created empty.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
+    dialog.setFileMode(files);
+    dialog.setNameFilters({QStringLiteral("关卡文件 (*.BDT)"), QStringLiteral("所有文件 (*)")});
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    // Asked for before the overwrite question, so that question names the file really replaced.
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("bdt"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+QString QtEditorDialogs::AskOpenPath() {
+    // Only a file that is already there can be chosen: opening never creates one.
+    return AskPath(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, QString());
+}
+
+QString QtEditorDialogs::AskSavePath(const QString& folder) {
+    return AskPath(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile, folder);
 }
 
 void QtEditorDialogs::ShowProblem(const QString& message) {
     QMessageBox box(QMessageBox::Information, window_->windowTitle(), message, QMessageBox::Ok,
                     window_);
+    box.exec();
+}
+
+EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges() {
+    QMessageBox box(QMessageBox::Question, window_->windowTitle(),
+                    QStringLiteral("这个关卡改过了，还没有保存。\n关掉之前要保存吗？"),
+                    QMessageBox::NoButton, window_);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedChoice::Save;
+    if (box.clickedButton() == discard) return UnsavedChoice::Discard;
+    // Closing the question itself keeps the editor open, like 取消.
+    return UnsavedChoice::Cancel;
+}
+
+bool QtEditorDialogs::AskSaveAnyway(const QString& why) {
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(),
+                    why + QStringLiteral("\n\n仍然保存？"), QMessageBox::NoButton, window_);
+    // Alt+S and Alt+N, for teachers who keep their hands on the keyboard.
+    QPushButton* save = box.addButton(QStringLiteral("仍然保存(&S)"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("先不保存(&N)"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+void QtEditorDialogs::ShowCheckAnswer(const QString& message) {
+    QMessageBox box(QMessageBox::Information, window_->windowTitle(), message, QMessageBox::Ok,
+                    window_);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-// The editor's dialogs on the desktop: Qt's own file dialog and an information box.
+// The editor's dialogs on the desktop: Qt's own file dialog and message boxes.
 #pragma once
 
 #include <QFileDialog>
@@ -13,12 +13,13 @@ class QtEditorDialogs : public EditorDialogs {
     explicit QtEditorDialogs(QWidget* window) : window_(window) {}
 
     QString AskOpenPath() override;
-    QString AskSavePath() override;
+    QString AskSavePath(const QString& folder) override;
     void ShowProblem(const QString& message) override;
+    UnsavedChoice AskSaveChanges() override;
+    bool AskSaveAnyway(const QString& why) override;
+    void ShowCheckAnswer(const QString& message) override;
 
   private:
-    QString AskPath(QFileDialog::AcceptMode mode, const QStringList& filters);
-
     QWidget* window_;
 };
 

@@ -17,20 +17,20 @@ QImage Load(const QString& name) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QString NameOf(Picture picture) {
-    switch (picture) {
-        case Picture::Grass:
+QString NameOf(level::Tile tile) {
+    switch (tile) {
+        case level::Tile::Grass:
             return QStringLiteral("grass");
-        case Picture::Boulder:
+        case level::Tile::Boulder:
             return QStringLiteral("boulder");
-        case Picture::Man:
+        case level::Tile::Man:
             return QStringLiteral("man");
-        case Picture::Diamond:
+        case level::Tile::Diamond:
             return QStringLiteral("diamond");
-        case Picture::LetterPlace:
+        case level::Tile::Place:
             return QStringLiteral("letter_place");
         default:
-            return QStringLiteral("letter_%1").arg(QChar(level::CodeOf(TileOf(picture))));
+            return QStringLiteral("letter_%1").arg(QChar(level::CodeOf(tile)));
     }
 }
 
@@ -38,9 +38,11 @@ QString NameOf(Picture picture) {
 
 TemplateArt::TemplateArt() {
     LoadEditorResources();
-    for (int i = 0; i < static_cast<int>(pictures_.size()); ++i) {
-        pictures_[i] = Load(NameOf(static_cast<Picture>(i)));
+    for (int i = 0; i < static_cast<int>(tiles_.size()); ++i) {
+        tiles_[i] = Load(NameOf(static_cast<level::Tile>(i)));
     }
+    sky_ = Load(QStringLiteral("sky"));
+    eraser_ = Load(QStringLiteral("eraser"));
     fish_ = Load(QStringLiteral("fish"));
     icon_ = QIcon(QStringLiteral(":/editor/icon.png"));
 }

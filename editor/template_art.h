@@ -1,11 +1,11 @@
-// The pictures the editor's templates hold, loaded once from the program's own resources.
+// The pictures the editor's templates and cells hold, loaded once from the program's resources.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 #include <array>
 
-#include "editor/picture.h"
+#include "editor/level_editor.h"
 
 namespace editor {
 
@@ -13,14 +13,20 @@ class TemplateArt {
   public:
     TemplateArt();
 
-    // Every cell showing the same template shares this one image.
-    const QImage& operator[](Picture picture) const { return pictures_[static_cast<int>(picture)]; }
+    // Every cell holding the same thing shares this one image; Empty shows open sky.
+    const QImage& operator[](Cell cell) const {
+        return cell ? tiles_[static_cast<int>(*cell)] : sky_;
+    }
+    // What a palette box or the current box shows for a template: Empty is the eraser.
+    const QImage& templateOf(Cell cell) const { return cell ? (*this)[cell] : eraser_; }
     // What the hidden imgABC(0) holds; no cell ever shows it.
     const QImage& fish() const { return fish_; }
     const QIcon& icon() const { return icon_; }
 
   private:
-    std::array<QImage, static_cast<int>(Picture::LetterZ) + 1> pictures_;
+    std::array<QImage, static_cast<int>(level::Tile::LetterZ) + 1> tiles_;
+    QImage sky_;
+    QImage eraser_;
     QImage fish_;
     QIcon icon_;
 };

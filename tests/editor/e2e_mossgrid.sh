@@ -1,14 +1,11 @@
 #!/bin/bash
-# Drives the real Mossgrid under a virtual X server: picks templates, paints cells, types a word,
-# saves and opens through Qt's file dialog, and checks the bytes that reach the disk.
+# Drives the real Mossgrid under a virtual X server: paints with clicks and drags, erases, undoes,
+# saves and opens through Qt's file dialog, tries the level in a stand-in game, and checks the
+# bytes that reach the disk and the pixels that reach the screen.
 # Usage: e2e_mossgrid.sh PATH/TO/Mossgrid   (set E2E_SHOTS=DIR to keep screenshots of each step)
 set -euo pipefail
+source "$(dirname "$0")/../support/own_xvfb.sh"
 
-if [[ ${E2E_UNDER_XVFB:-} != 1 ]]; then
-    exec env E2E_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-mossgrid=$(realpath "$1")
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -16,7 +13,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# Qt's dialog starts in the working folder, so names typed there land in $work.
+
+# The editor runs from a program folder of its own, where a stand-in game notes what it was asked
+# to play: the editor starts the game from its own folder.
+mkdir "$work/bin"
+cp "$1" "$work/bin/Mossgrid"
+cat >"$work/bin/Plinkard" <<EOF
+#!/bin/bash
+printf '%s\n' "\$@" >"$work/played.tmp"
+cp "\$1" "$work/played.bdt"
+mv "$work/played.tmp" "$work/played"
+EOF
+chmod +x "$work/bin/Plinkard"
 cd "$work"
 
 fail() {
@@ -33,6 +41,15 @@ wait_for() {
     fail "gave up waiting for: $*"
 }
 
+# The same for a condition written as one string, evaluated afresh on every try.
+wait_until() {
+    for _ in $(seq 200); do
+        if eval "$1" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "gave up waiting until: $1"
+}
+
 shot() {
     if [[ -n ${E2E_SHOTS:-} ]]; then
         mkdir -p "$E2E_SHOTS"
@@ -40,30 +57,62 @@ shot() {
     fi
 }
 
+title='关卡编辑 - Lumastel V2.7'
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+# A message box over the editor carries the editor's title; it is the window that is not $form.
+message_box() { xdotool search --onlyvisible --name "^$title\$" | grep -v "^$form\$" | head -1 | grep .; }
 
-# Clicks at a point given in Form1's client pixels, as in its layout table.
+# Positions are given in the window's client pixels, as in its layout table.
 click() {
     xdotool mousemove --window "$form" "$1" "$2" click 1
     sleep 0.2
 }
-# The centre of board cell c.
-click_cell() {
-    local c=$1
-    click $((32 * ((c - 1) % 20) + 16)) $((46 + 32 * ((c - 1) / 20) + 16))
-}
+cell_x() { echo $((32 * (($1 - 1) % 20) + 16)); }
+cell_y() { echo $((46 + 32 * (($1 - 1) / 20) + 16)); }
+click_cell() { click "$(cell_x "$1")" "$(cell_y "$1")"; }
 click_letter() { click $((10 + 24 * ($1 - 1) + 11)) 14; }
+# Presses on the first cell and releases on the last, passing through the ones between in jumps.
+drag_cells() {
+    xdotool mousemove --window "$form" "$(cell_x "$1")" "$(cell_y "$1")" mousedown 1
+    shift
+    for c in "$@"; do
+        sleep 0.1
+        xdotool mousemove --window "$form" "$(cell_x "$c")" "$(cell_y "$c")"
+    done
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# The colour of a client pixel of the editor window, as #RRGGBB.
+pixel() {
+    import -window "$form" "$work/window.png"
+    convert "$work/window.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
 
 # Answers the file dialog titled $1 with the name $2, typed into its file-name field.
 answer_dialog() {
     wait_for window_named "$1"
     local dialog
     dialog=$(window_named "$1")
-    sleep 0.5
     xdotool mousemove --window "$dialog" 5 5
+    # The name field takes keys once the dialog has the focus.
+    wait_until '[[ $(xdotool getwindowfocus) == "$dialog" ]]'
     shot "dialog-$1"
     xdotool type --delay 20 "$2"
     xdotool key Return
+}
+
+# btnSAVE. A build with the level solver first checks the level and, when it cannot show it
+# winnable, asks 仍然保存？, which this answers yes.
+save() {
+    click 159 36
+    wait_until 'window_named "Save As" || message_box'
+    if message_box; then
+        shot save-anyway
+        xdotool mousemove --window "$(message_box)" 5 5
+        xdotool key alt+s
+    fi
 }
 
 # The bytes of a level from scratch: 240 codes, zeros to record 299, the length, record 301, word.
@@ -76,33 +125,30 @@ level_bytes() {
     return 0
 }
 
-# 240 grass codes with the given cells changed: board_codes 5 x 7 M ...
+# 240 grass codes with the given cells changed: board_codes 5 x 7 M ...; "_" stands for a blank.
 board_codes() {
     local -a cells
     for ((c = 1; c <= 240; c++)); do cells[c]=-; done
     while (($#)); do
         cells[$1]=$2
+        [[ $2 == _ ]] && cells[$1]=' '
         shift 2
     done
     local IFS=
     printf '%s' "${cells[*]:1}"
 }
 
-"$mossgrid" &
+"$work/bin/Mossgrid" &
 pid=$!
-wait_for window_named '关卡编辑 - Lumastel V2.7'
-form=$(window_named '关卡编辑 - Lumastel V2.7')
+wait_for window_named "$title"
+form=$(window_named "$title")
 eval "$(xdotool getwindowgeometry --shell "$form")"
-[[ $WIDTH == 639 && $HEIGHT == 468 ]] || fail "Form1 is ${WIDTH}x${HEIGHT}"
+[[ $WIDTH == 639 && $HEIGHT == 468 ]] || fail "the window is ${WIDTH}x${HEIGHT}"
 xdotool mousemove --window "$form" 400 450
-sleep 0.5
 shot start
 
 click 252 36          # imgMan
 click_cell 45
-click 279 36          # imgBoulder
-click_cell 1
-click_cell 240
 click_letter 3
 click_cell 21
 click_letter 1
@@ -111,54 +157,74 @@ click_letter 20
 click_cell 23
 click 334 36          # imgDiamond
 click_cell 100
+click 279 36          # imgBoulder
+drag_cells 101 105 165 # along row 6, then down two rows
+shot dragged
+click 361 36          # imgEraser
+drag_cells 102 103
+sky=$(pixel "$(cell_x 102)" "$(cell_y 102)")
+grass=$(pixel "$(cell_x 1)" "$(cell_y 1)")
+[[ $sky != "$grass" ]] || fail "an erased cell looks like grass"
+# Undo brings the erased cells back in one step, redo erases them again.
+xdotool key ctrl+z
+wait_until '[[ $(pixel "$(cell_x 102)" "$(cell_y 102)") != "$sky" ]]'
+xdotool key ctrl+y
+wait_until '[[ $(pixel "$(cell_x 102)" "$(cell_y 102)") == "$sky" ]]'
 click 256 448         # Text1
 xdotool type --delay 20 "cat"
 shot painted
 
-click 159 36          # btnSAVE
-answer_dialog "Save As" "$work/first.bdt"
+save
+answer_dialog "Save As" "$work/first"
 wait_for test -s first.bdt
-sleep 0.5
-expected=$(board_codes 1 B 21 c 22 a 23 t 45 M 100 D 240 B)
+expected=$(board_codes 21 c 22 a 23 t 45 M 100 D 101 B 102 _ 103 _ 104 B 105 B 125 B 145 B 165 B)
 level_bytes "$expected" CAT >expected-cat
-cmp first.bdt expected-cat || fail "first.bdt holds the wrong bytes"
+wait_for cmp first.bdt expected-cat
+[[ ! -e first ]] || fail "a name without an extension was saved as typed"
 
-# A shorter word over the same file: Qt asks before replacing it, and the old tail stays.
+# A shorter word over the same file: Qt asks before replacing it, and the whole file is new.
 click 256 448
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 20 "at"
-click 159 36
+save
 answer_dialog "Save As" "$work/first.bdt"
 # The question comes up as a second window of the same title.
-wait_for test "$(xdotool search --onlyvisible --name '^Save As$' | wc -l)" -ge 2
-sleep 0.5
+wait_until '(($(xdotool search --onlyvisible --name "^Save As\$" | wc -l) >= 2))'
 shot confirm-overwrite
 for w in $(xdotool search --onlyvisible --name '^Save As$'); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if ((WIDTH < 400)); then question=$w; fi
 done
 xdotool mousemove --window "$question" 5 5
+wait_until '[[ $(xdotool getwindowfocus) == "$question" ]]'
 xdotool key alt+y
-# Length 2 and "AT", with the T of CAT still behind them.
-{
-    level_bytes "$expected" AT
-    printf T
-} >expected-att
-wait_for cmp first.bdt expected-att
+level_bytes "$expected" AT >expected-at
+wait_for cmp first.bdt expected-at
 
-# Open a level whose name is in lower case, then save it under a name without an extension.
-level_bytes "$(board_codes 5 x 6 P)" FOX >demo.bdt
+# Open a level with empty cells: they show open sky, and the level saves back as it was.
+level_bytes "$(board_codes 5 x 6 P 7 _ 8 _ 9 M)" FOX >demo.bdt
 click 54 36           # btnOPEN
-answer_dialog "Open" "demo.bdt"
-sleep 0.5
+answer_dialog "Open" "$work/demo.bdt"
+wait_until '[[ $(pixel "$(cell_x 7)" "$(cell_y 7)") == "$sky" ]]'
 shot opened
-click 159 36
-answer_dialog "Save As" "plain"
-wait_for test -s plain
-sleep 0.5
-cmp plain demo.bdt || fail "plain holds the wrong bytes"
-[[ ! -e plain.bdt ]] || fail "a name without an extension gained one"
+save
+answer_dialog "Save As" "$work/copy"
+wait_for cmp copy.bdt demo.bdt
+
+# Try it: an unchanged level plays from its own file, a changed one from a copy of the screen.
+click 590 36          # btnPLAY
+wait_for test -e played
+[[ $(cat played) == "$work/copy.bdt" ]] || fail "the game was asked to play: $(cat played)"
+rm played
+click 279 36
+click_cell 7
+click 590 36
+wait_for test -e played
+[[ $(cat played) != "$work/copy.bdt" ]] || fail "a changed level played from its old file"
+level_bytes "$(board_codes 5 x 6 P 7 B 8 _ 9 M)" FOX | cmp - played.bdt ||
+    fail "the game was given another level than the one on screen"
+cmp copy.bdt demo.bdt || fail "trying a level changed its file"
 shot end
 
 kill -0 "$pid" || fail "Mossgrid is gone"
-echo "PASS: Mossgrid painted, saved and opened levels through its dialogs"
+echo "PASS: Mossgrid painted, erased, undid, saved, opened and tried levels"

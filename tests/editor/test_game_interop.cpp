@@ -10,8 +10,9 @@
 #include "game/rules/headless.h"
 #include "tests/editor/editor_test_support.h"
 
+using editor::Cell;
 using editor::LevelEditor;
-using editor::Picture;
+using level::Tile;
 using editor_test::BoardCodes;
 using editor_test::FakeDialogs;
 using editor_test::LevelBytes;
@@ -28,8 +29,8 @@ QByteArray AsLines(const QByteArray& codes) {
     return text;
 }
 
-void Paint(LevelEditor& editor, Picture picture, std::initializer_list<int> cells) {
-    editor.PickTemplate(picture);
+void Paint(LevelEditor& editor, Cell cell, std::initializer_list<int> cells) {
+    editor.PickTemplate(cell);
     for (int cell : cells) editor.PaintCell(cell);
 }
 
@@ -49,13 +50,13 @@ class GameInteropTest : public QObject {
         QVERIFY(WriteBytes(dialogs.openAnswer, LevelBytes(places, "")));
         LevelEditor editor(dialogs);
         editor.OpenLevelFile();
-        Paint(editor, Picture::Man, {45});
-        Paint(editor, Picture::Boulder, {1, 20, 240});
-        Paint(editor, Picture::Diamond, {100});
-        Paint(editor, editor::LetterPicture(23), {61});
-        Paint(editor, editor::LetterPicture(15), {62});
-        Paint(editor, editor::LetterPicture(18), {63});
-        Paint(editor, editor::LetterPicture(4), {64});
+        Paint(editor, Tile::Man, {45});
+        Paint(editor, Tile::Boulder, {1, 20, 240});
+        Paint(editor, Tile::Diamond, {100});
+        Paint(editor, level::LetterTile(23), {61});
+        Paint(editor, level::LetterTile(15), {62});
+        Paint(editor, level::LetterTile(18), {63});
+        Paint(editor, level::LetterTile(4), {64});
         editor.setWord("word");
         dialogs.saveAnswer = dir.filePath("saved.bdt");
         editor.SaveLevelFile();
@@ -75,9 +76,9 @@ class GameInteropTest : public QObject {
         FakeDialogs dialogs;
         dialogs.saveAnswer = dir.filePath("shared.bdt");
         LevelEditor editor(dialogs);
-        Paint(editor, editor::LetterPicture(3), {1});
-        Paint(editor, editor::LetterPicture(1), {2});
-        Paint(editor, editor::LetterPicture(20), {3});
+        Paint(editor, level::LetterTile(3), {1});
+        Paint(editor, level::LetterTile(1), {2});
+        Paint(editor, level::LetterTile(20), {3});
         editor.setWord("cat");
         editor.SaveLevelFile();
 
@@ -89,7 +90,7 @@ class GameInteropTest : public QObject {
         QCOMPARE(game.banner(), rules::Banner::Right);
 
         // The editor rewrites the file the game still holds open: a new board and a new word.
-        Paint(editor, Picture::Boulder, {1, 2, 3});
+        Paint(editor, Tile::Boulder, {1, 2, 3});
         editor.setWord("act");
         editor.SaveLevelFile();
         game.CheckSpelling();

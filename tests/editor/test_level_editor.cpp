@@ -1,38 +1,60 @@
-// The editor's rules without widgets: picking and painting, opening and saving level files.
+// The editor's rules without widgets: picking and painting, undoing, opening, saving and trying
+// level files.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDirIterator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "editor/level_editor.h"
+#include "editor/level_folders.h"
 #include "tests/editor/editor_test_support.h"
 
+using editor::Cell;
 using editor::LevelEditor;
-using editor::Picture;
 using editor_test::BoardCodes;
 using editor_test::FakeDialogs;
 using editor_test::LevelBytes;
 using editor_test::ReadBytes;
 using editor_test::Record;
 using editor_test::WriteBytes;
+using level::Tile;
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-Picture PictureOfCode(char code) {
-    return editor::PictureOf(*level::TileFromCode(static_cast<std::uint8_t>(code)));
-}
+Cell CellOfCode(char code) { return editor::CellFromCode(static_cast<std::uint8_t>(code)); }
 
 const QByteArray kAllGrass(level::kCellCount, '-');
 
-// Every tile code, letter places included, spread over the whole board.
+// Every tile code, letter places and empty cells included, spread over the whole board.
 QByteArray MixedCodes() {
-    const QByteArray codes = "-BMDPabcdefghijklmnopqrstuvwxyz";
+    const QByteArray codes = "-BMDP abcdefghijklmnopqrstuvwxyz";
     QByteArray board;
     for (int c = 1; c <= level::kCellCount; ++c) board.append(codes.at((c * 7) % codes.size()));
     return board;
+}
+
+// Paints the board cell by cell to the given codes; a letter place can only come from a file.
+void PaintCodes(LevelEditor& editor, const QByteArray& codes) {
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        editor.PickTemplate(CellOfCode(codes[c - 1]));
+        editor.PaintCell(c);
+    }
+}
+
+void PaintEverything(LevelEditor& editor, char code) {
+    PaintCodes(editor, QByteArray(level::kCellCount, code));
+}
+
+QByteArray With(QByteArray codes, std::initializer_list<std::pair<int, char>> cells) {
+    for (const auto& [cell, code] : cells) codes[cell - 1] = code;
+    return codes;
 }
 
 }  // namespace
@@ -41,49 +63,49 @@ class LevelEditorTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init() {
         dir_.emplace();
         QVERIFY(dir_->isValid());
         dialogs_ = FakeDialogs();
     }
 
-    void startsAsAnEmptyMeadow() {
+    void startsAsAnUnchangedMeadow() {
         LevelEditor editor(dialogs_);
         QCOMPARE(BoardCodes(editor), kAllGrass);
-        QCOMPARE(editor.paletteChoice(), std::string());
-        QCOMPARE(editor.chosenLetter(), 0);
+        QVERIFY(!editor.choice());
         QVERIFY(editor.word().isEmpty());
         QVERIFY(!editor.hasLevelFile());
+        QVERIFY(!editor.isModified());
     }
 
     void paintsTheLastPickedTemplate_data() {
-        QTest::addColumn<QByteArray>("picks");  // tile codes of the templates clicked, in order
+        QTest::addColumn<QByteArray>("picks");  // codes of the templates clicked, ' ' the eraser
         QTest::addColumn<QList<int>>("cells");  // then these cells are clicked
-        QTest::addColumn<char>("painted");      // what each of those cells shows afterwards
-        QTest::addColumn<QByteArray>("choice");
-        QTest::addColumn<int>("letter");
+        QTest::addColumn<char>("painted");      // what each of those cells holds afterwards
+        QTest::addColumn<QByteArray>("chosen");  // the code of the choice; none when nothing is
 
-        QTest::newRow("nothing chosen") << QByteArray() << QList<int>{1, 240} << '-' << ""_ba << 0;
-        QTest::newRow("letter c") << "c"_ba << QList<int>{1} << 'c' << "ABC"_ba << 3;
-        QTest::newRow("two men") << "M"_ba << QList<int>{5, 6} << 'M' << "Man"_ba << 0;
-        QTest::newRow("boulder") << "B"_ba << QList<int>{20, 21} << 'B' << "Boulder"_ba << 0;
-        QTest::newRow("diamond") << "D"_ba << QList<int>{221} << 'D' << "Diamond"_ba << 0;
-        QTest::newRow("grass on grass") << "-"_ba << QList<int>{7} << '-' << "Grass"_ba << 0;
-        QTest::newRow("later pick wins") << "zD"_ba << QList<int>{9} << 'D' << "Diamond"_ba << 26;
-        QTest::newRow("letter after letter") << "ax"_ba << QList<int>{9} << 'x' << "ABC"_ba << 24;
-        QTest::newRow("letter place is no pick")
-            << "BP"_ba << QList<int>{3} << 'B' << "Boulder"_ba << 0;
-        QTest::newRow("off the board") << "B"_ba << QList<int>{0, 241} << '-' << "Boulder"_ba << 0;
+        QTest::newRow("nothing chosen") << QByteArray() << QList<int>{1, 240} << '-' << ""_ba;
+        QTest::newRow("letter c") << "c"_ba << QList<int>{1} << 'c' << "c"_ba;
+        QTest::newRow("two men") << "M"_ba << QList<int>{5, 6} << 'M' << "M"_ba;
+        QTest::newRow("boulder") << "B"_ba << QList<int>{20, 21} << 'B' << "B"_ba;
+        QTest::newRow("diamond") << "D"_ba << QList<int>{221} << 'D' << "D"_ba;
+        QTest::newRow("grass on grass") << "-"_ba << QList<int>{7} << '-' << "-"_ba;
+        QTest::newRow("eraser") << " "_ba << QList<int>{1, 120, 240} << ' ' << " "_ba;
+        QTest::newRow("later pick wins") << "zD"_ba << QList<int>{9} << 'D' << "D"_ba;
+        QTest::newRow("letter after eraser") << " x"_ba << QList<int>{9} << 'x' << "x"_ba;
+        QTest::newRow("letter place is no pick") << "BP"_ba << QList<int>{3} << 'B' << "B"_ba;
+        QTest::newRow("off the board") << "B"_ba << QList<int>{0, 241} << '-' << "B"_ba;
     }
     void paintsTheLastPickedTemplate() {
         QFETCH(QByteArray, picks);
         QFETCH(QList<int>, cells);
         QFETCH(char, painted);
-        QFETCH(QByteArray, choice);
-        QFETCH(int, letter);
+        QFETCH(QByteArray, chosen);
 
         LevelEditor editor(dialogs_);
-        for (char code : picks) editor.PickTemplate(PictureOfCode(code));
+        for (char code : picks) editor.PickTemplate(CellOfCode(code));
         for (int cell : cells) editor.PaintCell(cell);
 
         QByteArray expected = kAllGrass;
@@ -91,8 +113,9 @@ class LevelEditorTest : public QObject {
             if (level::IsOnBoard(cell)) expected[cell - 1] = painted;
         }
         QCOMPARE(BoardCodes(editor), expected);
-        QCOMPARE(QByteArray::fromStdString(editor.paletteChoice()), choice);
-        QCOMPARE(editor.chosenLetter(), letter);
+        QCOMPARE(editor.choice().has_value(), !chosen.isEmpty());
+        if (editor.choice()) QCOMPARE(editor::CellCode(*editor.choice()), chosen[0]);
+        QCOMPARE(editor.isModified(), expected != kAllGrass);
     }
 
     void savesTheBoardAndTheUpperCasedWord_data() {
@@ -112,17 +135,19 @@ class LevelEditorTest : public QObject {
         QFETCH(QByteArray, stored);
 
         LevelEditor editor(dialogs_);
-        const QByteArray codes = MixedCodes();
-        for (int c = 1; c <= level::kCellCount; ++c)
-            editor.SetPicture(c, PictureOfCode(codes[c - 1]));
+        const QByteArray codes = MixedCodes().replace('P', '-');
+        PaintCodes(editor, codes);
         editor.setWord(typed);
         dialogs_.saveAnswer = dir_->filePath("new.bdt");
-        editor.SaveLevelFile();
+        QVERIFY(editor.SaveLevelFile());
 
         QVERIFY(dialogs_.problems.isEmpty());
+        // Empty cells are stored as blanks.
+        QVERIFY(codes.contains(' '));
         QCOMPARE(ReadBytes(dialogs_.saveAnswer), LevelBytes(codes, stored));
         QCOMPARE(editor.word(), typed);
         QVERIFY(editor.hasLevelFile());
+        QVERIFY(!editor.isModified());
     }
 
     void catIsStoredInRecords300To304() {
@@ -154,25 +179,54 @@ class LevelEditorTest : public QObject {
         QCOMPARE(ReadBytes(path), LevelBytes(kAllGrass, "CAT"));
     }
 
+    void aNameWithoutExtensionGetsOne_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("bare name") << u"plain"_s << u"plain.bdt"_s;
+        QTest::newRow("lower case") << u"fox.bdt"_s << u"fox.bdt"_s;
+        QTest::newRow("upper case") << u"FOX.BDT"_s << u"FOX.BDT"_s;
+        QTest::newRow("another extension") << u"notes.txt"_s << u"notes.txt"_s;
+        QTest::newRow("dot in the folder only") << u"my.levels/fox"_s << u"my.levels/fox.bdt"_s;
+        QTest::newRow("a folder is no name") << u"my.levels"_s << u""_s;
+    }
+    void aNameWithoutExtensionGetsOne() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QVERIFY(QDir(dir_->path()).mkdir("my.levels"));
+        LevelEditor editor(dialogs_);
+        dialogs_.saveAnswer = dir_->filePath(typed);
+        QCOMPARE(editor.SaveLevelFile(), !saved.isEmpty());
+        if (saved.isEmpty()) {
+            QCOMPARE(QDir(dir_->filePath(typed)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                           QDir::Hidden),
+                     QStringList{});
+            return;
+        }
+        QVERIFY(typed == saved || !QFileInfo::exists(dir_->filePath(typed)));
+        QVERIFY(QFileInfo(dir_->filePath(saved)).isFile());
+        QCOMPARE(editor.levelPath()->string(), dir_->filePath(saved).toStdString());
+    }
+
     void opensTilesAndWordAsStored_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("codes");  // the board after opening over a board of boulders
         QTest::addColumn<QString>("word");
 
-        const QByteArray boulders(level::kCellCount, 'B');
         QByteArray lowerX = MixedCodes();
         lowerX[4] = 'x';
         QByteArray upperX = lowerX;
         upperX[4] = 'X';
-        QByteArray expectUpperX = lowerX;
-        expectUpperX[4] = 'B';
-        QByteArray blanks = boulders;
-        blanks.replace(0, 4, " 0Z\xE9");
+        QByteArray blanks(level::kCellCount, 'B');
+        blanks.replace(0, 5, " 0Z\xE9."_ba);
+        blanks[5] = '\0';
+        QByteArray expectBlanks(level::kCellCount, 'B');
+        expectBlanks.replace(0, 6, "      "_ba);
 
         QTest::newRow("letter x in record 5") << LevelBytes(lowerX, "FOX") << lowerX << u"FOX"_s;
-        QTest::newRow("upper-case X matches nothing")
-            << LevelBytes(upperX, "FOX") << expectUpperX << u"FOX"_s;
-        QTest::newRow("codes of no tile") << LevelBytes(blanks, "") << boulders << QString();
+        QTest::newRow("upper-case X is no tile: empty")
+            << LevelBytes(upperX, "FOX") << With(lowerX, {{5, ' '}}) << u"FOX"_s;
+        QTest::newRow("codes of no tile open empty") << LevelBytes(blanks, "") << expectBlanks
+                                                     << QString();
         QTest::newRow("length 0") << LevelBytes(MixedCodes(), "") + "LEFTOVER" << MixedCodes()
                                   << QString();
         QTest::newRow("latin-1 word")
@@ -185,17 +239,48 @@ class LevelEditorTest : public QObject {
 
         const QString path = dir_->filePath("level.bdt");
         QVERIFY(WriteBytes(path, bytes));
+        // Opening only reads: a file nobody may write opens all the same.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         LevelEditor editor(dialogs_);
         PaintEverything(editor, 'B');
         editor.setWord("before");
         dialogs_.openAnswer = path;
-        editor.OpenLevelFile();
+        QVERIFY(editor.OpenLevelFile());
 
         QVERIFY(dialogs_.problems.isEmpty());
         QCOMPARE(BoardCodes(editor), codes);
         QCOMPARE(editor.word(), word);
         QVERIFY(editor.hasLevelFile());
+        QVERIFY(!editor.isModified());
         QCOMPARE(ReadBytes(path), bytes);
+    }
+
+    void everyShippedLevelSavesBackUnchanged_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("level1.bdt") << QStringLiteral(CONTENT_DIR "/level1.bdt");
+        QDirIterator levels(QStringLiteral(CONTENT_DIR "/levels"), {"*.bdt"}, QDir::Files);
+        while (levels.hasNext()) {
+            const QString path = levels.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        }
+    }
+    void everyShippedLevelSavesBackUnchanged() {
+        QFETCH(QString, path);
+        const QByteArray shipped = ReadBytes(path);
+        QVERIFY(shipped.size() >= 300);
+
+        LevelEditor editor(dialogs_);
+        QVERIFY(editor.OpenLevelFile(path));
+        dialogs_.saveAnswer = dir_->filePath("copy.bdt");
+        QVERIFY(editor.SaveLevelFile());
+
+        const QByteArray saved = ReadBytes(dialogs_.saveAnswer);
+        QCOMPARE(saved.left(level::kCellCount), shipped.left(level::kCellCount));
+        const int length = static_cast<std::uint8_t>(Record(shipped, level::kWordLengthRecord));
+        QCOMPARE(Record(saved, level::kWordLengthRecord), Record(shipped, level::kWordLengthRecord));
+        QCOMPARE(saved.mid(level::kWordRecordBase, length),
+                 shipped.mid(level::kWordRecordBase, length));
+        QVERIFY(dialogs_.problems.isEmpty());
     }
 
     void savedLevelsOpenAsTheyWere() {
@@ -203,7 +288,7 @@ class LevelEditorTest : public QObject {
         dialogs_.openAnswer = dir_->filePath("source.bdt");
         QVERIFY(WriteBytes(dialogs_.openAnswer, LevelBytes(MixedCodes(), "PLACES")));
         first.OpenLevelFile();
-        first.PickTemplate(editor::LetterPicture(2));
+        first.PickTemplate(level::LetterTile(2));
         first.PaintCell(5);  // a letter place read from the file, painted over
         first.setWord("round trip");
         dialogs_.saveAnswer = dir_->filePath("copy.bdt");
@@ -228,7 +313,7 @@ class LevelEditorTest : public QObject {
         QFETCH(bool, saving);
         LevelEditor editor(dialogs_);
         dialogs_.saveAnswer = dir_->filePath("earlier.bdt");
-        editor.PickTemplate(Picture::Man);
+        editor.PickTemplate(Tile::Man);
         editor.PaintCell(30);
         editor.setWord("stay");
         editor.SaveLevelFile();
@@ -237,15 +322,16 @@ class LevelEditorTest : public QObject {
 
         dialogs_.openAnswer.clear();
         dialogs_.saveAnswer.clear();
-        editor.PickTemplate(Picture::Boulder);
+        editor.PickTemplate(Tile::Boulder);
         editor.PaintCell(31);
-        saving ? editor.SaveLevelFile() : editor.OpenLevelFile();
+        QVERIFY(!(saving ? editor.SaveLevelFile() : editor.OpenLevelFile()));
 
         QCOMPARE(dialogs_.openAsked + dialogs_.saveAsked, 2);
-        QVERIFY(!editor.hasLevelFile());
-        QCOMPARE(editor.picture(30), Picture::Man);
-        QCOMPARE(editor.picture(31), Picture::Boulder);
+        QCOMPARE(editor.levelPath()->string(), dir_->filePath("earlier.bdt").toStdString());
+        QCOMPARE(editor.cell(30), Cell(Tile::Man));
+        QCOMPARE(editor.cell(31), Cell(Tile::Boulder));
         QCOMPARE(editor.word(), QString("stay"));
+        QVERIFY(editor.isModified());
         QCOMPARE(ReadBytes(dir_->filePath("earlier.bdt")), before);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 1);
     }
@@ -266,13 +352,46 @@ class LevelEditorTest : public QObject {
         LevelEditor editor(dialogs_);
         editor.setWord(word);
         dialogs_.saveAnswer = path;
-        editor.SaveLevelFile();
+        QVERIFY(!editor.SaveLevelFile());
+        QVERIFY(!editor.PlayableFile());
 
-        QCOMPARE(dialogs_.problems.size(), 1);
+        QCOMPARE(dialogs_.problems.size(), 2);
         QCOMPARE(dialogs_.saveAsked, 0);
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(editor.word(), word);
         QVERIFY(!editor.hasLevelFile());
+    }
+
+    void aSaveStoppedBeforeItsPathWritesNothing() {
+        LevelEditor editor(dialogs_);
+        PaintEverything(editor, 'D');
+        editor.setWord("gem");
+        dialogs_.saveAnswer = dir_->filePath("never.bdt");
+        std::optional<level::Level> seen;
+        QVERIFY(!editor.SaveLevelFile([&seen](const level::Level& level) {
+            seen = level;
+            return false;
+        }));
+        QCOMPARE(dialogs_.saveAsked, 0);
+        QVERIFY(!QFileInfo::exists(dialogs_.saveAnswer));
+        QVERIFY(seen);
+        QCOMPARE(seen->word, std::string("GEM"));
+        QCOMPARE(seen->code(17), std::uint8_t('D'));
+        QVERIFY(editor.isModified());
+    }
+
+    void openProblemsAreToldApart() {
+        const level::ReadProblem problems[] = {
+            level::ReadProblem::CannotOpen, level::ReadProblem::NotAFile,
+            level::ReadProblem::WrongSize, level::ReadProblem::WordPastTheEnd,
+            level::ReadProblem::ReadFailed};
+        QStringList texts;
+        for (const level::ReadProblem problem : problems) {
+            texts << editor::ReadProblemText(problem, u"/x/关卡.bdt"_s);
+            QVERIFY2(texts.last().contains(u"/x/关卡.bdt"_s), qPrintable(texts.last()));
+        }
+        texts.removeDuplicates();
+        QCOMPARE(texts.size(), std::size(problems));
     }
 
     void fileFailuresAreReportedAndChangeNothing_data() {
@@ -284,10 +403,13 @@ class LevelEditorTest : public QObject {
         QTest::newRow("open a pipe") << false << u"DIR/pipe"_s;
         QTest::newRow("open a missing name") << false << u"DIR/fresh"_s;
         QTest::newRow("open an empty file") << false << u"DIR/empty.bdt"_s;
+        QTest::newRow("open a big file") << false << u"DIR/big.bdt"_s;
         QTest::newRow("open a file cut short in its word") << false << u"DIR/cut.bdt"_s;
         QTest::newRow("save to a folder") << true << u"DIR/"_s;
         QTest::newRow("save in a missing folder") << true << u"DIR/missing/level.bdt"_s;
-        QTest::newRow("save to a full disk") << true << u"/dev/full"_s;
+        QTest::newRow("save to a pipe") << true << u"DIR/pipe.bdt"_s;
+        QTest::newRow("save to a device") << true << u"DIR/device.bdt"_s;
+        QTest::newRow("save over a level as the disk fills") << true << u"DIR/open.bdt"_s;
         QTest::newRow("save to a read-only file") << true << u"DIR/locked.bdt"_s;
     }
     void fileFailuresAreReportedAndChangeNothing() {
@@ -295,39 +417,189 @@ class LevelEditorTest : public QObject {
         QFETCH(QString, path);
         path.replace("DIR/", dir_->path() + '/');
         QVERIFY(mkfifo(QFile::encodeName(dir_->filePath("pipe")).constData(), 0600) == 0);
+        QVERIFY(mkfifo(QFile::encodeName(dir_->filePath("pipe.bdt")).constData(), 0600) == 0);
+        QVERIFY(QFile::link("/dev/full", dir_->filePath("device.bdt")));
         const QString locked = dir_->filePath("locked.bdt");
         QVERIFY(WriteBytes(locked, LevelBytes(kAllGrass, "LOCKED")));
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadOther));
         QVERIFY(WriteBytes(dir_->filePath("empty.bdt"), QByteArray()));
+        QVERIFY(WriteBytes(dir_->filePath("big.bdt"), QByteArray(1 << 20, 'B')));
         QVERIFY(WriteBytes(dir_->filePath("cut.bdt"), LevelBytes(kAllGrass, "HORSE").left(303)));
         if (path == locked && geteuid() == 0) QSKIP("file permissions do not bind root");
+        const QString open = dir_->filePath("open.bdt");
+        const QByteArray openBytes = LevelBytes(With(kAllGrass, {{1, 'M'}}), "OPEN");
+        QVERIFY(WriteBytes(open, openBytes));
+        const QStringList filesBefore = QDir(dir_->path()).entryList(QDir::AllEntries);
 
         LevelEditor editor(dialogs_);
-        editor.PickTemplate(editor::LetterPicture(7));
+        QVERIFY(editor.OpenLevelFile(open));
+        editor.PickTemplate(level::LetterTile(7));
         editor.PaintCell(12);
         editor.setWord("as it was");
         dialogs_.openAnswer = dialogs_.saveAnswer = path;
-        saving ? editor.SaveLevelFile() : editor.OpenLevelFile();
+        bool done = true;
+        if (saving) {
+            // The disk takes 100 bytes and then no more: the write fails half-way through.
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit tight = saved;
+            tight.rlim_cur = 100;
+            if (path == open) setrlimit(RLIMIT_FSIZE, &tight);
+            done = editor.SaveLevelFile();
+            setrlimit(RLIMIT_FSIZE, &saved);
+        } else {
+            done = editor.OpenLevelFile();
+        }
 
+        QVERIFY(!done);
         QCOMPARE(dialogs_.problems.size(), 1);
         QVERIFY2(dialogs_.problems[0].contains(QDir::toNativeSeparators(path)),
                  qPrintable(dialogs_.problems[0]));
-        QVERIFY(!editor.hasLevelFile());
-        QByteArray expected = kAllGrass;
-        expected[11] = 'g';
-        QCOMPARE(BoardCodes(editor), expected);
+        QCOMPARE(editor.levelPath()->string(), open.toStdString());
+        QCOMPARE(BoardCodes(editor), With(kAllGrass, {{1, 'M'}, {12, 'g'}}));
         QCOMPARE(editor.word(), QString("as it was"));
+        QVERIFY(editor.isModified());
         QCOMPARE(ReadBytes(locked), LevelBytes(kAllGrass, "LOCKED"));
-        QVERIFY(!QFileInfo::exists(dir_->filePath("missing")));
-        QVERIFY(!QFileInfo::exists(dir_->filePath("fresh")));
+        QCOMPARE(ReadBytes(open), openBytes);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries), filesBefore);
+    }
+
+    void oneStrokeIsOneUndoStep() {
+        LevelEditor editor(dialogs_);
+        editor.PickTemplate(Tile::Boulder);
+        editor.BeginStroke();
+        for (int cell : {1, 2, 3, 2, 23}) editor.PaintCell(cell);
+        QVERIFY(editor.isModified());
+        editor.EndStroke();
+        editor.PickTemplate(editor::kEmpty);
+        editor.PaintCell(2);
+        const QByteArray both = With(kAllGrass, {{1, 'B'}, {2, ' '}, {3, 'B'}, {23, 'B'}});
+        QCOMPARE(BoardCodes(editor), both);
+        QCOMPARE(editor.history().count(), 2);
+
+        editor.Undo();
+        QCOMPARE(BoardCodes(editor), With(kAllGrass, {{1, 'B'}, {2, 'B'}, {3, 'B'}, {23, 'B'}}));
+        editor.Undo();
+        QCOMPARE(BoardCodes(editor), kAllGrass);
+        QVERIFY(!editor.isModified());
+        editor.Undo();  // nothing left to undo
+        QCOMPARE(BoardCodes(editor), kAllGrass);
+        editor.Redo();
+        editor.Redo();
+        QCOMPARE(BoardCodes(editor), both);
+
+        // A stroke that ends where it began, or paints what was there, is no step at all.
+        editor.PickTemplate(Tile::Grass);
+        editor.BeginStroke();
+        editor.PaintCell(5);
+        editor.PickTemplate(Tile::Grass);
+        editor.EndStroke();
+        QCOMPARE(editor.history().count(), 2);
+    }
+
+    void openingIsUndoneWithBoardWordAndFile() {
+        const QString first = dir_->filePath("first.bdt");
+        const QString second = dir_->filePath("second.bdt");
+        QVERIFY(WriteBytes(first, LevelBytes(With(kAllGrass, {{1, 'M'}}), "ONE")));
+        QVERIFY(WriteBytes(second, LevelBytes(QByteArray(level::kCellCount, ' '), "TWO")));
+        LevelEditor editor(dialogs_);
+        QVERIFY(editor.OpenLevelFile(first));
+        editor.PickTemplate(Tile::Diamond);
+        editor.PaintCell(2);
+        editor.setWord("ones");
+        QVERIFY(editor.OpenLevelFile(second));
+        QCOMPARE(BoardCodes(editor), QByteArray(level::kCellCount, ' '));
+        QVERIFY(!editor.isModified());
+
+        editor.Undo();
+        QCOMPARE(BoardCodes(editor), With(kAllGrass, {{1, 'M'}, {2, 'D'}}));
+        QCOMPARE(editor.word(), u"ones"_s);
+        QCOMPARE(editor.levelPath()->string(), first.toStdString());
+        QVERIFY(editor.isModified());
+        editor.Redo();
+        QCOMPARE(editor.word(), u"TWO"_s);
+        QCOMPARE(editor.levelPath()->string(), second.toStdString());
+        QVERIFY(!editor.isModified());
+    }
+
+    void changesAreTrackedFromTheLastOpenOrSave_data() {
+        QTest::addColumn<QString>("steps");  // p paint, w change the word, W change it back,
+                                             // s save, u undo, r redo
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("painted") << u"p"_s << true;
+        QTest::newRow("word changed") << u"w"_s << true;
+        QTest::newRow("word changed back") << u"wW"_s << false;
+        QTest::newRow("saved") << u"pws"_s << false;
+        QTest::newRow("painting undone") << u"pu"_s << false;
+        QTest::newRow("saved, then undone") << u"psu"_s << true;
+        QTest::newRow("saved, undone, redone") << u"psur"_s << false;
+        QTest::newRow("undone, then painted anew") << u"psupr"_s << true;
+    }
+    void changesAreTrackedFromTheLastOpenOrSave() {
+        QFETCH(QString, steps);
+        QFETCH(bool, modified);
+        LevelEditor editor(dialogs_);
+        dialogs_.saveAnswer = dir_->filePath("tracked.bdt");
+        int painted = 0;
+        for (const QChar step : steps) {
+            switch (step.toLatin1()) {
+                case 'p':
+                    editor.PickTemplate(Tile::Boulder);
+                    editor.PaintCell(++painted);
+                    break;
+                case 'w': editor.setWord("new"); break;
+                case 'W': editor.setWord(""); break;
+                case 's': QVERIFY(editor.SaveLevelFile()); break;
+                case 'u': editor.Undo(); break;
+                case 'r': editor.Redo(); break;
+            }
+        }
+        QCOMPARE(editor.isModified(), modified);
+    }
+
+    void playsTheOpenFileOrAFreshCopy() {
+        const QString path = dir_->filePath("play.bdt");
+        const QByteArray bytes = LevelBytes(With(kAllGrass, {{1, 'M'}, {2, ' '}}), "GO");
+        QVERIFY(WriteBytes(path, bytes));
+        LevelEditor editor(dialogs_);
+
+        // Nothing open yet: a copy of what is on screen.
+        const std::optional<QString> fresh = editor.PlayableFile();
+        QVERIFY(fresh);
+        QCOMPARE(ReadBytes(*fresh), LevelBytes(kAllGrass, ""));
+        QVERIFY(QFile::remove(*fresh));
+
+        QVERIFY(editor.OpenLevelFile(path));
+        QCOMPARE(editor.PlayableFile(), std::optional<QString>(path));
+
+        editor.setWord("gone");
+        const std::optional<QString> changed = editor.PlayableFile();
+        QVERIFY(changed && *changed != path);
+        QCOMPARE(ReadBytes(*changed), LevelBytes(With(kAllGrass, {{1, 'M'}, {2, ' '}}), "GONE"));
+        QVERIFY(QFile::remove(*changed));
+        // Trying never saves: the level stays changed and its file as it was.
+        QVERIFY(editor.isModified());
+        QCOMPARE(ReadBytes(path), bytes);
+        QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void savingStartsInAFolderTheUserCanWrite() {
+        QCOMPARE(editor::SaveFolder(dir_->path()), dir_->path());
+
+        const QString user = editor::UserLevelFolder();
+        QVERIFY(user.endsWith(u"/plinkard/levels"_s));
+        QDir(user).removeRecursively();
+        QCOMPARE(editor::SaveFolder(dir_->filePath("not-installed")), user);
+        QVERIFY(QFileInfo(user).isDir());
+
+        // The editor asks in one of them: here, the test's own program folder.
+        LevelEditor editor(dialogs_);
+        editor.SaveLevelFile();
+        QCOMPARE(dialogs_.saveFolder, QCoreApplication::applicationDirPath());
     }
 
   private:
-    static void PaintEverything(LevelEditor& editor, char code) {
-        editor.PickTemplate(PictureOfCode(code));
-        for (int c = 1; c <= level::kCellCount; ++c) editor.PaintCell(c);
-    }
-
     // A fresh folder for every test function and data row.
     std::optional<QTemporaryDir> dir_;
     FakeDialogs dialogs_;

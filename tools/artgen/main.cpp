@@ -61,6 +61,8 @@ QList<Picture> EditorPictures(const QImage& grass, const QImage& boulder,
         {"letter_place.png", Tile(artgen::EditorPlace())},
         {"man.png", stickMan},
         {"fish.png", Tile(artgen::Fish())},
+        {"sky.png", Small(artgen::EditorSky())},
+        {"eraser.png", Small(artgen::Eraser())},
         {"icon.png", Small(artgen::EditorIcon())},
     };
     for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), letters[k - 1]});

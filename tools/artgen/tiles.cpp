@@ -204,4 +204,65 @@ QImage Fish() {
     return image;
 }
 
+QImage EditorSky() {
+    // The game's sky (229, 255, 254) deepening a little towards its water (128, 204, 230), so an
+    // empty cell reads as open air at a glance, far from any green of the grass.
+    const auto blend = [](double t) {
+        return qRgb(qRound(229 + (128 - 229) * t), qRound(255 + (204 - 255) * t),
+                    qRound(254 + (230 - 254) * t));
+    };
+    QImage image = Blank();
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) image.setPixel(x, y, blend(0.2 + 0.2 * y / 31.0));
+    }
+    // A dotted line on the top and left edges: a stretch of empty cells still shows its grid, so a
+    // teacher can count cells across open sky.
+    for (int i = 0; i < 32; i += 2) {
+        Dot(image, i, 0, blend(0.55));
+        Dot(image, 0, i, blend(0.55));
+    }
+    return image;
+}
+
+QImage Eraser() {
+    // A two-tone rubber eraser lying at a slant: a pink rubbing end and a blue sleeve.
+    const QPointF centre(16, 16.5);
+    const QPointF along(0.82, -0.57);   // towards the upper right
+    const QPointF across(0.57, 0.82);   // towards the lower right
+    const auto at = [&](double a, double b) { return centre + a * along + b * across; };
+    constexpr double kHalfLength = 12.5;
+    constexpr double kHalfWidth = 6.5;
+    constexpr double kSleeveStart = 1.5;
+    const QRgb pink = qRgb(255, 150, 190);
+    const QRgb pinkShade = qRgb(214, 96, 140);
+    const QRgb blue = qRgb(64, 120, 220);
+    const QRgb blueShade = qRgb(36, 74, 160);
+
+    QImage image = Blank();
+    Polygon(image,
+            {at(-kHalfLength, -kHalfWidth), at(kSleeveStart, -kHalfWidth),
+             at(kSleeveStart, kHalfWidth), at(-kHalfLength, kHalfWidth)},
+            pink);
+    Polygon(image,
+            {at(kSleeveStart, -kHalfWidth), at(kHalfLength, -kHalfWidth),
+             at(kHalfLength, kHalfWidth), at(kSleeveStart, kHalfWidth)},
+            blue);
+    // The underside in shade gives the block its thickness.
+    Polygon(image,
+            {at(-kHalfLength, 2.5), at(kSleeveStart, 2.5), at(kSleeveStart, kHalfWidth),
+             at(-kHalfLength, kHalfWidth)},
+            pinkShade);
+    Polygon(image,
+            {at(kSleeveStart, 2.5), at(kHalfLength, 2.5), at(kHalfLength, kHalfWidth),
+             at(kSleeveStart, kHalfWidth)},
+            blueShade);
+    Outline(image, Rgb(Ink::Black));
+    // The seam between rubber and sleeve, and a glint along the top edge of the rubber.
+    Stroke(image, at(kSleeveStart, -kHalfWidth + 0.5), at(kSleeveStart, kHalfWidth - 0.5), 1,
+           Rgb(Ink::Black));
+    Stroke(image, at(-kHalfLength + 2, -kHalfWidth + 1.5), at(-1.5, -kHalfWidth + 1.5), 1,
+           Rgb(Ink::White));
+    return image;
+}
+
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// The 32 × 32 tile pictures that are not figures: grass, stones, gems, letter places, letter keys
-// and the fish.
+// The 32 × 32 tile pictures that are not figures: grass, stones, gems, letter places, letter keys,
+// the fish, and the editor's open sky and eraser.
 #pragma once
 
 #include <QChar>
@@ -14,5 +14,9 @@ QImage GamePlace();
 QImage EditorPlace();
 QImage LetterKey(QChar letter);
 QImage Fish();
+// What an empty editor cell shows: the pale sky the game shows through its empty cells.
+QImage EditorSky();
+// The palette template that paints cells empty.
+QImage Eraser();
 
 }  // namespace artgen

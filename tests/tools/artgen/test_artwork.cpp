@@ -85,7 +85,8 @@ TEST(Artwork, EveryPictureHasItsSize) {
     } pictures[] = {
         {"game/background.jpg", {646, 435}}, {"game/topbar.jpg", {646, 53}},
         {"game/hand_cursor.png", {32, 32}},  {"game/icon.png", {32, 32}},
-        {"editor/icon.png", {20, 20}},
+        {"editor/icon.png", {20, 20}},  {"editor/sky.png", {32, 32}},
+        {"editor/eraser.png", {32, 32}},
     };
     for (const auto& picture : pictures) {
         EXPECT_EQ(Load(picture.name).size(), picture.size) << picture.name.toStdString();
@@ -174,6 +175,22 @@ TEST(Artwork, EachProgramTellsEveryTileApart) {
                     << tiles[i].toStdString() << " vs " << tiles[j].toStdString();
             }
         }
+    }
+}
+
+TEST(Artwork, EditorSkyAndEraserStandApartFromEveryTile) {
+    // An empty cell must never be taken for grass or any tile, nor the eraser for one.
+    const QImage sky = Load("editor/sky.png");
+    EXPECT_EQ(Transparent(sky), 0);
+    const QRgb middle = sky.pixel(16, 16);
+    EXPECT_GT(qBlue(middle), 200);
+    EXPECT_GE(qBlue(middle), qGreen(middle) - 30);
+    const QImage eraser = Load("editor/eraser.png");
+    EXPECT_TRUE(OnlyWholeAlpha(eraser));
+    EXPECT_GT(Transparent(eraser), 200);
+    for (const QString& name : EditorTiles()) {
+        EXPECT_NE(Load(name), sky) << name.toStdString();
+        EXPECT_NE(Load(name), eraser) << name.toStdString();
     }
 }
 
