@@ -3,7 +3,7 @@
 
 plinkard_packages=(
   cmake g++ clang libclang-rt-14-dev make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-mixer-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libsdl2-mixer-dev libespeak-ng-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
