@@ -18,18 +18,21 @@
 #include "game/shell/key_router.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/speech.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 
 namespace shell {
 
-GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop)
+GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+                       SpeechOutput* speechOutput)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
-      state_(cues) {
+      state_(cues),
+      speech_(new Speech(speechOutput, this)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -46,6 +49,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
+    connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
+                                pictures_->hand()),
+            &ClickWatcher::clicked, this, [this] { speech_->Say(state_.word()); });
+    connect(this, &GameWindow::firstFrameShown, this, &GameWindow::SayWordOnLoad);
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
@@ -97,6 +104,13 @@ void GameWindow::BuildMenus() {
     game->setObjectName(QStringLiteral("mnuGame"));
     addItem(game, "mnuOpen", QStringLiteral("选择关卡(&O)"), &GameWindow::ChooseLevel);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
+    addItem(game, "mnuSay", QStringLiteral("听单词(&S)"), [this] { speech_->Say(state_.word()); });
+    game->findChild<QAction*>(QStringLiteral("mnuSay"))->setShortcut(Qt::Key_F5);
+    QAction* autoSay = game->addAction(QStringLiteral("自动读单词"));
+    autoSay->setObjectName(QStringLiteral("mnuAutoSay"));
+    autoSay->setCheckable(true);
+    autoSay->setChecked(Speech::AutoSay());
+    connect(autoSay, &QAction::toggled, this, &Speech::SetAutoSay);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
@@ -120,9 +134,10 @@ void GameWindow::Refresh() {
 
 void GameWindow::ChooseLevel() {
     const QString path = desktop_.AskForLevel(this, programFolder_);
-    state_.ChooseLevel(path.isEmpty() ? std::nullopt
+    const auto problem = state_.ChooseLevel(path.isEmpty() ? std::nullopt
                                       : std::optional<std::filesystem::path>(QFile::encodeName(path).toStdString()));
     Refresh();
+    if (!path.isEmpty() && !problem) SayWordOnLoad();
 }
 
 void GameWindow::CheckSpelling() {
@@ -174,6 +189,14 @@ void GameWindow::ReportMissingLevel() {
     const QString path = QDir(programFolder_).filePath(QStringLiteral("level1.bdt"));
     desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
                   QStringLiteral("无法打开关卡文件：\n%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void GameWindow::SayWordOnLoad() {
+    if (Speech::AutoSay()) {
+        speech_->Say(state_.word());
+    } else {
+        speech_->Stop();
+    }
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,8 @@ class BoardView;
 class Desktop;
 class KeyRouter;
 class Pictures;
+class Speech;
+class SpeechOutput;
 class TopBar;
 
 class GameWindow : public QMainWindow {
@@ -21,7 +23,9 @@ class GameWindow : public QMainWindow {
 
   public:
     // Builds the window with both timers running and loads "level1.bdt" from programFolder.
-    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop);
+    // The level's word is read out through speechOutput; without one it is not heard.
+    GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
+               SpeechOutput* speechOutput = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return state_; }
@@ -49,6 +53,9 @@ class GameWindow : public QMainWindow {
     void BuildMenus();
     // The message about a default level that would not open, once the window is on screen.
     void ReportMissingLevel();
+    // A level has just been loaded with the window on screen: its word is read out, unless the
+    // player turned that off; the last level's word stops either way.
+    void SayWordOnLoad();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -60,6 +67,7 @@ class GameWindow : public QMainWindow {
     QTimer timer1_;
     QTimer timer2_;
     bool levelMissing_ = false;
+    Speech* speech_;
 };
 
 }  // namespace shell

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
-    shell::GameWindow window(programFolder, cues, desktop);
+    shell::GameWindow window(programFolder, cues, desktop, &cues);
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });
