@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real Plinkard under a virtual X server with SDL's disk audio driver: the level's word is
-# heard once the window is up, and again after another level is chosen through the file dialog.
+# heard once the window is up, after another level is chosen through the file dialog, and when
+# the caption is clicked.
 # Usage: speech_end_to_end.sh PLINKARD_BINARY
 set -euo pipefail
 
@@ -80,6 +81,15 @@ sleep 0.5
 xdotool type --delay 20 "$work/other.bdt"
 xdotool key Return
 wait_for_speech_after "$offset" "the chosen level"
+wait_for_quiet
+
+# A click on the caption reads the word again. The client area is the bottom 640 x 431 of the
+# window, and the caption's middle lies 360 pixels across and 32 down in it.
+xdotool windowfocus --sync "$win"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+offset=$(size)
+xdotool mousemove $((X + 360)) $((Y + HEIGHT - 431 + 32)) click 1
+wait_for_speech_after "$offset" "a click on the caption"
 
 # Exit through the menu: once SDL is up it turns SIGTERM into an event the game does not read.
 # With no window manager, the closed dialog leaves the focus nowhere.
@@ -96,4 +106,4 @@ if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"
   exit 1
 fi
-echo "speech end-to-end: the word was heard at start and after choosing a level"
+echo "speech end-to-end: the word was heard at start, after choosing a level and on a click"
