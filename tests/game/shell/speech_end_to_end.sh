@@ -13,7 +13,7 @@ fi
 plinkard=$1
 work=$(mktemp -d)
 pid=0
-trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap '((pid == 0)) || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A level: the man on a field of grass, nothing that falls, and the word.
 write_level() {
@@ -66,6 +66,25 @@ wait_for_quiet() {
   exit 1
 }
 
+# Exit through the menu: once SDL is up it turns SIGTERM into an event the game does not read.
+# With no window manager, a closed dialog leaves the focus nowhere.
+exit_game() {
+  xdotool windowfocus --sync "$win"
+  xdotool key alt+g
+  sleep 0.5
+  xdotool key x
+  local tries
+  for tries in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: Exit did not end the program" >&2
+    exit 1
+  fi
+  pid=0
+}
+
 win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
 wait_for_speech_after 0 "the first level"
 wait_for_quiet
@@ -91,19 +110,29 @@ offset=$(size)
 xdotool mousemove $((X + 360)) $((Y + HEIGHT - 431 + 32)) click 1
 wait_for_speech_after "$offset" "a click on the caption"
 
-# Exit through the menu: once SDL is up it turns SIGTERM into an event the game does not read.
-# With no window manager, the closed dialog leaves the focus nowhere.
-xdotool windowfocus --sync "$win"
-xdotool key alt+g
-sleep 0.5
-xdotool key x
+exit_game
+echo "speech end-to-end: the word was heard at start, after choosing a level and on a click"
+
+# Without the voice library (here a broken file found first) the game runs on in silence and
+# says so once, however often the word is asked for.
+mkdir "$work/novoice"
+: >"$work/novoice/libespeak-ng.so.1"
+played="$work/silent.raw"
+LD_LIBRARY_PATH="$work/novoice" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk \
+  SDL_DISKAUDIOFILE="$played" "$work/Plinkard" 2>"$work/stderr.txt" &
+pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
 for tries in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
+  grep -q "no voice" "$work/stderr.txt" && break
   sleep 0.2
 done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: Exit did not end the program" >&2
-  kill -9 "$pid"
+xdotool windowfocus --sync "$win"
+xdotool key F5
+sleep 0.5
+exit_game
+if [[ $(grep -c "Plinkard: no voice" "$work/stderr.txt") != 1 ]] || (($(loud_samples_after 0) != 0)); then
+  echo "FAIL: without a voice the game was not silent with one line; its stderr:" >&2
+  cat "$work/stderr.txt" >&2
   exit 1
 fi
-echo "speech end-to-end: the word was heard at start, after choosing a level and on a click"
+echo "speech end-to-end: without a voice library the game stayed silent and said so once"
