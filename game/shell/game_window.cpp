@@ -19,6 +19,7 @@
 #include "game/shell/key_router.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/speech.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 #include "level/level_pack.h"
@@ -26,7 +27,7 @@
 namespace shell {
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-                       const QString& levelFile)
+                       const QString& levelFile, SpeechOutput* speechOutput)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
@@ -35,7 +36,8 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
                       : levelFile),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
-      state_(cues) {
+      state_(cues),
+      speech_(new Speech(speechOutput, this)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -52,6 +54,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
+    connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
+                                pictures_->hand()),
+            &ClickWatcher::clicked, this, [this] { speech_->Say(state_.word()); });
+    connect(this, &GameWindow::firstFrameShown, this, &GameWindow::SayWordOnLoad);
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
@@ -120,6 +126,13 @@ void GameWindow::BuildMenus() {
     // The folder may have gained a level since the last one loaded.
     connect(game, &QMenu::aboutToShow, this, &GameWindow::UpdateCommands);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
+    addItem(game, "mnuSay", QStringLiteral("听单词(&S)"), [this] { speech_->Say(state_.word()); });
+    game->findChild<QAction*>(QStringLiteral("mnuSay"))->setShortcut(Qt::Key_F5);
+    QAction* autoSay = game->addAction(QStringLiteral("自动读单词"));
+    autoSay->setObjectName(QStringLiteral("mnuAutoSay"));
+    autoSay->setCheckable(true);
+    autoSay->setChecked(Speech::AutoSay());
+    connect(autoSay, &QAction::toggled, this, &Speech::SetAutoSay);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
@@ -179,7 +192,11 @@ void GameWindow::UpdateCommands() {
 void GameWindow::LevelLoaded(const QString& path, const rules::GameState::LoadProblem& problem) {
     UpdateCommands();
     Refresh();
-    if (problem) ReportLevelProblem(path, *problem);
+    if (problem) {
+        ReportLevelProblem(path, *problem);
+    } else {
+        SayWordOnLoad();
+    }
 }
 
 void GameWindow::ReportLevelProblem(const QString& path, level::ReadProblem problem) {
@@ -277,6 +294,14 @@ void GameWindow::ReportStartProblem() {
     const level::ReadProblem problem = *startProblem_;
     startProblem_.reset();
     ReportLevelProblem(startLevel_, problem);
+}
+
+void GameWindow::SayWordOnLoad() {
+    if (Speech::AutoSay()) {
+        speech_->Say(state_.word());
+    } else {
+        speech_->Stop();
+    }
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,8 @@ class BoardView;
 class Desktop;
 class KeyRouter;
 class Pictures;
+class Speech;
+class SpeechOutput;
 class TopBar;
 
 class GameWindow : public QMainWindow {
@@ -24,9 +26,10 @@ class GameWindow : public QMainWindow {
 
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
-    // programFolder when levelFile is empty.
+    // programFolder when levelFile is empty. The level's word is read out through speechOutput;
+    // without one it is not heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-               const QString& levelFile = QString());
+               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return state_; }
@@ -65,6 +68,9 @@ class GameWindow : public QMainWindow {
     void ShowPrompt();
     void TakePromptStep();
     void UpdateCommands();
+    // A level has just been loaded with the window on screen: its word is read out, unless the
+    // player turned that off; the last level's word stops either way.
+    void SayWordOnLoad();
 
     QString programFolder_;
     QString startLevel_;
@@ -82,6 +88,7 @@ class GameWindow : public QMainWindow {
     // The level after the open one, found whenever a level loads or the menu opens.
     std::optional<std::filesystem::path> nextLevel_;
     std::optional<level::ReadProblem> startProblem_;
+    Speech* speech_;
 };
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// An invisible clickable patch laid over a button painted on the top-bar picture.
+// Invisible clickable patches over the buttons painted on the top bar, and clickable labels.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +17,24 @@ class HotArea : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// Makes an existing control clickable like a hot area, with its own cursor and tooltip.
+class ClickWatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    // Watches control; the watcher lives and dies with it.
+    static ClickWatcher* Watch(QWidget* control, const QString& toolTip, const QCursor& cursor);
+
+  signals:
+    void clicked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    using QObject::QObject;
 };
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ namespace shell {
 namespace {
 
 constexpr int kChannel = 0;
+constexpr int kSpeechChannel = 1;
+// Loud enough to answer a key press, quiet enough that the word stays clear over it.
+constexpr int kVolumeUnderSpeech = MIX_MAX_VOLUME / 4;
+constexpr int kSpeechFadeMs = 150;
 constexpr rules::Cue kCues[] = {rules::Cue::Step, rules::Cue::Boulder, rules::Cue::Diamond,
                                 rules::Cue::Crush, rules::Cue::Letter};
 
@@ -46,6 +51,16 @@ struct SdlCuePlayer::Api {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_FadeOutChannel) FadeOutChannel;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
+    decltype(&SDL_NewAudioStream) NewAudioStream;
+    decltype(&SDL_AudioStreamPut) AudioStreamPut;
+    decltype(&SDL_AudioStreamFlush) AudioStreamFlush;
+    decltype(&SDL_AudioStreamAvailable) AudioStreamAvailable;
+    decltype(&SDL_AudioStreamGet) AudioStreamGet;
+    decltype(&SDL_FreeAudioStream) FreeAudioStream;
 
     // Null, with the reason in error, when a library or a function is missing.
     static std::unique_ptr<Api> Open(std::string& error) {
@@ -79,6 +94,16 @@ struct SdlCuePlayer::Api {
         bind(mixer, api->PlayChannelTimed, "Mix_PlayChannelTimed");
         bind(mixer, api->Playing, "Mix_Playing");
         bind(mixer, api->HaltChannel, "Mix_HaltChannel");
+        bind(mixer, api->FadeOutChannel, "Mix_FadeOutChannel");
+        bind(mixer, api->Volume, "Mix_Volume");
+        bind(mixer, api->QuerySpec, "Mix_QuerySpec");
+        bind(mixer, api->QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        bind(sdl, api->NewAudioStream, "SDL_NewAudioStream");
+        bind(sdl, api->AudioStreamPut, "SDL_AudioStreamPut");
+        bind(sdl, api->AudioStreamFlush, "SDL_AudioStreamFlush");
+        bind(sdl, api->AudioStreamAvailable, "SDL_AudioStreamAvailable");
+        bind(sdl, api->AudioStreamGet, "SDL_AudioStreamGet");
+        bind(sdl, api->FreeAudioStream, "SDL_FreeAudioStream");
         if (!complete) return nullptr;
         return api;
     }
@@ -111,7 +136,7 @@ void SdlCuePlayer::Load(const QString& folder) {
         return;
     }
     sdl_ = std::move(api);
-    sdl_->AllocateChannels(1);
+    sdl_->AllocateChannels(2);
     QStringList unplayable;
     for (rules::Cue cue : kCues) {
         const QString path = QDir(folder).filePath(FileOf(cue));
@@ -128,6 +153,7 @@ void SdlCuePlayer::Load(const QString& folder) {
 SdlCuePlayer::~SdlCuePlayer() {
     if (sdl_ == nullptr) return;
     sdl_->HaltChannel(-1);
+    ReleaseSpeech();
     for (Mix_Chunk* chunk : chunks_) {
         if (chunk != nullptr) sdl_->FreeChunk(chunk);
     }
@@ -138,6 +164,15 @@ SdlCuePlayer::~SdlCuePlayer() {
 void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
     Mix_Chunk* chunk = chunks_[Slot(cue)];
     if (chunk == nullptr) return;
+    int volume = MIX_MAX_VOLUME;
+    if (SpeechPlaying()) {
+        if (cue == rules::Cue::Diamond || cue == rules::Cue::Crush) {
+            StopSpeech();
+        } else {
+            volume = kVolumeUnderSpeech;
+        }
+    }
+    sdl_->Volume(kChannel, volume);
     if (sdl_->PlayChannelTimed(kChannel, chunk, 0, -1) < 0) return;
     if (mode == rules::CueMode::Sync) {
         while (sdl_->Playing(kChannel) != 0) sdl_->Delay(5);
@@ -147,5 +182,54 @@ void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
 void SdlCuePlayer::Beep() { QApplication::beep(); }
 
 bool SdlCuePlayer::Playing() const { return sdl_ != nullptr && sdl_->Playing(kChannel) != 0; }
+
+bool SdlCuePlayer::SpeechPlaying() const {
+    return sdl_ != nullptr && sdl_->Playing(kSpeechChannel) != 0;
+}
+
+void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
+    if (sdl_ == nullptr || samples.empty()) return;
+    ReleaseSpeech();
+    // The device's rate and channels may differ from what was asked for when it was opened.
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (sdl_->QuerySpec(&frequency, &format, &channels) == 0) return;
+    SDL_AudioStream* stream =
+        sdl_->NewAudioStream(AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), frequency);
+    if (stream == nullptr) return;
+    // The resampler keeps back about a buffer's worth at the end even when flushed; a tenth of
+    // a second of silence goes in its place, so the last letter is not cut short.
+    samples.resize(samples.size() + static_cast<std::size_t>(rate / 10), 0);
+    const int bytes = static_cast<int>(samples.size() * sizeof(std::int16_t));
+    if (sdl_->AudioStreamPut(stream, samples.data(), bytes) == 0 &&
+        sdl_->AudioStreamFlush(stream) == 0) {
+        speechBuffer_.resize(static_cast<std::size_t>(sdl_->AudioStreamAvailable(stream)));
+        const int got = sdl_->AudioStreamGet(stream, speechBuffer_.data(),
+                                             static_cast<int>(speechBuffer_.size()));
+        speechBuffer_.resize(static_cast<std::size_t>(std::max(got, 0)));
+    }
+    sdl_->FreeAudioStream(stream);
+    if (speechBuffer_.empty()) return;
+    speechChunk_ = sdl_->QuickLoad_RAW(speechBuffer_.data(),
+                                       static_cast<Uint32>(speechBuffer_.size()));
+    if (speechChunk_ == nullptr) return;
+    sdl_->Volume(kSpeechChannel, MIX_MAX_VOLUME);
+    sdl_->PlayChannelTimed(kSpeechChannel, speechChunk_, 0, -1);
+}
+
+void SdlCuePlayer::StopSpeech() {
+    if (sdl_ != nullptr) sdl_->FadeOutChannel(kSpeechChannel, kSpeechFadeMs);
+}
+
+void SdlCuePlayer::ReleaseSpeech() {
+    // Halting waits for the mixer to leave the buffer, so it can then be let go.
+    if (speechChunk_ != nullptr) {
+        sdl_->HaltChannel(kSpeechChannel);
+        sdl_->FreeChunk(speechChunk_);
+        speechChunk_ = nullptr;
+    }
+    speechBuffer_.clear();
+}
 
 }  // namespace shell

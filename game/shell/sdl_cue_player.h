@@ -3,9 +3,12 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/rules/cues.h"
+#include "game/shell/speech_output.h"
 
 struct Mix_Chunk;
 
@@ -15,7 +18,9 @@ namespace shell {
 // A synchronous cue holds the calling thread until the channel falls silent; no Qt event is
 // handled meanwhile, which is the point. Without an audio device, or for a cue whose file is
 // missing or broken, the game stays silent and says so once on stderr.
-class SdlCuePlayer : public rules::CuePlayer {
+// Speech has a channel of its own: footsteps, boulders and letters go on softly beneath it, while
+// a diamond or the man's fall fades it out and is heard in full.
+class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
   public:
     SdlCuePlayer();
     ~SdlCuePlayer() override;
@@ -28,8 +33,13 @@ class SdlCuePlayer : public rules::CuePlayer {
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override;
 
+    void PlaySpeech(std::vector<std::int16_t> samples, int rate) override;
+    void StopSpeech() override;
+
     // Whether a cue is still sounding.
     bool Playing() const;
+    // Whether speech is still sounding, fading out included.
+    bool SpeechPlaying() const;
 
     static QString FileOf(rules::Cue cue);
 
@@ -37,6 +47,12 @@ class SdlCuePlayer : public rules::CuePlayer {
     struct Api;
     std::unique_ptr<Api> sdl_;  // null while there is no sound
     std::array<Mix_Chunk*, 5> chunks_{};
+    // The speech playing now, in the device's format; the chunk only points into the buffer.
+    Mix_Chunk* speechChunk_ = nullptr;
+    std::vector<std::uint8_t> speechBuffer_;
+
+    // Halts the speech at once and lets go of its samples.
+    void ReleaseSpeech();
 };
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// Test doubles for the game window: a desktop that records and answers, cues that are recorded.
+// Test doubles for the game window: a desktop that records and answers, cues and speech recorded.
 #pragma once
 
 #include <QDir>
@@ -12,6 +12,7 @@
 
 #include "game/rules/cues.h"
 #include "game/shell/desktop.h"
+#include "game/shell/speech_output.h"
 
 namespace shell_test {
 
@@ -21,6 +22,20 @@ struct RecordingCues : rules::CuePlayer {
 
     std::vector<std::pair<rules::Cue, rules::CueMode>> played;
     int beeps = 0;
+};
+
+// "play" or "stop" for each request, in order; the samples of the last play.
+struct RecordingSpeech : shell::SpeechOutput {
+    void PlaySpeech(std::vector<std::int16_t> samples, int rate) override {
+        events << QStringLiteral("play");
+        lastSamples = std::move(samples);
+        lastRate = rate;
+    }
+    void StopSpeech() override { events << QStringLiteral("stop"); }
+
+    QStringList events;
+    std::vector<std::int16_t> lastSamples;
+    int lastRate = 0;
 };
 
 struct FakeDesktop : shell::Desktop {

@@ -1,4 +1,4 @@
-// The real game window driven through Qt events, with the desktop faked and the cues recorded.
+// The real game window driven through Qt events, with the desktop faked and the sounds recorded.
 #include <QColorSpace>
 #include <QDialog>
 #include <QLabel>
@@ -7,8 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "game/shell/board_prompt.h"
@@ -17,12 +21,14 @@
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/voice.h"
 #include "level/board.h"
 #include "shell_fixture.h"
 
 using rules::Picture;
 using shell_test::FakeDesktop;
 using shell_test::RecordingCues;
+using shell_test::RecordingSpeech;
 
 namespace {
 
@@ -49,6 +55,16 @@ class KeyProbe : public QWidget {
     }
 };
 
+// Whether samples are a reading of word. The synthesizer carries some state from one utterance
+// to the next, so two readings of a word differ a little in their samples and in where their
+// edges are trimmed, but much less than readings of words of different lengths do.
+bool IsReadingOf(const std::vector<std::int16_t>& samples, const std::string& word) {
+    const auto expected = static_cast<double>(
+        shell::Recite(shell::Voice::Shared(), shell::ReadingOf(word), [] { return false; })
+            .samples.size());
+    return expected > 0 && std::abs(static_cast<double>(samples.size()) - expected) < 0.05 * expected;
+}
+
 // Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
 QImage Rgb(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -62,6 +78,7 @@ class TestGameWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,6 +94,9 @@ class TestGameWindow : public QObject {
     void editorIsStartedFromTheProgramFolder();
     void readmeFallsBackToAWindowOfOurOwn();
     void helpCommandsAndHomeArea();
+    void wordIsReadOnStartAndOnRequest();
+    void newLevelReadsItsWordOrSilencesTheLast();
+    void autoReadingIsRemembered();
     void closingTheWindowClosesTheLevel();
     void missingDefaultLevelIsReported();
     void startsWithTheLevelItIsGiven_data();
@@ -102,13 +122,23 @@ class TestGameWindow : public QObject {
     std::unique_ptr<QTemporaryDir> folder_;
     RecordingCues cues_;
     FakeDesktop desktop_;
+    RecordingSpeech speech_;
     std::unique_ptr<shell::GameWindow> window_;
 };
 
+void TestGameWindow::initTestCase() {
+    // Settings go to a folder of their own, emptied before each test.
+    QStandardPaths::setTestModeEnabled(true);
+    std::string error;
+    QVERIFY2(shell::Voice::Shared().Open(error), error.c_str());
+}
+
 void TestGameWindow::init() {
+    QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")).clear();
     folder_ = std::make_unique<QTemporaryDir>();
     cues_ = {};
     desktop_ = {};
+    speech_ = {};
     shell_test::WriteLevel(LevelPath("level1.bdt"), GrassLevel(), "CAT");
 }
 
@@ -118,7 +148,7 @@ void TestGameWindow::cleanup() {
 }
 
 void TestGameWindow::MakeWindow(const QString& level) {
-    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level);
+    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -141,7 +171,7 @@ void TestGameWindow::layoutFollowsTheOriginalWindow() {
     } controls[] = {
         {"imgHome", {8, 0, 71, 45}, true},
         {"imgOpen", {96, 8, 105, 33}, true},
-        {"lblMakeThisWord", {208, 24, 317, 13}, false},
+        {"lblMakeThisWord", {208, 24, 317, 13}, true},
         {"lblWRONG", {264, 8, 211, 17}, false},
         {"lblRIGHT", {288, 8, 163, 17}, false},
         {"imgCheck", {533, 8, 105, 33}, true},
@@ -153,6 +183,7 @@ void TestGameWindow::layoutFollowsTheOriginalWindow() {
         QCOMPARE(widget->cursor().shape() == Qt::BitmapCursor, control.handCursor);
     }
     QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：CAT"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->toolTip(), QStringLiteral("听一听这个单词"));
     QVERIFY(!Find<QLabel>("lblWRONG")->isVisible());
     QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
 
@@ -162,8 +193,10 @@ void TestGameWindow::layoutFollowsTheOriginalWindow() {
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
     QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "审核拼写结果(&C)", "", "编辑关卡(&E)", "",
+             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
+                          "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
                           "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
 void TestGameWindow::keysReachTheRulesOnceFromAnyControl() {
@@ -339,6 +372,71 @@ void TestGameWindow::helpCommandsAndHomeArea() {
     QCOMPARE(desktop_.informed.size(), 1);
     QVERIFY(desktop_.informed[0].contains("V2.7"));
     QVERIFY(desktop_.informed[0].contains(QString::fromLatin1(shell::kContactAddress)));
+}
+
+void TestGameWindow::wordIsReadOnStartAndOnRequest() {
+    MakeWindow();
+    // Once by itself, when the first level is on screen.
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+    QVERIFY(IsReadingOf(speech_.lastSamples, "CAT"));
+    QCOMPARE(speech_.lastRate, shell::Voice::Shared().rate());
+
+    const std::function<void()> requests[] = {
+        [&] { QTest::keyClick(window_.get(), Qt::Key_F5); },
+        [&] { QTest::mouseClick(Find<QLabel>("lblMakeThisWord"), Qt::LeftButton); },
+        [&] { Trigger("mnuSay"); },
+    };
+    for (const auto& request : requests) {
+        speech_ = {};
+        request();
+        QTRY_COMPARE(speech_.events, QStringList{"play"});
+        QVERIFY(IsReadingOf(speech_.lastSamples, "CAT"));
+    }
+}
+
+void TestGameWindow::newLevelReadsItsWordOrSilencesTheLast() {
+    MakeWindow();
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+    shell_test::WriteLevel(LevelPath("zebra.bdt"), GrassLevel(), "ZEBRA");
+    desktop_.levelAnswer = LevelPath("zebra.bdt");
+    Trigger("mnuOpen");
+    QTRY_COMPARE(speech_.events, (QStringList{"play", "play"}));
+    QVERIFY(IsReadingOf(speech_.lastSamples, "ZEBRA"));
+    QVERIFY(!IsReadingOf(speech_.lastSamples, "CAT"));
+
+    // Turned off, a new level only silences the word still being read.
+    auto* autoSay = Find<QAction>("mnuAutoSay");
+    QVERIFY(autoSay->isCheckable() && autoSay->isChecked());
+    autoSay->trigger();
+    Trigger("mnuOpen");
+    QCOMPARE(speech_.events, (QStringList{"play", "play", "stop"}));
+    // A level whose word holds no letters has nothing to read, even on request.
+    shell_test::WriteLevel(LevelPath("none.bdt"), GrassLevel(), "1-2");
+    desktop_.levelAnswer = LevelPath("none.bdt");
+    autoSay->trigger();
+    Trigger("mnuOpen");
+    Trigger("mnuSay");
+    QCOMPARE(speech_.events, (QStringList{"play", "play", "stop", "stop", "stop"}));
+}
+
+void TestGameWindow::autoReadingIsRemembered() {
+    MakeWindow();
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+    Trigger("mnuAutoSay");
+    window_.reset();
+
+    // The next start neither reads the word nor shows the item checked.
+    speech_ = {};
+    MakeWindow();
+    QTRY_COMPARE(speech_.events, QStringList{"stop"});
+    QVERIFY(!Find<QAction>("mnuAutoSay")->isChecked());
+    Trigger("mnuAutoSay");
+    window_.reset();
+
+    speech_ = {};
+    MakeWindow();
+    QVERIFY(Find<QAction>("mnuAutoSay")->isChecked());
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
 }
 
 void TestGameWindow::closingTheWindowClosesTheLevel() {

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "game/shell/sdl_cue_player.h"
@@ -53,6 +55,36 @@ long CountFrames(const QByteArray& raw, std::int16_t value) {
     return count;
 }
 
+// Stereo frames of the recorded output whose both channels lie within [low, high].
+long CountFramesBetween(const QByteArray& raw, std::int16_t low, std::int16_t high) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+    long count = 0;
+    for (long i = 0; i < raw.size() / 4; ++i) {
+        if (samples[2 * i] >= low && samples[2 * i] <= high && samples[2 * i + 1] >= low &&
+            samples[2 * i + 1] <= high) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+constexpr int kVoiceRate = 22050;
+
+// Mono speech samples of one constant value, at the voice's rate.
+std::vector<std::int16_t> ConstantSpeech(std::int16_t value, double seconds) {
+    return std::vector<std::int16_t>(static_cast<std::size_t>(seconds * kVoiceRate), value);
+}
+
+// Polls until the player is quiet; false if it is still sounding after far longer than any
+// sound used here lasts.
+template <typename Sounding>
+bool WaitUntilQuiet(Sounding sounding) {
+    for (int i = 0; i < 2000 && sounding(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !sounding();
+}
+
 class SdlCuesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -91,6 +123,48 @@ TEST_F(SdlCuesTest, AsyncCueIsReplacedAndSyncCuePlaysOutAlone) {
     EXPECT_EQ(CountFrames(raw, 3000), kRate / 5);
 }
 
+TEST_F(SdlCuesTest, SpeechIsConvertedToTheDeviceAndPlayedToItsEnd) {
+    {
+        shell::SdlCuePlayer player;
+        player.Load(folder_.path());
+        player.PlaySpeech(ConstantSpeech(8000, 0.5), kVoiceRate);
+        EXPECT_TRUE(player.SpeechPlaying());
+        ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
+    }
+    // Half a second at the device's rate, in both channels; resampling may round the edges.
+    const long frames = CountFramesBetween(Played(), 7900, 8100);
+    EXPECT_NEAR(frames, kRate / 2, kRate / 100);
+}
+
+TEST_F(SdlCuesTest, SmallCuesGoSoftlyUnderSpeechAndBigOnesFadeItOut) {
+    constexpr int kStepFrames = 4400;
+    WriteConstantWav(folder_.filePath("stepfor1.wav"), 8000, kStepFrames);
+    WriteConstantWav(folder_.filePath("DIAMOND.wav"), 4000, kRate / 2);
+    {
+        shell::SdlCuePlayer player;
+        player.Load(folder_.path());
+        auto cueDone = [&] { return WaitUntilQuiet([&] { return player.Playing(); }); };
+        player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
+        player.PlayCue(Cue::Step, CueMode::Async);
+        ASSERT_TRUE(cueDone());
+        EXPECT_TRUE(player.SpeechPlaying());
+        player.PlayCue(Cue::Diamond, CueMode::Async);
+        ASSERT_TRUE(cueDone());
+        EXPECT_FALSE(player.SpeechPlaying());
+        // With the speech over, a step is heard in full again.
+        player.PlayCue(Cue::Step, CueMode::Async);
+        ASSERT_TRUE(cueDone());
+    }
+    const QByteArray raw = Played();
+    // The step under the speech: a quarter of its loudness over the speech's (whose first few
+    // frames the resampler rounds in).
+    EXPECT_NEAR(CountFramesBetween(raw, 2000 + 90, 2000 + 110), kStepFrames, 8);
+    EXPECT_EQ(CountFrames(raw, 8000), kStepFrames);
+    EXPECT_EQ(CountFramesBetween(raw, 8001, 32767), 0);
+    // The speech had most of a second to go, yet the diamond soon sounds alone.
+    EXPECT_GT(CountFrames(raw, 4000), kRate / 4);
+}
+
 TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
     WriteConstantWav(folder_.filePath("AH.wav"), 3000, kRate / 5);
     QFile broken(folder_.filePath("BOULDER.wav"));
@@ -124,6 +198,9 @@ TEST_F(SdlCuesTest, NoAudioDeviceMeansSilenceNotFailure) {
     player.PlayCue(Cue::Crush, CueMode::Sync);
     player.PlayCue(Cue::Step, CueMode::Async);
     EXPECT_FALSE(player.Playing());
+    player.PlaySpeech(ConstantSpeech(100, 0.1), kVoiceRate);
+    player.StopSpeech();
+    EXPECT_FALSE(player.SpeechPlaying());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

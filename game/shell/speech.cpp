@@ -1,0 +1,86 @@
+// Requests for speech go to the voice's thread; the samples come back to be played.
+#include "game/shell/speech.h"
+
+#include <QSettings>
+#include <QThread>
+#include <cstdio>
+#include <utility>
+
+#include "game/shell/speech_output.h"
+#include "game/shell/voice.h"
+
+namespace shell {
+
+namespace {
+
+const char kAutoSayKey[] = "speech/autoSay";
+
+QSettings Settings() { return QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")); }
+
+}  // namespace
+
+Speech::Speech(SpeechOutput* output, QObject* parent)
+    : QObject(parent), output_(output) {}
+
+Speech::~Speech() {
+    ++latest_;  // abandons a reading being rendered, so the thread ends soon
+    if (thread_ != nullptr) {
+        thread_->quit();
+        thread_->wait();
+        delete onThread_;
+    }
+}
+
+void Speech::Say(const std::string& word) {
+    Reading reading = ReadingOf(word);
+    if (reading.letters.empty()) {
+        Stop();
+        return;
+    }
+    const std::uint64_t request = ++latest_;
+    if (thread_ == nullptr) {
+        thread_ = new QThread(this);
+        thread_->setObjectName(QStringLiteral("voice"));
+        onThread_ = new QObject;
+        onThread_->moveToThread(thread_);
+        thread_->start(QThread::LowPriority);
+    }
+    QMetaObject::invokeMethod(
+        onThread_,
+        [this, request, reading = std::move(reading)] {
+            auto abandoned = [&] { return latest_.load() != request; };
+            if (abandoned()) return;
+            Voice& voice = Voice::Shared();
+            std::string error;
+            if (!voice.Open(error)) {
+                if (!reported_) {
+                    reported_ = true;
+                    std::fprintf(stderr, "Plinkard: no voice: %s\n", error.c_str());
+                }
+                return;
+            }
+            Pcm pcm = Recite(voice, reading, abandoned);
+            if (pcm.samples.empty()) return;
+            // Back on the window's thread; dropped with this object if it is gone by then.
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, pcm = std::move(pcm)]() mutable {
+                    if (latest_.load() == request && output_ != nullptr) {
+                        output_->PlaySpeech(std::move(pcm.samples), pcm.rate);
+                    }
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void Speech::Stop() {
+    ++latest_;
+    if (output_ != nullptr) output_->StopSpeech();
+}
+
+bool Speech::AutoSay() { return Settings().value(kAutoSayKey, true).toBool(); }
+
+void Speech::SetAutoSay(bool on) { Settings().setValue(kAutoSayKey, on); }
+
+}  // namespace shell

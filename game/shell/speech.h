@@ -1,0 +1,43 @@
+// Reads the level's word out loud, said and then spelled, without holding up the window.
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class QThread;
+
+namespace shell {
+
+class SpeechOutput;
+
+// The voice renders on a thread of its own and the result plays asynchronously, so neither the
+// window nor its timers ever wait for speech. Only the latest request is heard: a newer one, or
+// Stop, abandons an older one wherever it is. Without a voice library the game stays silent and
+// says so once on stderr.
+class Speech : public QObject {
+  public:
+    // output may be null: then nothing is heard.
+    explicit Speech(SpeechOutput* output, QObject* parent = nullptr);
+    ~Speech() override;
+
+    // Reads word out, replacing whatever is being read; a word without letters only stops it.
+    void Say(const std::string& word);
+    // Silences what is being read, and what is still being rendered.
+    void Stop();
+
+    // Whether a level's word is read out by itself once the level is on screen. Remembered
+    // between runs; on unless turned off.
+    static bool AutoSay();
+    static void SetAutoSay(bool on);
+
+  private:
+    SpeechOutput* output_;
+    std::atomic<std::uint64_t> latest_{0};  // the request that may still be heard
+    QThread* thread_ = nullptr;             // started at the first request
+    QObject* onThread_ = nullptr;           // a context living on thread_, for posting work
+    bool reported_ = false;                 // on thread_ only
+};
+
+}  // namespace shell
