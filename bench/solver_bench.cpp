@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
             if (!std::holds_alternative<level::Level>(read)) return 1;
             const std::string name =
                 std::string(shortest ? "breadth-first/" : "fast/") + file.stem().string();
-            benchmark::RegisterBenchmark(name.c_str(), BM_Solve, std::get<level::Level>(read), shortest)
+            benchmark::RegisterBenchmark(name.c_str(), BM_Solve, std::get<level::Level>(read),
+                                         shortest)
                 ->Unit(benchmark::kMillisecond)
                 ->MeasureProcessCPUTime()
                 ->UseRealTime();

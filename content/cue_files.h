@@ -4,7 +4,7 @@
 namespace content {
 
 // Step, boulder, diamond, crush, letter.
-inline constexpr const char* kCueFiles[] = {"stepfor1.wav", "BOULDER.wav", "DIAMOND.wav",
-                                            "AH.wav", "LETTER.wav"};
+inline constexpr const char* kCueFiles[] = {"stepfor1.wav", "BOULDER.wav", "DIAMOND.wav", "AH.wav",
+                                            "LETTER.wav"};
 
 }  // namespace content

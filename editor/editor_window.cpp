@@ -5,14 +5,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -112,8 +112,8 @@ EditorWindow::EditorWindow(WindowSeams seams)
 
 EditorWindow::~EditorWindow() = default;
 
-ImageBox* EditorWindow::AddTemplate(const QString& name, const QRect& geometry,
-                                    const QImage& image, bool bordered) {
+ImageBox* EditorWindow::AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
+                                    bool bordered) {
     auto* box = new ImageBox(name, geometry, ImageBox::Fit::Stretch, bordered, this);
     box->setImage(image);
     return box;
@@ -151,16 +151,15 @@ void EditorWindow::BuildPalette() {
         box->setToolTip(QString::fromUtf8(entry.tip));
         connect(box, &ImageBox::clicked, this, [this, cell = entry.cell] { Pick(cell); });
     }
-    AddTemplate(QStringLiteral("imgLetterPlace"), QRect(440, 24, 25, 22),
-                art_[level::Tile::Place], true)
+    AddTemplate(QStringLiteral("imgLetterPlace"), QRect(440, 24, 25, 22), art_[level::Tile::Place],
+                true)
         ->hide();
 
     AddTemplate(QStringLiteral("imgABC(0)"), QRect(42, 432, 22, 22), art_.fish(), false)->hide();
     for (int k = 1; k <= level::kLetterCount; ++k) {
         const level::Tile letter = level::LetterTile(k);
-        ImageBox* box =
-            AddTemplate(QStringLiteral("imgABC(%1)").arg(k), QRect(10 + 24 * (k - 1), 3, 22, 22),
-                        art_[letter], false);
+        ImageBox* box = AddTemplate(QStringLiteral("imgABC(%1)").arg(k),
+                                    QRect(10 + 24 * (k - 1), 3, 22, 22), art_[letter], false);
         box->setToolTip(QStringLiteral("字母 %1").arg(QChar('A' + k - 1)));
         connect(box, &ImageBox::clicked, this, [this, letter] { Pick(letter); });
     }
@@ -211,21 +210,21 @@ void EditorWindow::BuildWordBox() {
 
 void EditorWindow::BuildCommands() {
     if (checks_) {
-        checkButton_ = AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"),
-                                 {452, 27, 86, 18});
+        checkButton_ =
+            AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"), {452, 27, 86, 18});
         checkButton_->setToolTip(QStringLiteral("看看画面上的这一关能不能过，不用先保存"));
         connect(checkButton_, &QPushButton::clicked, this, &EditorWindow::CheckClicked);
         connect(checks_.get(), &CheckRunner::finished, this, &EditorWindow::CheckFinished);
     }
-    QPushButton* play = AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"),
-                                  {546, 27, 86, 18});
+    QPushButton* play =
+        AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"), {546, 27, 86, 18});
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
 
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, &editor_, &LevelEditor::Undo);
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         auto* redo = new QShortcut(keys, this);
         connect(redo, &QShortcut::activated, &editor_, &LevelEditor::Redo);
     }
@@ -352,11 +351,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
             case EditorDialogs::UnsavedChoice::Save:
                 if (Save()) break;
                 [[fallthrough]];
-            case EditorDialogs::UnsavedChoice::Cancel:
-                event->ignore();
-                return;
-            case EditorDialogs::UnsavedChoice::Discard:
-                break;
+            case EditorDialogs::UnsavedChoice::Cancel: event->ignore(); return;
+            case EditorDialogs::UnsavedChoice::Discard: break;
         }
     }
     editor_.CloseLevelFile();

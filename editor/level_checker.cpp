@@ -39,30 +39,35 @@ QString AnswerText(const CheckAnswer& answer) {
                                .arg(answer.moves.size())
                                .arg(Arrows(answer.moves));
             if (answer.provedShortest) {
-                text += QStringLiteral("\n\n没有更短的走法了：最少 %1 步。").arg(answer.moves.size());
+                text +=
+                    QStringLiteral("\n\n没有更短的走法了：最少 %1 步。").arg(answer.moves.size());
             }
             return text;
         }
         case Outcome::NoMan:
-            return QStringLiteral("还不能过关：画面上没有小人。\n\n"
-                                  "请点一下小人图案，再在画面上放一个小人。");
+            return QStringLiteral(
+                "还不能过关：画面上没有小人。\n\n"
+                "请点一下小人图案，再在画面上放一个小人。");
         case Outcome::ImpossibleLetter:
-            return QStringLiteral("还不能过关：单词里的%1没有字母块能拼出来。\n\n"
-                                  "单词只能用英文字母 A 到 Z。")
+            return QStringLiteral(
+                       "还不能过关：单词里的%1没有字母块能拼出来。\n\n"
+                       "单词只能用英文字母 A 到 Z。")
                 .arg(Character(answer.badCharacter));
         case Outcome::WrongLetters:
-            return QStringLiteral("还不能过关：画面上的字母块和单词的字母对不上。\n\n"
-                                  "单词里的每个字母，画面上都要正好有一块，不多也不少。");
+            return QStringLiteral(
+                "还不能过关：画面上的字母块和单词的字母对不上。\n\n"
+                "单词里的每个字母，画面上都要正好有一块，不多也不少。");
         case Outcome::CrushedAtStart:
-            return QStringLiteral("还不能过关：一开始，小人就会被落下来的东西砸到。\n\n"
-                                  "请挪开小人头上的石头、钻石或字母块。");
+            return QStringLiteral(
+                "还不能过关：一开始，小人就会被落下来的东西砸到。\n\n"
+                "请挪开小人头上的石头、钻石或字母块。");
         case Outcome::NoWin:
             return QStringLiteral("不能过关：所有的走法都试过了，没有一种能把字母排成单词。");
         case Outcome::BoundReached:
-            return QStringLiteral("没有找到过关的走法：试了很多很多种走法，都没有成功。\n\n"
-                                  "这一关也许能过，可是太难了，检查不完。");
-        case Outcome::Cancelled:
-            break;
+            return QStringLiteral(
+                "没有找到过关的走法：试了很多很多种走法，都没有成功。\n\n"
+                "这一关也许能过，可是太难了，检查不完。");
+        case Outcome::Cancelled: break;
     }
     return QStringLiteral("检查停下了，还不知道这一关能不能过。");
 }

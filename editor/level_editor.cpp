@@ -67,24 +67,27 @@ QString ReadProblemText(level::ReadProblem problem, const QString& path) {
     QString why;
     switch (problem) {
         case level::ReadProblem::CannotOpen:
-            why = QStringLiteral("打不开这个文件：\n%1\n\n它可能已经被移走或删掉了，"
-                                 "或者没有读它的权限。")
+            why = QStringLiteral(
+                      "打不开这个文件：\n%1\n\n它可能已经被移走或删掉了，"
+                      "或者没有读它的权限。")
                       .arg(shown);
             break;
         case level::ReadProblem::NotAFile:
-            why = QStringLiteral("这不是关卡文件，而是一个文件夹或者特殊的系统文件：\n%1")
-                      .arg(shown);
+            why =
+                QStringLiteral("这不是关卡文件，而是一个文件夹或者特殊的系统文件：\n%1").arg(shown);
             break;
         case level::ReadProblem::WrongSize:
-            why = QStringLiteral("这个文件的大小不对，它不是关卡文件：\n%1\n\n"
-                                 "关卡文件的大小在 %2 到 %3 个字节之间。")
+            why = QStringLiteral(
+                      "这个文件的大小不对，它不是关卡文件：\n%1\n\n"
+                      "关卡文件的大小在 %2 到 %3 个字节之间。")
                       .arg(shown)
                       .arg(level::kMinFileSize)
                       .arg(level::kMaxFileSize);
             break;
         case level::ReadProblem::WordPastTheEnd:
-            why = QStringLiteral("这个关卡文件不完整：里面记下的单词比文件剩下的部分还长，"
-                                 "可能只存了一半：\n%1")
+            why = QStringLiteral(
+                      "这个关卡文件不完整：里面记下的单词比文件剩下的部分还长，"
+                      "可能只存了一半：\n%1")
                       .arg(shown);
             break;
         case level::ReadProblem::ReadFailed:
@@ -198,7 +201,8 @@ bool LevelEditor::OpenLevelFile(const QString& path) {
     const level::Level& loaded = std::get<level::Level>(read);
     Snapshot after{board_, QString(), filePath};
     for (int c = 1; c <= level::kCellCount; ++c) after.board[c] = CellFromCode(loaded.code(c));
-    after.word = QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
+    after.word =
+        QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
     undo_.push(new OpenCommand(*this, Snapshot{board_, word_, levelPath_}, std::move(after)));
     MarkSaved();
     return true;

@@ -19,18 +19,12 @@ QImage Load(const QString& name) {
 
 QString NameOf(level::Tile tile) {
     switch (tile) {
-        case level::Tile::Grass:
-            return QStringLiteral("grass");
-        case level::Tile::Boulder:
-            return QStringLiteral("boulder");
-        case level::Tile::Man:
-            return QStringLiteral("man");
-        case level::Tile::Diamond:
-            return QStringLiteral("diamond");
-        case level::Tile::Place:
-            return QStringLiteral("letter_place");
-        default:
-            return QStringLiteral("letter_%1").arg(QChar(level::CodeOf(tile)));
+        case level::Tile::Grass: return QStringLiteral("grass");
+        case level::Tile::Boulder: return QStringLiteral("boulder");
+        case level::Tile::Man: return QStringLiteral("man");
+        case level::Tile::Diamond: return QStringLiteral("diamond");
+        case level::Tile::Place: return QStringLiteral("letter_place");
+        default: return QStringLiteral("letter_%1").arg(QChar(level::CodeOf(tile)));
     }
 }
 

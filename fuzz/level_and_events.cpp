@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t levelSize = std::min<std::size_t>(data[0] * 3u, size - 1);
     {
         std::ofstream file(LevelPath(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(levelSize));
+        file.write(reinterpret_cast<const char*>(data + 1),
+                   static_cast<std::streamsize>(levelSize));
     }
     levelsim::CueLog cues;
     rules::GameState state(cues);

@@ -13,7 +13,7 @@ namespace level {
 namespace {
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -28,7 +28,7 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -107,7 +107,8 @@ std::variant<std::string, ReadProblem> ReadWord(const std::filesystem::path& pat
 
 std::string Encode(const Level& level) {
     // Record 301 is written only when letters follow it.
-    const std::size_t size = level.word.empty() ? kMinFileSize : kWordRecordBase + level.word.size();
+    const std::size_t size =
+        level.word.empty() ? kMinFileSize : kWordRecordBase + level.word.size();
     std::string bytes(size, '\0');
     std::memcpy(bytes.data(), level.codes.data(), level.codes.size());
     bytes[kWordLengthRecord - 1] = static_cast<char>(static_cast<std::uint8_t>(level.word.size()));

@@ -22,7 +22,9 @@ inline constexpr int kLetterCount = 26;
 constexpr bool IsLetter(Tile tile) { return tile >= Tile::LetterA && tile <= Tile::LetterZ; }
 
 // k runs from 1 ('a') to 26 ('z'), the index the letter templates carry.
-constexpr Tile LetterTile(int k) { return static_cast<Tile>(static_cast<int>(Tile::LetterA) + k - 1); }
+constexpr Tile LetterTile(int k) {
+    return static_cast<Tile>(static_cast<int>(Tile::LetterA) + k - 1);
+}
 constexpr int LetterNumber(Tile letter) {
     return static_cast<int>(letter) - static_cast<int>(Tile::LetterA) + 1;
 }

@@ -13,7 +13,7 @@ plinkard_play_packages=(
 # tools, the desktop and package checkers.
 plinkard_test_packages=(
   "${plinkard_play_packages[@]}"
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl

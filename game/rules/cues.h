@@ -11,7 +11,7 @@ enum class CueMode {
 };
 
 class CuePlayer {
-public:
+  public:
     virtual ~CuePlayer() = default;
     virtual void PlayCue(Cue cue, CueMode mode) = 0;
     virtual void Beep() = 0;

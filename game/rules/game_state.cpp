@@ -73,8 +73,7 @@ GameState::LoadProblem GameState::LoadLevel() {
     return std::nullopt;
 }
 
-GameState::LoadProblem GameState::ChooseLevel(
-    const std::optional<std::filesystem::path>& chosen) {
+GameState::LoadProblem GameState::ChooseLevel(const std::optional<std::filesystem::path>& chosen) {
     isDead_ = false;
     levelPath_.reset();
     if (!chosen) return std::nullopt;
@@ -133,7 +132,8 @@ bool GameState::MoveSideways(int direction) {
 
 bool GameState::MoveVertically(int direction) {
     const int m = manCell_;
-    if (direction > 0 ? m > level::kCellCount - level::kColumns : m <= level::kColumns) return false;
+    if (direction > 0 ? m > level::kCellCount - level::kColumns : m <= level::kColumns)
+        return false;
     const int t = m + direction * level::kColumns;
     if (Holds(t, Picture::Grass)) cues_.PlayCue(Cue::Step, CueMode::Async);
     if (Holds(t, Picture::Diamond)) cues_.Beep();

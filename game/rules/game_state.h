@@ -23,7 +23,7 @@ enum class Banner { None, Right, Wrong };
 enum class Key { Left, Up, Right, Down, Other };
 
 class GameState {
-public:
+  public:
     explicit GameState(CuePlayer& cues);
 
     // Why a level gave no board, or nothing when it loaded.
@@ -76,7 +76,7 @@ public:
     void SetPicture(int slot, Picture picture) { board_[slot] = picture; }
     void SetManCell(int cell) { manCell_ = cell; }
 
-private:
+  private:
     bool Holds(int cell, Picture picture) const { return board_[cell] == picture; }
     bool HoldsMan(int cell) const { return board_[cell] == currentManPicture_; }
     bool IsEmpty(int cell) const { return board_[cell] == Picture::Empty; }

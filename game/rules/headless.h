@@ -6,7 +6,7 @@
 namespace rules {
 
 class SilentCues : public CuePlayer {
-public:
+  public:
     void PlayCue(Cue, CueMode) override {}
     void Beep() override {}
 };

@@ -64,8 +64,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
         // read the menus yet.
-        const bool stepKey =
-            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
         if (stepKey && prompt_->isVisible()) {
             TakePromptStep();
             return;

@@ -24,8 +24,7 @@ void HotArea::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-ClickWatcher* ClickWatcher::Watch(QWidget* control, const QString& toolTip,
-                                  const QCursor& cursor) {
+ClickWatcher* ClickWatcher::Watch(QWidget* control, const QString& toolTip, const QCursor& cursor) {
     control->setToolTip(toolTip);
     control->setCursor(cursor);
     auto* watcher = new ClickWatcher(control);

@@ -195,8 +195,8 @@ void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
     int channels = 0;
     Uint16 format = 0;
     if (sdl_->QuerySpec(&frequency, &format, &channels) == 0) return;
-    SDL_AudioStream* stream =
-        sdl_->NewAudioStream(AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), frequency);
+    SDL_AudioStream* stream = sdl_->NewAudioStream(AUDIO_S16SYS, 1, rate, format,
+                                                   static_cast<Uint8>(channels), frequency);
     if (stream == nullptr) return;
     // The resampler keeps back about a buffer's worth at the end even when flushed; a tenth of
     // a second of silence goes in its place, so the last letter is not cut short.
@@ -211,8 +211,8 @@ void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
     }
     sdl_->FreeAudioStream(stream);
     if (speechBuffer_.empty()) return;
-    speechChunk_ = sdl_->QuickLoad_RAW(speechBuffer_.data(),
-                                       static_cast<Uint32>(speechBuffer_.size()));
+    speechChunk_ =
+        sdl_->QuickLoad_RAW(speechBuffer_.data(), static_cast<Uint32>(speechBuffer_.size()));
     if (speechChunk_ == nullptr) return;
     sdl_->Volume(kSpeechChannel, MIX_MAX_VOLUME);
     sdl_->PlayChannelTimed(kSpeechChannel, speechChunk_, 0, -1);

@@ -19,8 +19,7 @@ QSettings Settings() { return QSettings(QStringLiteral("plinkard"), QStringLiter
 
 }  // namespace
 
-Speech::Speech(SpeechOutput* output, QObject* parent)
-    : QObject(parent), output_(output) {}
+Speech::Speech(SpeechOutput* output, QObject* parent) : QObject(parent), output_(output) {}
 
 Speech::~Speech() {
     ++latest_;  // abandons a reading being rendered, so the thread ends soon

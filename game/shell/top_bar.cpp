@@ -58,8 +58,8 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
                         this);
     Place(open_, 96, 8, 105, 33);
 
-    caption_ = MakeLabel(QStringLiteral("lblMakeThisWord"),
-                         Caption({}), QColor(255, 255, 128), this);
+    caption_ =
+        MakeLabel(QStringLiteral("lblMakeThisWord"), Caption({}), QColor(255, 255, 128), this);
     Place(caption_, 208, 24, 317, 13);
     wrong_ = MakeResultLabel(QStringLiteral("lblWRONG"), QStringLiteral("不正确哦，宝宝加油！"),
                              QColor(255, 0, 0), this);

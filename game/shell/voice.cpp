@@ -18,7 +18,7 @@ constexpr int kLetterRate = 130;
 // A softer, higher voice first; the plain English voices if that variant is not installed.
 constexpr const char* kVoices[] = {"en-us+f3", "en-us", "en"};
 
-constexpr double kPauseAfterWord = 0.7;      // seconds
+constexpr double kPauseAfterWord = 0.7;  // seconds
 constexpr double kPauseBetweenLetters = 0.45;
 // Samples this close to zero are silence when the edges of an utterance are trimmed.
 constexpr int kQuiet = 16;
@@ -100,16 +100,15 @@ bool Voice::Open(std::string& error) {
         std::unique_ptr<Api> api = Api::Open(error_);
         if (api != nullptr) {
             // Without DONT_EXIT the library ends the whole process when its data is missing.
-            const int rate = api->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr,
-                                             espeakINITIALIZE_DONT_EXIT);
+            const int rate =
+                api->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, espeakINITIALIZE_DONT_EXIT);
             if (rate <= 0) {
                 error_ = "the speech data could not be read";
             } else {
                 api->SetSynthCallback(&OnSamples);
-                const bool found = std::any_of(std::begin(kVoices), std::end(kVoices),
-                                               [&](const char* name) {
-                                                   return api->SetVoiceByName(name) == EE_OK;
-                                               });
+                const bool found = std::any_of(
+                    std::begin(kVoices), std::end(kVoices),
+                    [&](const char* name) { return api->SetVoiceByName(name) == EE_OK; });
                 if (found) {
                     rate_ = rate;
                     api_ = std::move(api);
@@ -131,9 +130,9 @@ bool Voice::Say(const std::string& word, bool spelled, const Sink& sink) {
         spelled ? "<say-as interpret-as=\"tts:char\">" + word + "</say-as>" : word;
     api_->SetParameter(espeakRATE, spelled ? kLetterRate : kWordRate, 0);
     activeSink = &sink;
-    const espeak_ERROR result = api_->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                            espeakCHARS_UTF8 | (spelled ? espeakSSML : 0),
-                                            nullptr, nullptr);
+    const espeak_ERROR result =
+        api_->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                    espeakCHARS_UTF8 | (spelled ? espeakSSML : 0), nullptr, nullptr);
     activeSink = nullptr;
     return result == EE_OK;
 }

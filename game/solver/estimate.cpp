@@ -120,7 +120,8 @@ Estimator::Estimate Estimator::operator()(const std::uint8_t* board, int man) co
     }
     if (!anyWanted) {
         for (int i = 0; i < count; ++i) {
-            const bool inEveryRun = ending[i] + starting[i] - 1 == longest && onStep[ending[i]] == 1;
+            const bool inEveryRun =
+                ending[i] + starting[i] - 1 == longest && onStep[ending[i]] == 1;
             wanted[i] = mustMove[i] || !inEveryRun;
         }
     }

@@ -9,7 +9,7 @@
 namespace solver::detail {
 
 class Estimator {
-public:
+  public:
     // word: the lower-case word the letters must spell, each byte 'a'..'z'.
     explicit Estimator(const std::string& word);
 
@@ -23,7 +23,7 @@ public:
     // board: picture bytes of cells 1..240; man: the man's cell.
     Estimate operator()(const std::uint8_t* board, int man) const;
 
-private:
+  private:
     std::string word_;
     // For each letter number 1..26, the places in the word where it stands, in order.
     std::array<std::vector<int>, 27> places_;

@@ -71,7 +71,8 @@ bool Player::StillSettled(const std::uint8_t* before, int man) const {
     const auto movable = [&](int cell) {
         if (cell < 1 || cell > level::kCellCount) return false;
         const auto picture = static_cast<Picture>(before[cell - 1]);
-        return picture == Picture::Boulder || picture == Picture::Diamond || rules::IsLetter(picture);
+        return picture == Picture::Boulder || picture == Picture::Diamond ||
+               rules::IsLetter(picture);
     };
     // Only boulders and letters are pushed, so a man who stepped onto neither pushed nothing.
     if (movable(now) && static_cast<Picture>(before[now - 1]) != Picture::Diamond) return false;

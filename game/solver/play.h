@@ -20,7 +20,7 @@ rules::Key KeyOf(Move move);
 // Plays moves on one game whose board is set from stored cells (one picture byte per cell
 // 1..240).
 class Player {
-public:
+  public:
     explicit Player(const Snapshot& start) : start_(start), state_(silence_) {}
 
     // Plays the move from the stored position and lets the board settle; false when the man is
@@ -36,7 +36,7 @@ public:
     // key; false when the man is crushed meanwhile.
     bool SettleStart();
 
-private:
+  private:
     bool Settle();
     bool StillSettled(const std::uint8_t* before, int man) const;
 

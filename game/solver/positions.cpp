@@ -31,7 +31,8 @@ std::pair<std::uint32_t, bool> Positions::Add(const std::uint8_t* board, const N
     }
     const auto index = static_cast<std::uint32_t>(nodes_.size());
     if (index % kBlockBoards == 0) {
-        blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBoards * kBoardBytes));
+        blocks_.push_back(
+            std::make_unique_for_overwrite<std::uint8_t[]>(kBlockBoards * kBoardBytes));
     }
     std::memcpy(blocks_.back().get() + (index % kBlockBoards) * kBoardBytes, board, kBoardBytes);
     nodes_.push_back(node);

@@ -15,7 +15,7 @@ namespace solver::detail {
 inline constexpr std::size_t kBoardBytes = level::kCellCount;
 
 class Positions {
-public:
+  public:
     struct Node {
         std::uint32_t parent;
         std::uint8_t move;
@@ -37,7 +37,7 @@ public:
     // The moves from the first position to this one, first move first.
     std::vector<std::uint8_t> MovesTo(std::uint32_t index) const;
 
-private:
+  private:
     void Grow();
 
     // Boards live in fixed blocks, so growing never copies the ones already stored.

@@ -75,7 +75,7 @@ bool Spelled(const std::uint8_t* board, const std::string& word) {
 static_assert(sizeof(Picture) == 1);
 
 class Search {
-public:
+  public:
     Search(const Snapshot& start, const std::string& word, const Options& options)
         : options_(options), word_(word), player_(start) {}
 
@@ -93,7 +93,7 @@ public:
         return options_.shortest ? BreadthFirst(result) : BestFirst(result);
     }
 
-private:
+  private:
     bool Cancelled() const {
         return options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed);
     }
@@ -120,7 +120,8 @@ private:
     Result BreadthFirst(Result& result) {
         // The store is the queue: positions are added in the order breadth-first meets them.
         for (std::uint32_t index = 0; index < positions_.size(); ++index) {
-            if (index % kCancelEvery == 0 && Cancelled()) return Stop(Result::Outcome::Cancelled, result);
+            if (index % kCancelEvery == 0 && Cancelled())
+                return Stop(Result::Outcome::Cancelled, result);
             for (const Move move : kMoves) {
                 const auto [next, isNew] = Expand(index, move);
                 if (!isNew) continue;
@@ -139,8 +140,8 @@ private:
             std::uint32_t cost;
             std::uint32_t index;
             bool operator>(const Open& other) const {
-                // Among equally good positions the newest goes first: the man follows one of the many
-                // equal ways through the grass instead of digging them all.
+                // Among equally good positions the newest goes first: the man follows one of the
+                // many equal ways through the grass instead of digging them all.
                 return cost != other.cost ? cost > other.cost : index < other.index;
             }
         };
@@ -176,9 +177,9 @@ private:
         const int man = from.man;
         const std::uint32_t depth = from.depth;
         if (!player_.Play(positions_.board(index), man, index == 0, move)) return {0, false};
-        return positions_.Add(player_.board(), {index, static_cast<std::uint8_t>(move),
-                                                static_cast<std::uint8_t>(player_.man()),
-                                                depth + 1});
+        return positions_.Add(player_.board(),
+                              {index, static_cast<std::uint8_t>(move),
+                               static_cast<std::uint8_t>(player_.man()), depth + 1});
     }
 
     // A letter row still to fall, or a letter out of order, costs the man a few moves: it must

@@ -11,10 +11,10 @@
 #include "editor/image_box.h"
 #include "tests/editor/editor_test_support.h"
 
+using editor::CheckAnswer;
 using editor::EditorWindow;
 using editor::ImageBox;
 using editor_test::BoardCodes;
-using editor::CheckAnswer;
 using editor_test::FakeChecker;
 using editor_test::FakeDialogs;
 using editor_test::FakeLauncher;
@@ -229,12 +229,18 @@ class EditorWindowTest : public QObject {
         ImageBox* start = Cell(21);  // at (0, 78) in the window
         QTest::mousePress(start, Qt::LeftButton, {}, QPoint(5, 5));
         // The pressed cell keeps the pointer: moves far from it still come to it.
-        DragOver(start, QPoint(150, 83));  // along the row, in one quick jump
+        DragOver(start, QPoint(150, 83));   // along the row, in one quick jump
         DragOver(start, QPoint(150, 180));  // then down the fifth column
-        DragOver(start, QPoint(150, 20));  // and up off the board, which paints nothing
+        DragOver(start, QPoint(150, 20));   // and up off the board, which paints nothing
         QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(150, 20) - start->pos());
-        const QByteArray painted = With(kAllGrass, {{21, 'B'}, {22, 'B'}, {23, 'B'}, {24, 'B'},
-                                                    {25, 'B'}, {45, 'B'}, {65, 'B'}, {85, 'B'},
+        const QByteArray painted = With(kAllGrass, {{21, 'B'},
+                                                    {22, 'B'},
+                                                    {23, 'B'},
+                                                    {24, 'B'},
+                                                    {25, 'B'},
+                                                    {45, 'B'},
+                                                    {65, 'B'},
+                                                    {85, 'B'},
                                                     {5, 'B'}});
         QCOMPARE(BoardCodes(form_->levelEditor()), painted);
         QVERIFY(SameImage(Cell(65), Find<ImageBox>("imgBoulder")->image()));
@@ -293,8 +299,8 @@ class EditorWindowTest : public QObject {
         using Choice = editor::EditorDialogs::UnsavedChoice;
         QTest::newRow("nothing changed") << false << Choice::Cancel << true << true << false;
         QTest::newRow("save") << true << Choice::Save << true << true << true;
-        QTest::newRow("save, then cancel the name") << true << Choice::Save << false << false
-                                                    << false;
+        QTest::newRow("save, then cancel the name")
+            << true << Choice::Save << false << false << false;
         QTest::newRow("do not save") << true << Choice::Discard << true << true << false;
         QTest::newRow("cancel") << true << Choice::Cancel << true << false << false;
     }
@@ -331,34 +337,34 @@ class EditorWindowTest : public QObject {
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QStringList>("unsaid");
 
-        const CheckAnswer won = Said(Outcome::Won, {Arrow::Left, Arrow::Up, Arrow::Right, Arrow::Down,
-                                                    Arrow::Down, Arrow::Right});
+        const CheckAnswer won = Said(Outcome::Won, {Arrow::Left, Arrow::Up, Arrow::Right,
+                                                    Arrow::Down, Arrow::Down, Arrow::Right});
         CheckAnswer shortest = won;
         shortest.provedShortest = true;
         QTest::newRow("winnable") << won << QStringList{u"可以过关"_s, u"6 步"_s, u"←↑→↓↓ →"_s}
                                   << QStringList{u"最少"_s};
         QTest::newRow("winnable, shortest proved")
             << shortest << QStringList{u"可以过关"_s, u"最少 6 步"_s} << QStringList{};
-        QTest::newRow("won as drawn") << Said(Outcome::Won)
-                                      << QStringList{u"可以过关"_s, u"一步也不用走"_s}
-                                      << QStringList{u"0 步"_s};
+        QTest::newRow("won as drawn")
+            << Said(Outcome::Won) << QStringList{u"可以过关"_s, u"一步也不用走"_s}
+            << QStringList{u"0 步"_s};
         QTest::newRow("no man") << Said(Outcome::NoMan) << QStringList{u"没有小人"_s}
                                 << QStringList{u"可以过关"_s};
         CheckAnswer digit = Said(Outcome::ImpossibleLetter);
         digit.badCharacter = '4';
-        QTest::newRow("impossible word") << digit << QStringList{u"“4”"_s, u"A 到 Z"_s}
-                                         << QStringList{u"可以过关"_s};
+        QTest::newRow("impossible word")
+            << digit << QStringList{u"“4”"_s, u"A 到 Z"_s} << QStringList{u"可以过关"_s};
         CheckAnswer blank = Said(Outcome::ImpossibleLetter);
         blank.badCharacter = ' ';
         QTest::newRow("a blank in the word") << blank << QStringList{u"空格"_s} << QStringList{};
-        QTest::newRow("wrong letters") << Said(Outcome::WrongLetters)
-                                       << QStringList{u"字母对不上"_s} << QStringList{};
-        QTest::newRow("crushed") << Said(Outcome::CrushedAtStart)
-                                 << QStringList{u"砸到"_s} << QStringList{};
-        QTest::newRow("no win") << Said(Outcome::NoWin)
-                                << QStringList{u"不能过关"_s, u"都试过了"_s} << QStringList{};
-        QTest::newRow("search limit") << Said(Outcome::BoundReached)
-                                      << QStringList{u"没有找到"_s} << QStringList{u"可以过关"_s};
+        QTest::newRow("wrong letters")
+            << Said(Outcome::WrongLetters) << QStringList{u"字母对不上"_s} << QStringList{};
+        QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
+                                 << QStringList{};
+        QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
+                                << QStringList{};
+        QTest::newRow("search limit") << Said(Outcome::BoundReached) << QStringList{u"没有找到"_s}
+                                      << QStringList{u"可以过关"_s};
     }
     void checkingAnswersInWords() {
         QFETCH(CheckAnswer, answer);
@@ -372,7 +378,8 @@ class EditorWindowTest : public QObject {
         QTest::mouseClick(Find<QPushButton>("btnCHECK"), Qt::LeftButton);
         QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
         for (const QString& words : said) {
-            QVERIFY2(dialogs_.checkAnswers[0].contains(words), qPrintable(dialogs_.checkAnswers[0]));
+            QVERIFY2(dialogs_.checkAnswers[0].contains(words),
+                     qPrintable(dialogs_.checkAnswers[0]));
         }
         for (const QString& words : unsaid) {
             QVERIFY2(!dialogs_.checkAnswers[0].contains(words),
@@ -437,8 +444,7 @@ class EditorWindowTest : public QObject {
         QTest::addColumn<bool>("saved");
         QTest::newRow("winnable") << Said(Outcome::Won) << false << false << true;
         QTest::newRow("no man, save anyway") << Said(Outcome::NoMan) << true << true << true;
-        QTest::newRow("no man, keep editing") << Said(Outcome::NoMan) << false << true
-                                              << false;
+        QTest::newRow("no man, keep editing") << Said(Outcome::NoMan) << false << true << false;
         QTest::newRow("search limit, save anyway")
             << Said(Outcome::BoundReached) << true << true << true;
     }

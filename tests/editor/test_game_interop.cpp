@@ -12,11 +12,11 @@
 
 using editor::Cell;
 using editor::LevelEditor;
-using level::Tile;
 using editor_test::BoardCodes;
 using editor_test::FakeDialogs;
 using editor_test::LevelBytes;
 using editor_test::WriteBytes;
+using level::Tile;
 
 namespace {
 

@@ -81,9 +81,9 @@ class LevelEditorTest : public QObject {
     }
 
     void paintsTheLastPickedTemplate_data() {
-        QTest::addColumn<QByteArray>("picks");  // codes of the templates clicked, ' ' the eraser
-        QTest::addColumn<QList<int>>("cells");  // then these cells are clicked
-        QTest::addColumn<char>("painted");      // what each of those cells holds afterwards
+        QTest::addColumn<QByteArray>("picks");   // codes of the templates clicked, ' ' the eraser
+        QTest::addColumn<QList<int>>("cells");   // then these cells are clicked
+        QTest::addColumn<char>("painted");       // what each of those cells holds afterwards
         QTest::addColumn<QByteArray>("chosen");  // the code of the choice; none when nothing is
 
         QTest::newRow("nothing chosen") << QByteArray() << QList<int>{1, 240} << '-' << ""_ba;
@@ -197,8 +197,8 @@ class LevelEditorTest : public QObject {
         dialogs_.saveAnswer = dir_->filePath(typed);
         QCOMPARE(editor.SaveLevelFile(), !saved.isEmpty());
         if (saved.isEmpty()) {
-            QCOMPARE(QDir(dir_->filePath(typed)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                           QDir::Hidden),
+            QCOMPARE(QDir(dir_->filePath(typed))
+                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{});
             return;
         }
@@ -225,8 +225,8 @@ class LevelEditorTest : public QObject {
         QTest::newRow("letter x in record 5") << LevelBytes(lowerX, "FOX") << lowerX << u"FOX"_s;
         QTest::newRow("upper-case X is no tile: empty")
             << LevelBytes(upperX, "FOX") << With(lowerX, {{5, ' '}}) << u"FOX"_s;
-        QTest::newRow("codes of no tile open empty") << LevelBytes(blanks, "") << expectBlanks
-                                                     << QString();
+        QTest::newRow("codes of no tile open empty")
+            << LevelBytes(blanks, "") << expectBlanks << QString();
         QTest::newRow("length 0") << LevelBytes(MixedCodes(), "") + "LEFTOVER" << MixedCodes()
                                   << QString();
         QTest::newRow("latin-1 word")
@@ -277,7 +277,8 @@ class LevelEditorTest : public QObject {
         const QByteArray saved = ReadBytes(dialogs_.saveAnswer);
         QCOMPARE(saved.left(level::kCellCount), shipped.left(level::kCellCount));
         const int length = static_cast<std::uint8_t>(Record(shipped, level::kWordLengthRecord));
-        QCOMPARE(Record(saved, level::kWordLengthRecord), Record(shipped, level::kWordLengthRecord));
+        QCOMPARE(Record(saved, level::kWordLengthRecord),
+                 Record(shipped, level::kWordLengthRecord));
         QCOMPARE(saved.mid(level::kWordRecordBase, length),
                  shipped.mid(level::kWordRecordBase, length));
         QVERIFY(dialogs_.problems.isEmpty());

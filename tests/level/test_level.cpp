@@ -1,6 +1,5 @@
 // Cell numbering, tile codes and the level file's record access.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -129,7 +128,8 @@ TEST(LevelFile, RefusesWhatCannotBeALevelWithoutBlocking) {
         const auto read = level::ReadLevel(c.path);
         const auto* problem = std::get_if<ReadProblem>(&read);
         EXPECT_EQ(problem ? std::optional(*problem) : std::nullopt, c.problem) << c.path;
-        EXPECT_EQ(std::holds_alternative<ReadProblem>(level::ReadWord(c.path)), c.problem.has_value())
+        EXPECT_EQ(std::holds_alternative<ReadProblem>(level::ReadWord(c.path)),
+                  c.problem.has_value())
             << c.path;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.bdt"));

@@ -38,7 +38,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "plinkard-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -49,7 +49,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

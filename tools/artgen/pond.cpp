@@ -128,9 +128,8 @@ void Crown(QPainter& p) {
     p.setBrush(kPink);
     p.drawEllipse(QPointF(372, 78), 12, 15);
     p.drawEllipse(QPointF(398, 78), 12, 15);
-    const QPainterPath gold = ClosedPolygon({
-        {352, 96}, {354, 60}, {368, 80}, {385, 54}, {402, 80}, {416, 60}, {418, 96}
-    });
+    const QPainterPath gold = ClosedPolygon(
+        {{352, 96}, {354, 60}, {368, 80}, {385, 54}, {402, 80}, {416, 60}, {418, 96}});
     Shape(p, gold, kGold, kGoldLine, 2);
     for (const QPointF tip : {QPointF(354, 58), QPointF(385, 52), QPointF(416, 58)}) {
         Shape(p, Oval(tip, 4, 4), QColor(255, 240, 150), kGoldLine, 1.5);
@@ -158,10 +157,10 @@ void FrogPrince(QPainter& p) {
     for (const double side : {-1.0, 1.0}) {
         const QPointF thigh(385 + side * 40, 292);
         Shape(p, Oval(thigh, 24, 20), kFrogGreen, kFrogLine, 2.5);
-        const QPainterPath foot = ClosedPolygon({
-            {385 + side * 30, 316}, {385 + side * 72, 314}, {385 + side * 70, 326},
-            {385 + side * 34, 326}
-        });
+        const QPainterPath foot = ClosedPolygon({{385 + side * 30, 316},
+                                                 {385 + side * 72, 314},
+                                                 {385 + side * 70, 326},
+                                                 {385 + side * 34, 326}});
         Shape(p, foot, kFrogGreen, kFrogLine, 2.5);
         for (const double toe : {52.0, 62.0, 72.0}) {
             Shape(p, Oval({385 + side * toe, 322}, 4, 4), kFrogGreen, kFrogLine, 1.5);

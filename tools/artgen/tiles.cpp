@@ -227,8 +227,8 @@ QImage EditorSky() {
 QImage Eraser() {
     // A two-tone rubber eraser lying at a slant: a pink rubbing end and a blue sleeve.
     const QPointF centre(16, 16.5);
-    const QPointF along(0.82, -0.57);   // towards the upper right
-    const QPointF across(0.57, 0.82);   // towards the lower right
+    const QPointF along(0.82, -0.57);  // towards the upper right
+    const QPointF across(0.57, 0.82);  // towards the lower right
     const auto at = [&](double a, double b) { return centre + a * along + b * across; };
     constexpr double kHalfLength = 12.5;
     constexpr double kHalfWidth = 6.5;

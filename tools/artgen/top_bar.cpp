@@ -56,9 +56,8 @@ void House(QPainter& p) {
 }
 
 void OpenFolder(QPainter& p) {
-    const QPainterPath back = ClosedPolygon({
-        {99, 17}, {107, 17}, {109, 19}, {120, 19}, {120, 35}, {99, 35}
-    });
+    const QPainterPath back =
+        ClosedPolygon({{99, 17}, {107, 17}, {109, 19}, {120, 19}, {120, 35}, {99, 35}});
     p.setPen(QPen(QColor(150, 100, 0), 1));
     p.setBrush(QColor(232, 184, 32));
     p.drawPath(back);
@@ -66,9 +65,8 @@ void OpenFolder(QPainter& p) {
     p.setBrush(QColor(255, 226, 90));
     p.drawPath(front);
     // The arrow rises out of the open folder: pick a level from here.
-    const QPainterPath arrow = ClosedPolygon({
-        {114, 12}, {120, 18}, {116.5, 18}, {116.5, 25}, {111.5, 25}, {111.5, 18}, {108, 18}
-    });
+    const QPainterPath arrow = ClosedPolygon(
+        {{114, 12}, {120, 18}, {116.5, 18}, {116.5, 25}, {111.5, 25}, {111.5, 18}, {108, 18}});
     p.setPen(QPen(QColor(0, 90, 0), 1));
     p.setBrush(QColor(40, 190, 40));
     p.drawPath(arrow);

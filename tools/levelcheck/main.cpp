@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
 
     const auto read = level::ReadLevel(path);
     if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
-        if (*problem == level::ReadProblem::CannotOpen || *problem == level::ReadProblem::ReadFailed) {
+        if (*problem == level::ReadProblem::CannotOpen ||
+            *problem == level::ReadProblem::ReadFailed) {
             std::cerr << "levelcheck: cannot open " << path << "\n";
         } else {
             std::cerr << "levelcheck: " << path << ": not a level file\n";
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
                 std::cout << path << ": spelled already, no move needed\n";
             } else {
                 std::cout << path << ": won in " << result.moves.size() << " moves:";
-                for (const solver::Move move : result.moves) std::cout << ' ' << solver::MoveName(move);
+                for (const solver::Move move : result.moves)
+                    std::cout << ' ' << solver::MoveName(move);
                 std::cout << '\n';
             }
             std::cout << "(" << result.positions << " positions searched)\n";
@@ -100,8 +102,9 @@ int main(int argc, char** argv) {
                       << ", which no letter tile makes\n";
             return 1;
         case Outcome::WrongLetters:
-            std::cout << path << ": cannot be won; the board's letters (" << SortedLetters(BoardLetters(level))
-                      << ") are not the word's letters (" << SortedLetters(LowerCase(level.word)) << ")\n";
+            std::cout << path << ": cannot be won; the board's letters ("
+                      << SortedLetters(BoardLetters(level)) << ") are not the word's letters ("
+                      << SortedLetters(LowerCase(level.word)) << ")\n";
             return 1;
         case Outcome::NoWin:
             std::cout << path << ": cannot be won; all " << result.positions

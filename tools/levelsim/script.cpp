@@ -40,7 +40,8 @@ std::optional<Event> ParseEvent(std::string_view word) {
     if (word.starts_with("key:")) {
         const std::string_view digits = word.substr(4);
         int code = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), code);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
             return std::nullopt;
         }
@@ -64,8 +65,9 @@ void Apply(rules::GameState& state, const Event& event) {
         case Kind::Letters: state.LetterTick(); break;
         case Kind::Check: state.CheckSpelling(); break;
         case Kind::Choose:
-            state.ChooseLevel(event.path.empty() ? std::nullopt
-                                                 : std::optional<std::filesystem::path>(event.path));
+            state.ChooseLevel(event.path.empty()
+                                  ? std::nullopt
+                                  : std::optional<std::filesystem::path>(event.path));
             break;
     }
 }

@@ -22,7 +22,7 @@ std::optional<Event> ParseEvent(std::string_view word);
 
 // Records every cue in the order played, in levelsim's output form.
 class CueLog : public rules::CuePlayer {
-public:
+  public:
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override { lines.push_back("beep"); }
     std::vector<std::string> lines;

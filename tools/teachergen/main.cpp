@@ -25,8 +25,8 @@ using solver::Move;
 
 // Words from a first reader; their letters are what the teacher paints, in no particular places.
 constexpr const char* kWords[] = {
-    "frog", "duck", "fish", "lamp", "cake", "moon", "star", "ship", "bird", "milk",
-    "apple", "house", "tiger", "zebra", "lemon", "plant", "horse", "mouse", "bread", "snake",
+    "frog",  "duck",  "fish",  "lamp",  "cake",   "moon",   "star",   "ship",   "bird",   "milk",
+    "apple", "house", "tiger", "zebra", "lemon",  "plant",  "horse",  "mouse",  "bread",  "snake",
     "train", "robot", "candy", "pizza", "rabbit", "monkey", "turtle", "garden", "pencil", "basket",
 };
 
@@ -34,13 +34,13 @@ constexpr std::size_t kHardMoves = 10;
 constexpr std::size_t kBound = 200000;
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
     // Plain modulo keeps the numbers the same on every standard library.
     int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -48,7 +48,8 @@ std::string Read(const std::uint8_t* board) {
     std::string letters;
     for (int c = 0; c < level::kCellCount; ++c) {
         const auto picture = static_cast<rules::Picture>(board[c]);
-        if (rules::IsLetter(picture)) letters.push_back(level::LetterTag(rules::LetterNumber(picture)));
+        if (rules::IsLetter(picture))
+            letters.push_back(level::LetterTag(rules::LetterNumber(picture)));
     }
     return letters;
 }
@@ -124,8 +125,9 @@ int main(int argc, char** argv) {
         options.shortest = true;
         options.maxPositions = kBound;
         const solver::Result proof = solver::Solve(candidate, options);
-        const bool hard = proof.outcome == solver::Result::Outcome::BoundReached ||
-                          (proof.outcome == solver::Result::Outcome::Won && proof.moves.size() >= kHardMoves);
+        const bool hard =
+            proof.outcome == solver::Result::Outcome::BoundReached ||
+            (proof.outcome == solver::Result::Outcome::Won && proof.moves.size() >= kHardMoves);
         if (!hard) continue;
         ++made;
         char name[32];

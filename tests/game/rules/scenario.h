@@ -11,7 +11,7 @@ namespace rules_test {
 
 struct Outcome {
     std::vector<std::string> rows;  // all twelve board rows
-    std::string state;              // the lines after the board: man, dead, manpic, caption, banner, cues
+    std::string state;  // the lines after the board: man, dead, manpic, caption, banner, cues
 };
 
 inline std::vector<std::string> PadRows(std::vector<std::string> rows) {

@@ -23,8 +23,9 @@ struct Scenario {
 
 std::string State(int man, int dead, char manpic, const std::string& word, const char* banner,
                   const std::string& cues = "") {
-    return "man: " + std::to_string(man) + "\ndead: " + std::to_string(dead) + "\nmanpic: " +
-           manpic + "\ncaption: 本次目标单词：" + word + "\nbanner: " + banner + "\n" + cues;
+    return "man: " + std::to_string(man) + "\ndead: " + std::to_string(dead) +
+           "\nmanpic: " + manpic + "\ncaption: 本次目标单词：" + word + "\nbanner: " + banner +
+           "\n" + cues;
 }
 
 void RunScenarios(const std::vector<Scenario>& scenarios) {
@@ -36,6 +37,8 @@ void RunScenarios(const std::vector<Scenario>& scenarios) {
     }
 }
 
+// Each scenario keeps its level, word, events and outcome on two lines, as a table row.
+// clang-format off
 TEST(Movement, Scenarios) {
     RunScenarios({
         {"right at the last column only turns the picture; the cell keeps M",
@@ -77,7 +80,9 @@ TEST(Movement, Scenarios) {
          {"M", "..M"}, State(23, 0, 'M', "", "none")},
     });
 }
+// clang-format on
 
+// clang-format off
 TEST(Gravity, Scenarios) {
     RunScenarios({
         {"a boulder falls the whole column in one tick, one cue per row",
@@ -132,7 +137,9 @@ TEST(Gravity, Scenarios) {
          State(44, 0, '<', "", "none", "cue: boulder async\ncue: crush sync\n")},
     });
 }
+// clang-format on
 
+// clang-format off
 TEST(Letters, Scenarios) {
     RunScenarios({
         {"one letter per tick, the lowest index first",
@@ -145,7 +152,9 @@ TEST(Letters, Scenarios) {
          State(21, 0, 'M', "", "none")},
     });
 }
+// clang-format on
 
+// clang-format off
 TEST(Spelling, Scenarios) {
     RunScenarios({
         {"letters read row by row spell the word",
@@ -166,6 +175,7 @@ TEST(Spelling, Scenarios) {
          {"cancel", "check"}, {"cat"}, State(0, 0, 'M', "CAT", "right", "cue: diamond async\n")},
     });
 }
+// clang-format on
 
 TEST(Loading, WordBytesAreLatin1AndLengthsUnsigned) {
     const std::string word(200, '\xE9');
@@ -193,9 +203,9 @@ TEST(Loading, AChosenLevelReplacesEveryCellOfTheOneBefore) {
     testing_support::TempDir dir;
     // Blanks, zeros and codes of no tile are open sky: nothing of the first level shows through.
     testing_support::WriteLevel(dir / "second.bdt", {std::string(".B \0X", 5), "a"}, "AB");
-    const rules_test::Outcome outcome = Play({"M--bb", "---"}, "CAT",
-                                             {"right", "release", "open:" + (dir / "second.bdt").string(),
-                                              "right", "left", "down"});
+    const rules_test::Outcome outcome = Play(
+        {"M--bb", "---"}, "CAT",
+        {"right", "release", "open:" + (dir / "second.bdt").string(), "right", "left", "down"});
     EXPECT_EQ(outcome.rows, PadRows({".B", "a"}));
     // No man in the new level: nobody walks out of the cell where the old man stood.
     EXPECT_EQ(outcome.state, State(0, 0, 'N', "AB", "none", "cue: step async\n"));

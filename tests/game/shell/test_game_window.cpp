@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -59,10 +59,12 @@ class KeyProbe : public QWidget {
 // to the next, so two readings of a word differ a little in their samples and in where their
 // edges are trimmed, but much less than readings of words of different lengths do.
 bool IsReadingOf(const std::vector<std::int16_t>& samples, const std::string& word) {
-    const auto expected = static_cast<double>(
-        shell::Recite(shell::Voice::Shared(), shell::ReadingOf(word), [] { return false; })
-            .samples.size());
-    return expected > 0 && std::abs(static_cast<double>(samples.size()) - expected) < 0.05 * expected;
+    const auto expected =
+        static_cast<double>(shell::Recite(shell::Voice::Shared(), shell::ReadingOf(word), [] {
+                                return false;
+                            }).samples.size());
+    return expected > 0 &&
+           std::abs(static_cast<double>(samples.size()) - expected) < 0.05 * expected;
 }
 
 // Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
@@ -148,7 +150,8 @@ void TestGameWindow::cleanup() {
 }
 
 void TestGameWindow::MakeWindow(const QString& level) {
-    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_);
+    window_ =
+        std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -19,13 +19,10 @@ TEST(ReadingOf, SaysWholeWordsOfLettersAndSpellsOnlyLetters) {
     const struct {
         std::string word, said, spelled;
     } cases[] = {
-        {"CAT", "cat", "cat"},
-        {"Dog", "dog", "dog"},
-        {"A", "a", "a"},
-        {"C-T", "", "ct"},        // not a word the voice can say, but its letters can be spelled
-        {"\xC9T\xC9", "", "t"},   // Latin-1 letters are no letters of the English alphabet
-        {"12", "", ""},
-        {"", "", ""},
+        {"CAT", "cat", "cat"},  {"Dog", "dog", "dog"}, {"A", "a", "a"},
+        {"C-T", "", "ct"},       // not a word the voice can say, but its letters can be spelled
+        {"\xC9T\xC9", "", "t"},  // Latin-1 letters are no letters of the English alphabet
+        {"12", "", ""},         {"", "", ""},
     };
     for (const auto& c : cases) {
         const shell::Reading reading = ReadingOf(c.word);
@@ -95,8 +92,7 @@ TEST_F(VoiceTest, LettersOnlyWhenTheWordCannotBeSaid) {
 
 TEST_F(VoiceTest, CancelledReadingGivesNothing) {
     int buffers = 0;
-    const Pcm pcm =
-        Recite(Voice::Shared(), ReadingOf("CAT"), [&] { return ++buffers > 1; });
+    const Pcm pcm = Recite(Voice::Shared(), ReadingOf("CAT"), [&] { return ++buffers > 1; });
     EXPECT_TRUE(pcm.samples.empty());
     // And the voice is fit for the next reading.
     EXPECT_EQ(SoundingSeconds(Read("CAT")).size(), 4u);

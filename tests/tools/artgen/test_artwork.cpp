@@ -85,7 +85,7 @@ TEST(Artwork, EveryPictureHasItsSize) {
     } pictures[] = {
         {"game/background.jpg", {646, 435}}, {"game/topbar.jpg", {646, 53}},
         {"game/hand_cursor.png", {32, 32}},  {"game/icon.png", {32, 32}},
-        {"editor/icon.png", {20, 20}},  {"editor/sky.png", {32, 32}},
+        {"editor/icon.png", {20, 20}},       {"editor/sky.png", {32, 32}},
         {"editor/eraser.png", {32, 32}},
     };
     for (const auto& picture : pictures) {

@@ -123,11 +123,16 @@ TEST_F(SolverTest, PlainReasonsNeedNoSearch) {
     const Rows cat{"M", "", "", "", "", "", "", "", "", "", "", "c.t.a"};
     const PlainCase cases[] = {
         {"no man", {"", "", "", "", "", "", "", "", "", "", "", "c.t.a"}, "CAT", Outcome::NoMan},
-        {"no man comes first", {"", "", "", "", "", "", "", "", "", "", "", "c.t.a"}, "C4T", Outcome::NoMan},
+        {"no man comes first",
+         {"", "", "", "", "", "", "", "", "", "", "", "c.t.a"},
+         "C4T",
+         Outcome::NoMan},
         {"digit", cat, "C4T", Outcome::ImpossibleLetter, '4'},
         {"blank", cat, "CA T", Outcome::ImpossibleLetter, ' '},
         {"Latin-1 letter", cat, "C\xC1T", Outcome::ImpossibleLetter, 0xC1},
-        {"a letter too many", {"M", "", "", "", "", "", "", "", "", "", "", "c.t.a.x"}, "CAT",
+        {"a letter too many",
+         {"M", "", "", "", "", "", "", "", "", "", "", "c.t.a.x"},
+         "CAT",
          Outcome::WrongLetters},
         {"a letter missing", cat, "CART", Outcome::WrongLetters},
         {"one letter for another", cat, "COT", Outcome::WrongLetters},
@@ -182,10 +187,11 @@ struct Shipped {
     std::size_t shortest;
 };
 constexpr Shipped kShipped[] = {
-    {"level1.bdt", 1},          {"levels/02-dog.bdt", 3},    {"levels/03-sun.bdt", 4},
-    {"levels/04-hat.bdt", 13},  {"levels/05-fish.bdt", 18},  {"levels/06-frog.bdt", 11},
-    {"levels/07-duck.bdt", 21}, {"levels/08-apple.bdt", 14}, {"levels/09-house.bdt", 16},
-    {"levels/10-banana.bdt", 17},
+    {"level1.bdt", 1},           {"levels/02-dog.bdt", 3},
+    {"levels/03-sun.bdt", 4},    {"levels/04-hat.bdt", 13},
+    {"levels/05-fish.bdt", 18},  {"levels/06-frog.bdt", 11},
+    {"levels/07-duck.bdt", 21},  {"levels/08-apple.bdt", 14},
+    {"levels/09-house.bdt", 16}, {"levels/10-banana.bdt", 17},
 };
 
 TEST(ShippedLevels, FastSearchWinsEachWithMovesThatReplay) {
