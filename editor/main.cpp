@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "common/command_line.h"
+#include "common/qt_texts.h"
 #include "editor/editor_window.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     commandLine.AnswerTextRequests(argc, argv);
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.Mossgrid"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.PlinkardEditor"));
+    common::InstallChineseQtTexts(app);
     const QString level = commandLine.LevelFile(app);
     editor::EditorWindow window;
     window.show();

@@ -3,10 +3,9 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QProxyStyle>
-#include <QTranslator>
+
+#include "common/qt_texts.h"
 
 namespace shell {
 
@@ -53,12 +52,7 @@ void SetUpApplication(QApplication& app) {
     font.setPointSize(9);
     app.setFont(font);
     QApplication::setStyle(new NoOverflowPictureStyle);
-    // Qt's own texts (file dialogs, "OK", "Yes"/"No") in Chinese like the rest of the window.
-    auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qtTexts);
-    }
+    common::InstallChineseQtTexts(app);
 }
 
 }  // namespace shell

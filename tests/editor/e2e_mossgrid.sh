@@ -1,6 +1,6 @@
 #!/bin/bash
 # Drives the real Mossgrid under a virtual X server: paints with clicks and drags, erases, undoes,
-# saves and opens through Qt's file dialog, tries the level in a stand-in game, and checks the
+# checks the level, saves and opens through Qt's file dialog, tries the level in a stand-in game, and checks the
 # bytes that reach the disk and the pixels that reach the screen.
 # Usage: e2e_mossgrid.sh PATH/TO/Mossgrid   (set E2E_SHOTS=DIR to keep screenshots of each step)
 set -euo pipefail
@@ -107,7 +107,7 @@ answer_dialog() {
 # winnable, asks 仍然保存？, which this answers yes.
 save() {
     click 159 36
-    wait_until 'window_named "Save As" || message_box'
+    wait_until 'window_named "另存为" || message_box'
     if message_box; then
         shot save-anyway
         xdotool mousemove --window "$(message_box)" 5 5
@@ -174,8 +174,18 @@ click 256 448         # Text1
 xdotool type --delay 20 "cat"
 shot painted
 
+# 检查关卡 answers in a message box over the window, without saving anything.
+click 495 36          # btnCHECK
+wait_for message_box
+shot check-answer
+xdotool mousemove --window "$(message_box)" 5 5
+wait_until '[[ $(xdotool getwindowfocus) == "$(message_box)" ]]'
+xdotool key Return
+wait_until '! message_box'
+[[ -z $(ls ./*.bdt 2>/dev/null) ]] || fail "the check wrote a file"
+
 save
-answer_dialog "Save As" "$work/first"
+answer_dialog "另存为" "$work/first"
 wait_for test -s first.bdt
 expected=$(board_codes 21 c 22 a 23 t 45 M 100 D 101 B 102 _ 103 _ 104 B 105 B 125 B 145 B 165 B)
 level_bytes "$expected" CAT >expected-cat
@@ -187,11 +197,11 @@ click 256 448
 xdotool key End BackSpace BackSpace BackSpace
 xdotool type --delay 20 "at"
 save
-answer_dialog "Save As" "$work/first.bdt"
+answer_dialog "另存为" "$work/first.bdt"
 # The question comes up as a second window of the same title.
-wait_until '(($(xdotool search --onlyvisible --name "^Save As\$" | wc -l) >= 2))'
+wait_until '(($(xdotool search --onlyvisible --name "^另存为\$" | wc -l) >= 2))'
 shot confirm-overwrite
-for w in $(xdotool search --onlyvisible --name '^Save As$'); do
+for w in $(xdotool search --onlyvisible --name '^另存为$'); do
     eval "$(xdotool getwindowgeometry --shell "$w")"
     if ((WIDTH < 400)); then question=$w; fi
 done
@@ -204,11 +214,11 @@ wait_for cmp first.bdt expected-at
 # Open a level with empty cells: they show open sky, and the level saves back as it was.
 level_bytes "$(board_codes 5 x 6 P 7 _ 8 _ 9 M)" FOX >demo.bdt
 click 54 36           # btnOPEN
-answer_dialog "Open" "$work/demo.bdt"
+answer_dialog "打开" "$work/demo.bdt"
 wait_until '[[ $(pixel "$(cell_x 7)" "$(cell_y 7)") == "$sky" ]]'
 shot opened
 save
-answer_dialog "Save As" "$work/copy"
+answer_dialog "另存为" "$work/copy"
 wait_for cmp copy.bdt demo.bdt
 
 # Try it: an unchanged level plays from its own file, a changed one from a copy of the screen.

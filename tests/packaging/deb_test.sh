@@ -44,17 +44,17 @@ grep -qx '[0-9]*:application/x-plinkard-level:\*\.bdt' "$work/mime/globs2" ||
 
 # Desktop entries: both open a file given to them, the game before the editor.
 preference() { sed -n 's/^InitialPreference=//p' "$share/applications/$1.desktop"; }
-for pair in org.plinkard.Plinkard:plinkard org.plinkard.Mossgrid:mossgrid; do
+for pair in org.plinkard.Plinkard:plinkard org.plinkard.PlinkardEditor:mossgrid; do
   entry=$share/applications/${pair%:*}.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
   grep -qx "Exec=${pair#*:} %f" "$entry" || fail "$entry does not start ${pair#*:} with a file"
   grep -qx "MimeType=application/x-plinkard-level;" "$entry" || fail "$entry takes no level files"
 done
-[ "$(preference org.plinkard.Plinkard)" -gt "$(preference org.plinkard.Mossgrid)" ] ||
+[ "$(preference org.plinkard.Plinkard)" -gt "$(preference org.plinkard.PlinkardEditor)" ] ||
   fail "the editor is preferred over the game for level files"
 
 # Metainfo for each program, of this release.
-for id in org.plinkard.Plinkard org.plinkard.Mossgrid; do
+for id in org.plinkard.Plinkard org.plinkard.PlinkardEditor; do
   metainfo=$share/metainfo/$id.metainfo.xml
   [ -f "$metainfo" ] || fail "no metainfo for $id"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "$id's metainfo lacks release $version"
@@ -64,7 +64,7 @@ appstreamcli validate --no-net --pedantic "$share"/metainfo/*.metainfo.xml ||
 
 # Every icon size, square and of its size.
 for size in 16 22 24 32 48 64 128 256; do
-  for id in org.plinkard.Plinkard org.plinkard.Mossgrid; do
+  for id in org.plinkard.Plinkard org.plinkard.PlinkardEditor; do
     icon=$share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$icon" ] || fail "no icon $id at $size pixels"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"

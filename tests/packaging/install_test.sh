@@ -122,7 +122,7 @@ cmp -s "$level" "$folder/levels/03-sun.bdt" || fail "opening the level changed i
 
 # A level opened from the desktop: found by its name in the MIME database built from the installed
 # tree, and handed to the game through its desktop entry, in a home and data folders of our own.
-# Which entry a bare xdg-open picks is the user's choice, made here as a desktop would make it.
+# No default is chosen: a bare xdg-open must pick the game by itself.
 desktop=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
          -u GNOME_DESKTOP_SESSION_ID HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
          XDG_DATA_HOME="$work/home/.local/share" XDG_DATA_DIRS="$root/usr/share:/usr/share"
@@ -132,7 +132,6 @@ update-mime-database "$root/usr/share/mime" > "$work/mime.log" 2>&1
 update-desktop-database "$root/usr/share/applications"
 type=$("${desktop[@]}" xdg-mime query filetype "$level")
 [ "$type" = application/x-plinkard-level ] || fail "$level is taken for $type"
-"${desktop[@]}" xdg-mime default org.plinkard.Plinkard.desktop application/x-plinkard-level
 "${desktop[@]}" xdg-open "$level" > "$work/xdg-open.log" 2>&1 &
 opener=$!
 game=$(wait_window "$game_title") || fail "xdg-open started no game: $(cat "$work/xdg-open.log")"

@@ -5,10 +5,7 @@
 # Usage: speech_end_to_end.sh PLINKARD_BINARY
 set -euo pipefail
 
-if [[ -z "${E2E_INSIDE_X:-}" ]]; then
-  export E2E_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../../support/own_xvfb.sh"
 
 plinkard=$1
 work=$(mktemp -d)
@@ -66,8 +63,8 @@ wait_for_quiet() {
   exit 1
 }
 
-# Exit through the menu: once SDL is up it turns SIGTERM into an event the game does not read.
-# With no window manager, a closed dialog leaves the focus nowhere.
+# Exit through the menu, as a player would. With no window manager, a closed dialog leaves the
+# focus nowhere.
 exit_game() {
   xdotool windowfocus --sync "$win"
   xdotool key alt+g
