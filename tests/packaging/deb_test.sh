@@ -74,7 +74,8 @@ done
 # The fields: the libraries, the plugin and fonts loaded at run time, and a description whose
 # lines are all flowing text.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libsdl2-mixer fonts-noto-cjk qt6-qpa-plugins; do
+for package in libqt6widgets6 libsdl2-mixer libespeak-ng1 fonts-noto-cjk qt6-qpa-plugins \
+               qt6-translations-l10n; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 dpkg-deb --field "$deb" Description > "$work/description"
