@@ -12,6 +12,7 @@
 
 #include "editor/level_editor.h"
 #include "editor/level_folders.h"
+#include "game/solver/solver.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::Cell;
@@ -282,6 +283,10 @@ class LevelEditorTest : public QObject {
         QCOMPARE(saved.mid(level::kWordRecordBase, length),
                  shipped.mid(level::kWordRecordBase, length));
         QVERIFY(dialogs_.problems.isEmpty());
+        // And the child can still win what the teacher saved.
+        const auto copy = level::ReadLevel(dialogs_.saveAnswer.toStdString());
+        QVERIFY(std::holds_alternative<level::Level>(copy));
+        QCOMPARE(solver::Solve(std::get<level::Level>(copy)).outcome, solver::Result::Outcome::Won);
     }
 
     void savedLevelsOpenAsTheyWere() {
