@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "game/rules/settle.h"
+
 namespace solver::detail {
 
 using rules::Picture;
@@ -42,7 +44,7 @@ rules::Key KeyOf(Move move) {
 
 bool Player::SettleStart() {
     state_.Restore(start_);
-    const bool alive = Settle();
+    const bool alive = rules::Settle(state_);
     after_ = state_.snapshot();
     return alive;
 }
@@ -56,7 +58,7 @@ bool Player::Play(const std::uint8_t* from, int man, bool isStart, Move move) {
     state_.Restore(snapshot);
     state_.KeyPressed(KeyOf(move));
     state_.KeyReleased();
-    if (!StillSettled(from, man) && !Settle()) return false;
+    if (!StillSettled(from, man) && !rules::Settle(state_)) return false;
     after_ = state_.snapshot();
     return true;
 }
@@ -79,21 +81,6 @@ bool Player::StillSettled(const std::uint8_t* before, int man) const {
     constexpr int kRow = level::kColumns;
     for (const int near : {man - kRow - 1, man - kRow, man - kRow + 1, man - 1, man + 1}) {
         if (movable(near)) return false;
-    }
-    return true;
-}
-
-// A letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes nothing.
-bool Player::Settle() {
-    // Gravity and letters only ever move tiles downwards, so this ends; the cap guards our rules.
-    constexpr int kMaxCycles = 10 * level::kCellCount;
-    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
-        const Snapshot before = state_.snapshot();
-        state_.LetterTick();
-        state_.GravityTick();
-        state_.LetterTick();
-        if (state_.isDead()) return false;
-        if (state_.snapshot() == before) return true;
     }
     return true;
 }

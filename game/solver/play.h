@@ -37,7 +37,6 @@ class Player {
     bool SettleStart();
 
   private:
-    bool Settle();
     bool StillSettled(const std::uint8_t* before, int man) const;
 
     Snapshot start_;

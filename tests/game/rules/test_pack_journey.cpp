@@ -7,6 +7,7 @@
 
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
+#include "game/rules/settle.h"
 #include "game/solver/solver.h"
 #include "level/level.h"
 #include "level/level_pack.h"
@@ -14,19 +15,6 @@
 namespace {
 
 const std::filesystem::path kProgramFolder = PLINKARD_CONTENT;
-
-// The timers' work while a child thinks: letter ticks every 100 ms and gravity every 200 ms,
-// until a whole 200 ms changes nothing. False when the man is crushed meanwhile.
-bool Settle(rules::GameState& state) {
-    for (;;) {
-        const rules::GameState::Snapshot before = state.snapshot();
-        state.LetterTick();
-        state.GravityTick();
-        state.LetterTick();
-        if (state.isDead()) return false;
-        if (state.snapshot() == before) return true;
-    }
-}
 
 rules::Key KeyFor(solver::Move move) {
     switch (move) {
@@ -47,7 +35,7 @@ void PlayTheShortestWin(rules::GameState& state, const std::filesystem::path& pa
     for (solver::Move move : win.moves) {
         state.KeyPressed(KeyFor(move));
         state.KeyReleased();
-        ASSERT_TRUE(Settle(state)) << "crushed on the way";
+        ASSERT_TRUE(rules::Settle(state)) << "crushed on the way";
     }
 }
 
@@ -59,7 +47,7 @@ TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
     for (;;) {
         const std::filesystem::path level = *state.levelPath();
         SCOPED_TRACE(level.filename().string());
-        ASSERT_TRUE(Settle(state));
+        ASSERT_TRUE(rules::Settle(state));
         PlayTheShortestWin(state, level);
         state.CheckSpelling();
         ASSERT_EQ(state.banner(), rules::Banner::Right);
@@ -68,7 +56,7 @@ TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
         // A won level played again from the start is won again the same way.
         ASSERT_FALSE(state.Restart());
         EXPECT_EQ(state.banner(), rules::Banner::None);
-        ASSERT_TRUE(Settle(state));
+        ASSERT_TRUE(rules::Settle(state));
         PlayTheShortestWin(state, level);
         state.CheckSpelling();
         ASSERT_EQ(state.banner(), rules::Banner::Right);
@@ -85,7 +73,7 @@ TEST(PackJourney, ARestartAfterACrushPlaysTheLevelAfresh) {
     rules::GameState state(silence);
     const std::filesystem::path first = kProgramFolder / level::kDefaultLevelName;
     ASSERT_FALSE(state.Start(first));
-    ASSERT_TRUE(Settle(state));
+    ASSERT_TRUE(rules::Settle(state));
     const rules::GameState::Snapshot start = state.snapshot();
     // A boulder dropped right above the man.
     const int man = state.manCell();
@@ -96,7 +84,7 @@ TEST(PackJourney, ARestartAfterACrushPlaysTheLevelAfresh) {
 
     ASSERT_FALSE(state.Restart());
     EXPECT_FALSE(state.isDead());
-    ASSERT_TRUE(Settle(state));
+    ASSERT_TRUE(rules::Settle(state));
     EXPECT_EQ(state.snapshot().board, start.board);
     PlayTheShortestWin(state, first);
     state.CheckSpelling();

@@ -1,0 +1,12 @@
+// The timers' work while a child thinks between two keys.
+#pragma once
+
+#include "game/rules/game_state.h"
+
+namespace rules {
+
+// A letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes
+// nothing. False when the man is crushed on the way.
+bool Settle(GameState& state);
+
+}  // namespace rules
