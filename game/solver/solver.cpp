@@ -125,10 +125,7 @@ class Search {
             for (const Move move : kMoves) {
                 const auto [next, isNew] = Expand(index, move);
                 if (!isNew) continue;
-                if (Spelled(positions_.board(next), word_)) return Won(next, result);
-                if (positions_.size() >= options_.maxPositions) {
-                    return Stop(Result::Outcome::BoundReached, result);
-                }
+                if (auto end = Ends(next, result)) return *end;
             }
         }
         return Stop(Result::Outcome::NoWin, result);
@@ -157,10 +154,7 @@ class Search {
             for (const Move move : kMoves) {
                 const auto [next, isNew] = Expand(index, move);
                 if (!isNew) continue;
-                if (Spelled(positions_.board(next), word_)) return Won(next, result);
-                if (positions_.size() >= options_.maxPositions) {
-                    return Stop(Result::Outcome::BoundReached, result);
-                }
+                if (auto end = Ends(next, result)) return *end;
                 const auto guess = estimate(positions_.board(next), positions_.node(next).man);
                 if (guess.hopeless) continue;
                 const std::uint32_t cost =
@@ -170,6 +164,15 @@ class Search {
             }
         }
         return Stop(Result::Outcome::NoWin, result);
+    }
+
+    // A new position ends the search when it spells the word or uses up the position budget.
+    std::optional<Result> Ends(std::uint32_t index, Result& result) const {
+        if (Spelled(positions_.board(index), word_)) return Won(index, result);
+        if (positions_.size() >= options_.maxPositions) {
+            return Stop(Result::Outcome::BoundReached, result);
+        }
+        return std::nullopt;
     }
 
     std::pair<std::uint32_t, bool> Expand(std::uint32_t index, Move move) {
