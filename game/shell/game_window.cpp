@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "common/level_problem.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
@@ -199,27 +200,9 @@ void GameWindow::LevelLoaded(const QString& path, const rules::GameState::LoadPr
 }
 
 void GameWindow::ReportLevelProblem(const QString& path, level::ReadProblem problem) {
-    QString why;
-    switch (problem) {
-        case level::ReadProblem::CannotOpen:
-            why = QStringLiteral("找不到这个文件，或者没有权限读它。");
-            break;
-        case level::ReadProblem::NotAFile:
-            why = QStringLiteral("它不是一个普通文件（也许是一个文件夹）。");
-            break;
-        case level::ReadProblem::WrongSize:
-            why = QStringLiteral("它的大小不对，不是关卡文件。");
-            break;
-        case level::ReadProblem::WordPastTheEnd:
-            why = QStringLiteral("文件不完整：单词只存了一半。");
-            break;
-        case level::ReadProblem::ReadFailed:
-            why = QStringLiteral("读这个文件的时候出错了。");
-            break;
-    }
-    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
-                  QStringLiteral("无法打开关卡文件：\n%1\n\n%2\n画面还是原来的样子。")
-                      .arg(QDir::toNativeSeparators(path), why));
+    desktop_.Warn(
+        this, QString::fromUtf8(kWindowCaption),
+        common::LevelProblemText(problem, path) + QStringLiteral("\n\n画面还是原来的样子。"));
 }
 
 void GameWindow::ChooseLevel() {
