@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 #include "content/cue_files.h"
+#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
@@ -71,40 +71,35 @@ struct SdlCuePlayer::Api {
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        bool complete = true;
-        auto bind = [&](void* library, auto& function, const char* name) {
-            function =
-                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (function == nullptr) {
-                complete = false;
-                error = name;
-            }
-        };
-        bind(sdl, api->SetHint, "SDL_SetHint");
-        bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
-        bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");
-        bind(sdl, api->GetError, "SDL_GetError");
-        bind(sdl, api->Delay, "SDL_Delay");
-        bind(sdl, api->RWFromFile, "SDL_RWFromFile");
-        bind(mixer, api->OpenAudio, "Mix_OpenAudio");
-        bind(mixer, api->CloseAudio, "Mix_CloseAudio");
-        bind(mixer, api->AllocateChannels, "Mix_AllocateChannels");
-        bind(mixer, api->LoadWAV_RW, "Mix_LoadWAV_RW");
-        bind(mixer, api->FreeChunk, "Mix_FreeChunk");
-        bind(mixer, api->PlayChannelTimed, "Mix_PlayChannelTimed");
-        bind(mixer, api->Playing, "Mix_Playing");
-        bind(mixer, api->HaltChannel, "Mix_HaltChannel");
-        bind(mixer, api->FadeOutChannel, "Mix_FadeOutChannel");
-        bind(mixer, api->Volume, "Mix_Volume");
-        bind(mixer, api->QuerySpec, "Mix_QuerySpec");
-        bind(mixer, api->QuickLoad_RAW, "Mix_QuickLoad_RAW");
-        bind(sdl, api->NewAudioStream, "SDL_NewAudioStream");
-        bind(sdl, api->AudioStreamPut, "SDL_AudioStreamPut");
-        bind(sdl, api->AudioStreamFlush, "SDL_AudioStreamFlush");
-        bind(sdl, api->AudioStreamAvailable, "SDL_AudioStreamAvailable");
-        bind(sdl, api->AudioStreamGet, "SDL_AudioStreamGet");
-        bind(sdl, api->FreeAudioStream, "SDL_FreeAudioStream");
-        if (!complete) return nullptr;
+        SymbolBinder symbols;
+        symbols.Bind(sdl, api->SetHint, "SDL_SetHint");
+        symbols.Bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
+        symbols.Bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");
+        symbols.Bind(sdl, api->GetError, "SDL_GetError");
+        symbols.Bind(sdl, api->Delay, "SDL_Delay");
+        symbols.Bind(sdl, api->RWFromFile, "SDL_RWFromFile");
+        symbols.Bind(mixer, api->OpenAudio, "Mix_OpenAudio");
+        symbols.Bind(mixer, api->CloseAudio, "Mix_CloseAudio");
+        symbols.Bind(mixer, api->AllocateChannels, "Mix_AllocateChannels");
+        symbols.Bind(mixer, api->LoadWAV_RW, "Mix_LoadWAV_RW");
+        symbols.Bind(mixer, api->FreeChunk, "Mix_FreeChunk");
+        symbols.Bind(mixer, api->PlayChannelTimed, "Mix_PlayChannelTimed");
+        symbols.Bind(mixer, api->Playing, "Mix_Playing");
+        symbols.Bind(mixer, api->HaltChannel, "Mix_HaltChannel");
+        symbols.Bind(mixer, api->FadeOutChannel, "Mix_FadeOutChannel");
+        symbols.Bind(mixer, api->Volume, "Mix_Volume");
+        symbols.Bind(mixer, api->QuerySpec, "Mix_QuerySpec");
+        symbols.Bind(mixer, api->QuickLoad_RAW, "Mix_QuickLoad_RAW");
+        symbols.Bind(sdl, api->NewAudioStream, "SDL_NewAudioStream");
+        symbols.Bind(sdl, api->AudioStreamPut, "SDL_AudioStreamPut");
+        symbols.Bind(sdl, api->AudioStreamFlush, "SDL_AudioStreamFlush");
+        symbols.Bind(sdl, api->AudioStreamAvailable, "SDL_AudioStreamAvailable");
+        symbols.Bind(sdl, api->AudioStreamGet, "SDL_AudioStreamGet");
+        symbols.Bind(sdl, api->FreeAudioStream, "SDL_FreeAudioStream");
+        if (!symbols.complete()) {
+            error = symbols.missing();
+            return nullptr;
+        }
         return api;
     }
 };

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <type_traits>
+
+#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
@@ -64,21 +65,16 @@ struct Voice::Api {
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        bool complete = true;
-        auto bind = [&](auto& function, const char* name) {
-            function =
-                reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            if (function == nullptr) {
-                complete = false;
-                error = name;
-            }
-        };
-        bind(api->Initialize, "espeak_Initialize");
-        bind(api->SetSynthCallback, "espeak_SetSynthCallback");
-        bind(api->SetVoiceByName, "espeak_SetVoiceByName");
-        bind(api->SetParameter, "espeak_SetParameter");
-        bind(api->Synth, "espeak_Synth");
-        if (!complete) return nullptr;
+        SymbolBinder symbols;
+        symbols.Bind(library, api->Initialize, "espeak_Initialize");
+        symbols.Bind(library, api->SetSynthCallback, "espeak_SetSynthCallback");
+        symbols.Bind(library, api->SetVoiceByName, "espeak_SetVoiceByName");
+        symbols.Bind(library, api->SetParameter, "espeak_SetParameter");
+        symbols.Bind(library, api->Synth, "espeak_Synth");
+        if (!symbols.complete()) {
+            error = symbols.missing();
+            return nullptr;
+        }
         return api;
     }
 };
