@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../support/own_xvfb.sh"
+source "$(dirname "$0")/exit_through_menu.sh"
 
 plinkard=$1
 art=$2
@@ -88,16 +89,5 @@ wait_for_cells 46=boulder 65=empty 66=man_normal
 xdotool key Right
 wait_for_cells 46=empty 65=empty 66=boulder 67=man_normal 86=grass
 
-# Game menu by its access key, then Exit by its own.
-xdotool key alt+g
-sleep 0.5
-xdotool key x
-for tries in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: Exit did not end the program" >&2
-  exit 1
-fi
+exit_through_menu "$win" "$pid"
 echo "end-to-end: man moved, boulder fell, Exit ended the program"

@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../support/own_xvfb.sh"
+source "$(dirname "$0")/exit_through_menu.sh"
 
 plinkard=$1
 work=$(mktemp -d)
@@ -63,22 +64,8 @@ wait_for_quiet() {
   exit 1
 }
 
-# Exit through the menu, as a player would. With no window manager, a closed dialog leaves the
-# focus nowhere.
 exit_game() {
-  xdotool windowfocus --sync "$win"
-  xdotool key alt+g
-  sleep 0.5
-  xdotool key x
-  local tries
-  for tries in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: Exit did not end the program" >&2
-    exit 1
-  fi
+  exit_through_menu "$win" "$pid"
   pid=0
 }
 
