@@ -5,16 +5,16 @@ namespace editor {
 
 namespace {
 
-QString Arrows(const std::vector<CheckAnswer::Arrow>& moves) {
+QString Arrows(const std::vector<solver::Move>& moves) {
     // Groups of five are easier to follow with a finger than one long row.
     QString text;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         if (i > 0 && i % 5 == 0) text += ' ';
         switch (moves[i]) {
-            case CheckAnswer::Arrow::Left: text += QChar(0x2190); break;
-            case CheckAnswer::Arrow::Up: text += QChar(0x2191); break;
-            case CheckAnswer::Arrow::Right: text += QChar(0x2192); break;
-            case CheckAnswer::Arrow::Down: text += QChar(0x2193); break;
+            case solver::Move::Left: text += QChar(0x2190); break;
+            case solver::Move::Up: text += QChar(0x2191); break;
+            case solver::Move::Right: text += QChar(0x2192); break;
+            case solver::Move::Down: text += QChar(0x2193); break;
         }
     }
     return text;

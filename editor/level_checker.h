@@ -6,30 +6,14 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "game/solver/solver.h"
 #include "level/level.h"
 
 namespace editor {
 
-// What a check found; the editor's view of the solver's result.
-struct CheckAnswer {
-    enum class Arrow { Left, Up, Right, Down };
-    enum class Outcome {
-        Won,               // `moves` wins; provedShortest when no shorter way exists
-        NoMan,             // the board has no man
-        ImpossibleLetter,  // the word holds badCharacter, which no letter tile makes
-        WrongLetters,      // the board's letters are not the word's letters
-        CrushedAtStart,    // the man is crushed before the first move
-        NoWin,             // every reachable position was tried
-        BoundReached,      // the search gave up before finding a win
-        Cancelled,
-    };
-    Outcome outcome = Outcome::NoWin;
-    std::vector<Arrow> moves;
-    bool provedShortest = false;
-    unsigned char badCharacter = 0;
-};
+// What a check found, as the level solver tells it.
+using CheckAnswer = solver::Result;
 
 class LevelChecker {
   public:
@@ -39,7 +23,7 @@ class LevelChecker {
     virtual CheckAnswer Check(const level::Level& level, const std::atomic<bool>& cancel) = 0;
 };
 
-// The level solver, or nothing when the program was built without it.
+// The level solver.
 std::unique_ptr<LevelChecker> MakeSolverChecker();
 
 // The answer as the teacher reads it after pressing 检查关卡.

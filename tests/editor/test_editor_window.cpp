@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CheckAnswer Said(CheckAnswer::Outcome outcome, std::vector<CheckAnswer::Arrow> moves = {}) {
+CheckAnswer Said(CheckAnswer::Outcome outcome, std::vector<solver::Move> moves = {}) {
     CheckAnswer answer;
     answer.outcome = outcome;
     answer.moves = std::move(moves);
@@ -332,7 +332,7 @@ class EditorWindowTest : public QObject {
 
     void checkingAnswersInWords_data() {
         using Outcome = CheckAnswer::Outcome;
-        using Arrow = CheckAnswer::Arrow;
+        using Arrow = solver::Move;
         QTest::addColumn<CheckAnswer>("answer");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QStringList>("unsaid");
