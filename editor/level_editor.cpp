@@ -18,7 +18,6 @@ namespace editor {
 namespace {
 
 constexpr int kLatin1Last = 0xFF;
-constexpr char kEmptyCode = ' ';
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 QString Shown(const std::filesystem::path& path) {
@@ -27,7 +26,7 @@ QString Shown(const std::filesystem::path& path) {
 
 }  // namespace
 
-char CellCode(Cell cell) { return cell ? level::CodeOf(*cell) : kEmptyCode; }
+char CellCode(Cell cell) { return cell ? level::CodeOf(*cell) : level::kEmptyCode; }
 
 Cell CellFromCode(std::uint8_t code) { return level::TileFromCode(code); }
 

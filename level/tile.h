@@ -31,6 +31,9 @@ constexpr int LetterNumber(Tile letter) {
 // The lower-case letter a letter tile stands for; it is also its tile code.
 constexpr char LetterTag(int k) { return static_cast<char>('a' + k - 1); }
 
+// What a level file stores for an open cell. It names no tile, so it reads back as Empty.
+inline constexpr char kEmptyCode = ' ';
+
 // Codes compare exactly: "b" is the letter b, "B" a boulder. Anything else is no tile.
 std::optional<Tile> TileFromCode(std::uint8_t code);
 char CodeOf(Tile tile);

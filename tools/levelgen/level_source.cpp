@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kWordPrefix = "word ";
 
 std::optional<char> CellByte(char c) {
-    if (c == '.' || c == ' ') return kEmptyCellByte;
+    if (c == '.' || c == ' ') return level::kEmptyCode;
     if (level::TileFromCode(static_cast<std::uint8_t>(c))) return c;
     return std::nullopt;
 }

@@ -21,12 +21,10 @@ struct LevelSource {
     std::string word;  // upper case, as the editor stores it
 };
 
-inline constexpr char kEmptyCellByte = ' ';
-
 // The parsed level, or a message naming the line that is wrong.
 std::variant<LevelSource, std::string> ParseLevelSource(std::istream& text);
 
-// Writes the level from scratch, replacing any file at the path: 301 + word length bytes.
+// Writes the level, replacing any file at the path whole.
 bool WriteLevelFile(const LevelSource& source, const std::filesystem::path& path);
 
 }  // namespace levelgen

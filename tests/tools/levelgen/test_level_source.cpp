@@ -87,7 +87,7 @@ TEST(WriteLevelFile, StoresTheRecordsAndLoadsAsDrawn) {
     EXPECT_EQ(bytes.substr(240, 59), std::string(59, '\0'));
     EXPECT_EQ(bytes[300], '\0');
     EXPECT_EQ(bytes[42], 'c');  // cell 43: row 2, column 2
-    EXPECT_EQ(bytes[43], levelgen::kEmptyCellByte);
+    EXPECT_EQ(bytes[43], level::kEmptyCode);
 
     rules::SilentCues silence;
     rules::GameState state(silence);
