@@ -3,20 +3,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "common/user_levels.h"
 
 namespace editor {
-
-QString UserLevelFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/plinkard/levels");
-}
 
 QString SaveFolder(const QString& programFolder) {
     const QFileInfo program(programFolder);
     if (program.isDir() && program.isWritable()) return programFolder;
     // An installed program folder belongs to the system; levels made there would be refused.
-    const QString user = UserLevelFolder();
+    const QString user = common::UserLevelFolder();
     QDir().mkpath(user);
     return user;
 }

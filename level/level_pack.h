@@ -10,8 +10,6 @@ namespace level {
 inline constexpr char kDefaultLevelName[] = "level1.bdt";
 // The folder beside it that holds the rest of the shipped pack.
 inline constexpr char kPackFolderName[] = "levels";
-// Where teachers' own levels live, under the user's data folder (~/.local/share).
-inline constexpr char kUserLevelFolder[] = "plinkard/levels";
 
 // The level to play after current. The pack is the program folder's "level1.bdt", then its
 // "levels" folder in file-name order; a level from anywhere else is followed by the next level

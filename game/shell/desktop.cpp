@@ -7,10 +7,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
-#include "level/level_pack.h"
+#include "common/user_levels.h"
 
 namespace shell {
 
@@ -24,9 +23,7 @@ QString QtDesktop::AskForLevel(QWidget* parent, const QString& folder) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Teachers' own levels, one click away once the editor has saved some.
-    const QString userLevels =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QString::fromLatin1(level::kUserLevelFolder));
+    const QString userLevels = common::UserLevelFolder();
     if (QFileInfo(userLevels).isDir()) {
         QList<QUrl> places = dialog.sidebarUrls();
         places << QUrl::fromLocalFile(userLevels);

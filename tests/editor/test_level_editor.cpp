@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/user_levels.h"
 #include "editor/level_editor.h"
 #include "editor/level_folders.h"
 #include "game/solver/solver.h"
@@ -593,7 +594,7 @@ class LevelEditorTest : public QObject {
     void savingStartsInAFolderTheUserCanWrite() {
         QCOMPARE(editor::SaveFolder(dir_->path()), dir_->path());
 
-        const QString user = editor::UserLevelFolder();
+        const QString user = common::UserLevelFolder();
         QVERIFY(user.endsWith(u"/plinkard/levels"_s));
         QDir(user).removeRecursively();
         QCOMPARE(editor::SaveFolder(dir_->filePath("not-installed")), user);
