@@ -90,10 +90,14 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
 }
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
-    if (isVisible() && step == step_ && message_->text() == message) return;
+    const QString buttonLabel = QStringLiteral(" ") + buttonText;
+    if (isVisible() && step == step_ && message_->text() == message &&
+        button_->text() == buttonLabel) {
+        return;
+    }
     step_ = step;
     message_->setText(message);
-    button_->setText(QStringLiteral(" ") + buttonText);
+    button_->setText(buttonLabel);
     button_->setIcon(StepIcon(step));
     adjustSize();
     const QRect cells(0, kBoardTop, kClientWidth, kClientHeight - kBoardTop);

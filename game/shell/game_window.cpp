@@ -157,13 +157,10 @@ void GameWindow::Refresh() {
 
 void GameWindow::ShowPrompt() {
     if (state_.isDead()) {
-        if (state_.hasLevelFile()) {
-            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("再试一次"));
-        } else {
-            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("选择关卡"));
-        }
+        // With no level open there is nothing to play again; another level is the way on.
+        prompt_->Offer(
+            BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
+            state_.hasLevelFile() ? QStringLiteral("再试一次") : QStringLiteral("选择关卡"));
     } else if (state_.banner() == rules::Banner::Right && nextLevel_) {
         prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
                        QStringLiteral("下一关"));
