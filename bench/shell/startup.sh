@@ -6,7 +6,7 @@ set -euo pipefail
 
 if [[ -z "${STARTUP_BENCH_INSIDE_X:-}" ]]; then
   export STARTUP_BENCH_INSIDE_X=1
-  exec xvfb-run -a -s "-br -screen 0 1024x768x24" "$0" "$@"
+  exec xvfb-run -a -s "-br -noreset -screen 0 1024x768x24" "$0" "$@"
 fi
 
 plinkard=$(realpath "$1")

@@ -4,11 +4,7 @@
 # its default level, and its Edit command must start the installed editor.
 set -euo pipefail
 build=$(realpath "$1")
-# Never the caller's display: windows there would be disturbed by, and disturb, whoever uses it.
-if [ -z "${INSTALL_TEST_X:-}" ]; then
-  export INSTALL_TEST_X=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../support/own_xvfb.sh"
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 pids=()
