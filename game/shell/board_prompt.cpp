@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/shell/board_view.h"
 
 namespace shell {
@@ -15,7 +15,7 @@ namespace shell {
 namespace {
 
 constexpr int kIconSize = 40;
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 const QColor kCream(255, 248, 220);
 
 QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {

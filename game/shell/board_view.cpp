@@ -15,8 +15,7 @@ const QColor kOrange(255, 128, 0);
 }  // namespace
 
 QRect CellRect(int cell) {
-    return QRect(level::ColumnOf(cell) * kCellSize, kBoardTop + level::RowOf(cell) * kCellSize,
-                 kCellSize, kCellSize);
+    return QRect(common::CellLeft(cell), common::CellTop(cell), kCellSize, kCellSize);
 }
 
 BoardView::BoardView(const Pictures& pictures, QWidget* parent)

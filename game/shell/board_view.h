@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/rules/game_state.h"
 #include "level/board.h"
 
@@ -12,8 +12,8 @@ namespace shell {
 
 class Pictures;
 
-inline constexpr int kCellSize = look::kCellPixels;
-inline constexpr int kBoardTop = 46;
+inline constexpr int kCellSize = common::kCellPixels;
+inline constexpr int kBoardTop = common::kBoardTop;
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 431;
 

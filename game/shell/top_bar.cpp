@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 
@@ -13,7 +13,7 @@ namespace shell {
 namespace {
 
 constexpr int kFrame = 2;  // the thin sunken three-dimensional border
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -9,14 +9,14 @@
 #include <QPen>
 #include <QString>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
 
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 
 // Caption text with a soft yellow glow: wide faint strokes under the solid letters.
 void GlowText(QPainter& p, QPointF baseline, const QString& text, const QColor& ink) {
