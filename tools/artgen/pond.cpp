@@ -350,8 +350,10 @@ void TitleLine(QPainter& p, QPointF start, double angleDeg) {
 
 }  // namespace
 
-QImage PondBackground() {
-    QImage image(646, 435, QImage::Format_RGB32);
+QImage PondBackground(int scale) {
+    QImage image(646 * scale, 435 * scale, QImage::Format_RGB32);
+    // The painter works in design pixels and lays each stroke out anew at the finer grid.
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

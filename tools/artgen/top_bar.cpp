@@ -88,8 +88,10 @@ void TickBox(QPainter& p) {
 
 }  // namespace
 
-QImage TopBar() {
-    QImage image(646, 53, QImage::Format_RGB32);
+QImage TopBar(int scale) {
+    QImage image(646 * scale, 53 * scale, QImage::Format_RGB32);
+    // The painter works in design pixels and lays each stroke out anew at the finer grid.
+    image.setDevicePixelRatio(scale);
     image.fill(kBrown);
     QPainter p(&image);
     p.fillRect(0, 0, 646, 2, QColor(150, 150, 150));
