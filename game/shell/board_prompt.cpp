@@ -26,13 +26,14 @@ QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
     return path;
 }
 
-// A round sign: a green "go on" arrow, or an orange arrow turning back on itself.
-QIcon StepIcon(BoardPrompt::Step step) {
-    QPixmap pixmap(kIconSize * 2, kIconSize * 2);
+// A round sign, side window pixels large: a green "go on" arrow, or an orange arrow turning back
+// on itself. Drawn at twice its size, so it stays smooth wherever it is shown.
+QIcon StepIcon(BoardPrompt::Step step, int side) {
+    QPixmap pixmap(side * 2, side * 2);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(2, 2);
+    painter.scale(2.0 * side / kIconSize, 2.0 * side / kIconSize);
     const bool next = step == BoardPrompt::Step::NextLevel;
     painter.setPen(Qt::NoPen);
     painter.setBrush(next ? QColor(46, 160, 67) : QColor(240, 140, 30));
@@ -60,33 +61,56 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     message_ = new QLabel(this);
     message_->setObjectName(QStringLiteral("promptMessage"));
     message_->setAlignment(Qt::AlignCenter);
-    QFont messageFont = font();
-    messageFont.setPixelSize(20);
-    messageFont.setBold(true);
-    message_->setFont(messageFont);
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, kBrown);
     message_->setPalette(palette);
 
     button_ = new QPushButton(this);
     button_->setObjectName(QStringLiteral("promptButton"));
-    button_->setIconSize(QSize(kIconSize, kIconSize));
     button_->setCursor(Qt::PointingHandCursor);
     // The arrows must keep moving the man; Enter and Space take the step instead (see the window).
     button_->setFocusPolicy(Qt::NoFocus);
-    QFont buttonFont = font();
-    buttonFont.setPixelSize(22);
-    buttonFont.setBold(true);
-    button_->setFont(buttonFont);
-    button_->setMinimumHeight(kIconSize + 16);
     connect(button_, &QPushButton::clicked, this, &BoardPrompt::taken);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 18);
-    layout->setSpacing(12);
     layout->addWidget(message_);
     layout->addWidget(button_);
+    Restyle();
     hide();
+}
+
+void BoardPrompt::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    Restyle();
+    if (!button_->text().isEmpty()) button_->setIcon(StepIcon(step_, scale_.Map(kIconSize)));
+    if (isVisible()) Centre();
+}
+
+void BoardPrompt::Restyle() {
+    const auto bold = [this](int pixels) {
+        QFont font = this->font();
+        font.setPixelSize(scale_.Map(pixels));
+        font.setBold(true);
+        return font;
+    };
+    message_->setFont(bold(20));
+    button_->setFont(bold(22));
+    const int icon = scale_.Map(kIconSize);
+    button_->setIconSize(QSize(icon, icon));
+    button_->setMinimumHeight(icon + scale_.Map(16));
+    layout()->setContentsMargins(scale_.Map(24), scale_.Map(16), scale_.Map(24), scale_.Map(18));
+    layout()->setSpacing(scale_.Map(12));
+}
+
+void BoardPrompt::Centre() {
+    adjustSize();
+    const QRect client = scale_.Map(QRect(QPoint(0, 0), kClientSize));
+    const QRect cells(0, scale_.Map(kBoardTop), client.width(),
+                      client.height() - scale_.Map(kBoardTop));
+    QRect area = rect();
+    area.moveCenter(cells.center());
+    setGeometry(area);
 }
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
@@ -98,12 +122,8 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
-    button_->setIcon(StepIcon(step));
-    adjustSize();
-    const QRect cells(0, kBoardTop, kClientWidth, kClientHeight - kBoardTop);
-    QRect area = rect();
-    area.moveCenter(cells.center());
-    setGeometry(area);
+    button_->setIcon(StepIcon(step, scale_.Map(kIconSize)));
+    Centre();
     show();
     raise();
 }
@@ -111,11 +131,14 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
 void BoardPrompt::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kBrown, 3));
+    const double pen = scale_.MapF(3);
+    painter.setPen(QPen(kBrown, pen));
     QColor fill = kCream;
     fill.setAlpha(240);
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 16, 16);
+    const double corner = scale_.MapF(16);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), corner,
+                            corner);
 }
 
 }  // namespace shell

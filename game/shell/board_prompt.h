@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "game/shell/scale.h"
+
 class QLabel;
 class QPushButton;
 
@@ -21,6 +23,10 @@ class BoardPrompt : public QWidget {
     void Offer(Step step, const QString& message, const QString& buttonText);
     QPushButton* button() const { return button_; }
 
+    // Draws the panel, its text and its sign at scale, centred over the cells of the board drawn
+    // at that scale.
+    void SetScale(const Scale& scale);
+
   signals:
     void taken();
 
@@ -28,6 +34,11 @@ class BoardPrompt : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Sizes the text, the sign and the margins for the scale.
+    void Restyle();
+    void Centre();
+
+    Scale scale_;
     QLabel* message_;
     QPushButton* button_;
     Step step_ = Step::NextLevel;

@@ -1,4 +1,5 @@
-// The game's pictures, loaded once from the resources built into the program.
+// The game's pictures, loaded from the resources built into the program and made ready for the
+// scale the window shows them at.
 #pragma once
 
 #include <QCursor>
@@ -7,27 +8,39 @@
 #include <array>
 
 #include "game/rules/picture.h"
+#include "game/shell/scale.h"
 
 namespace shell {
 
+// Each picture is drawn at 1× to 4×. At a scale, the drawing of exactly that many pixels is shown
+// as it is; between two, the larger drawing is reduced smoothly, and beyond 4× the 4× drawing is
+// enlarged smoothly. A picture is made ready once per scale and kept for as long as the window
+// stays at that scale, so drawing the board never resizes a picture.
 class Pictures {
   public:
     Pictures();
 
-    // The template picture a board slot shows; null for Empty, which draws nothing. A tile is
-    // read when first asked for: a level shows only a few of the 36, and start-up is the
-    // time a child waits.
-    const QPixmap& Of(rules::Picture picture) const;
-    const QPixmap& background() const { return background_; }
-    const QPixmap& topBar() const { return topBar_; }
-    const QCursor& hand() const { return hand_; }
+    // The template picture a board slot shows, one cell large; null for Empty, which draws
+    // nothing. A tile is read when first asked for: a level shows only a few of the 36, and
+    // start-up is the time a child waits.
+    const QPixmap& Of(rules::Picture picture, const Scale& scale = {}) const;
+    const QPixmap& background(const Scale& scale = {}) const;
+    const QPixmap& topBar(const Scale& scale = {}) const;
+    // The hand over the top bar's hot areas, as large as the picture around it.
+    const QCursor& hand(const Scale& scale = {}) const;
+    // Every drawing of the icon, for the window and the desktop's many sizes.
     const QIcon& icon() const { return icon_; }
 
   private:
+    // Forgets what was made ready for another scale.
+    void Use(const Scale& scale) const;
+
+    mutable Scale scale_;
     mutable std::array<QPixmap, rules::kPictureCount> tiles_;
-    QPixmap background_;
-    QPixmap topBar_;
-    QCursor hand_;
+    mutable QPixmap background_;
+    mutable QPixmap topBar_;
+    mutable QCursor hand_;
+    mutable bool handReady_ = false;
     QIcon icon_;
 };
 

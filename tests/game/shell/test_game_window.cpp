@@ -21,6 +21,8 @@
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/scale.h"
+#include "game/shell/top_bar.h"
 #include "game/shell/voice.h"
 #include "level/board.h"
 #include "shell_fixture.h"
@@ -67,11 +69,23 @@ bool IsReadingOf(const std::vector<std::int16_t>& samples, const std::string& wo
            std::abs(static_cast<double>(samples.size()) - expected) < 0.05 * expected;
 }
 
-// Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
+// Pixels only: a PNG's colour-space tag, or the density Qt reads from an "@2x" in a file's name,
+// must not make equal pixels compare unequal.
 QImage Rgb(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
+    image.setDevicePixelRatio(1);
     return image;
+}
+
+// A drawing of the game's at 1× to 4×: "grass.png" at 2 is ":/game/grass@2x.png".
+QPixmap Drawing(const QString& file, int times) {
+    const qsizetype dot = file.lastIndexOf('.');
+    QPixmap drawing(
+        QStringLiteral(":/game/") +
+        (times == 1 ? file : file.left(dot) + QStringLiteral("@%1x").arg(times) + file.mid(dot)));
+    drawing.setDevicePixelRatio(1);
+    return drawing;
 }
 
 }  // namespace
@@ -104,7 +118,12 @@ class TestGameWindow : public QObject {
     void startsWithTheLevelItIsGiven_data();
     void startsWithTheLevelItIsGiven();
     void renderingShowsBackgroundThroughEmptyAndTransparentCells();
+    void cellsAreDrawnAtTheScale_data();
+    void cellsAreDrawnAtTheScale();
+    void clicksReachTheSameAreaAndCellAtAnyScale();
     void everyPictureHasATileOfItsOwn();
+    void picturesTakeTheDrawingThatFits_data();
+    void picturesTakeTheDrawingThatFits();
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
     void aCrushOffersToTryAgainInOneStep();
@@ -120,6 +139,7 @@ class TestGameWindow : public QObject {
         return child;
     }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    void ScaleTo(const shell::Scale& scale);
 
     std::unique_ptr<QTemporaryDir> folder_;
     RecordingCues cues_;
@@ -521,6 +541,78 @@ void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
     QVERIFY(man != cell(background, 123));
 }
 
+void TestGameWindow::ScaleTo(const shell::Scale& scale) {
+    Find<shell::BoardView>("Image1")->SetScale(scale);
+    Find<shell::TopBar>("picTop")->SetScale(scale);
+    Find<shell::BoardPrompt>("boardPrompt")->SetScale(scale);
+    window_->adjustSize();
+}
+
+void TestGameWindow::cellsAreDrawnAtTheScale_data() {
+    QTest::addColumn<int>("times");
+    QTest::newRow("2x") << 2;
+    QTest::newRow("3x") << 3;
+}
+
+void TestGameWindow::cellsAreDrawnAtTheScale() {
+    QFETCH(int, times);
+    MakeWindow();
+    rules::GameState& state = window_->state();
+    state.SetPicture(121, Picture::Empty);
+    state.SetPicture(122, Picture::Grass);
+    state.SetPicture(123, Picture::Normal);
+    window_->Refresh();
+    ScaleTo(shell::Scale(32 * times));
+    auto* board = Find<shell::BoardView>("Image1");
+    const QImage shot = Rgb(board->grab());
+    const QImage background = Rgb(Drawing("background.jpg", times));
+    // Cell c lies 32 × scale × column across and 32 × scale × row down from the board's corner.
+    const QPoint corner(0, 46 * times);
+    auto cell = [&](const QImage& image, int c) {
+        const int side = 32 * times;
+        return image.copy(
+            QRect(corner + QPoint(level::ColumnOf(c), level::RowOf(c)) * side, QSize(side, side)));
+    };
+    QCOMPARE(shot.size(), QSize(640, 431) * times);
+    // Each cell shows the drawing made for the scale, pixel for pixel.
+    QCOMPARE(cell(shot, 121), cell(background, 121));
+    QCOMPARE(cell(shot, 122), Rgb(Drawing("grass.png", times)));
+    QCOMPARE(cell(shot, 107), Rgb(Drawing("letter_a.png", times)));
+    QImage man = cell(background, 123);
+    QPainter(&man).drawPixmap(0, 0, Drawing("man_normal.png", times));
+    QCOMPARE(cell(shot, 123), man);
+    // The top bar's picture too, inside the frame that grew with it.
+    const QImage bar = Rgb(Find<QWidget>("picTop")->grab());
+    const int frame = 2 * times;
+    QCOMPARE(bar.copy(frame, frame, 100 * times, 40 * times),
+             Rgb(Drawing("topbar.jpg", times)).copy(0, 0, 100 * times, 40 * times));
+}
+
+// At a scale between two drawings, where the window grows to fill a screen, the same point of the
+// picture reaches the same hot area and the same cell.
+void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
+    MakeWindow();
+    auto* board = Find<shell::BoardView>("Image1");
+    auto* check = Find<shell::HotArea>("imgCheck");
+    const QPoint onCheck = check->mapTo(board, check->rect().center());
+    const QPoint onCell = shell::CellRect(107).center();
+    QCOMPARE(board->CellAt(onCell), 107);
+
+    const shell::Scale scale(78);
+    ScaleTo(scale);
+    const auto scaled = [&](QPoint design) {
+        return QPoint(qRound(scale.MapF(design.x())), qRound(scale.MapF(design.y())));
+    };
+    QCOMPARE(board->childAt(scaled(onCheck)), check);
+    QCOMPARE(check->cursor().pixmap().size(), QSize(78, 78));
+    QCOMPARE(board->childAt(scaled(onCell)), nullptr);
+    QCOMPARE(board->CellAt(scaled(onCell)), 107);
+
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      board->mapTo(window_.get(), scaled(onCheck)));
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+}
+
 // Tiles are read when first drawn, so a picture whose tile cannot be found would only show up
 // as a hole in the board during play.
 void TestGameWindow::everyPictureHasATileOfItsOwn() {
@@ -541,6 +633,56 @@ void TestGameWindow::everyPictureHasATileOfItsOwn() {
     QCOMPARE(
         pictures.Of(Picture::PushLeft).toImage(),
         QImage(":/game/man_push_left.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestGameWindow::picturesTakeTheDrawingThatFits_data() {
+    // A cell's window pixels and the screen's density; the drawing taken and the tile's pixels.
+    QTest::addColumn<int>("cellPixels");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1x") << 32 << 1.0 << 1 << 32;
+    QTest::newRow("2x") << 64 << 1.0 << 2 << 64;
+    QTest::newRow("1x on a screen of double density") << 32 << 2.0 << 2 << 64;
+    QTest::newRow("1.5x on a screen of double density") << 48 << 2.0 << 3 << 96;
+    QTest::newRow("between 2x and 3x: 3x reduced") << 78 << 1.0 << 3 << 78;
+    QTest::newRow("beyond 4x: 4x enlarged") << 160 << 1.0 << 4 << 160;
+}
+
+void TestGameWindow::picturesTakeTheDrawingThatFits() {
+    QFETCH(int, cellPixels);
+    QFETCH(double, density);
+    QFETCH(int, drawing);
+    QFETCH(int, pixels);
+    const shell::Pictures pictures;
+    const shell::Scale scale(cellPixels, density);
+    for (const auto& [picture, file] :
+         {std::pair{Picture::Grass, "grass.png"}, std::pair{Picture::GoLeft, "man_go_left.png"}}) {
+        const QPixmap& tile = pictures.Of(picture, scale);
+        QCOMPARE(tile.size(), QSize(pixels, pixels));
+        QCOMPARE(tile.devicePixelRatio(), density);
+        QImage expected = Drawing(file, drawing).toImage();
+        if (expected.width() != pixels) {
+            expected =
+                expected.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        // Smoothing may round a level differently, never more.
+        const QImage got = tile.toImage().convertToFormat(QImage::Format_ARGB32);
+        expected = expected.convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 differs by %2").arg(file).arg(worst)));
+    }
+    const QPixmap& background = pictures.background(scale);
+    QCOMPARE(background.size(), QSize(646, 435) * (cellPixels * density / 32));
 }
 
 void TestGameWindow::restartAndNextFollowTheOpenLevel() {
