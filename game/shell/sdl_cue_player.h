@@ -30,6 +30,10 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
     // Opens the audio device and loads every cue file from folder; call once.
     void Load(const QString& folder);
 
+    // Muted, every cue and the beep stay silent, and the cue sounding stops; speech is heard as
+    // ever. A synchronous cue then returns at once, as there is nothing to wait for.
+    void SetMuted(bool muted);
+
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override;
 
@@ -50,6 +54,7 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;
+    bool muted_ = false;
 
     // Halts the speech at once and lets go of its samples.
     void ReleaseSpeech();
