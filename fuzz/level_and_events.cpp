@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -48,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    static_cast<std::streamsize>(levelSize));
     }
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(LevelPath());
+    session::Session session(cues, std::filesystem::path(LevelPath()).parent_path());
+    session.Start(LevelPath());
+    const rules::GameState& state = session.state();
     for (std::size_t i = 1 + levelSize; i < size; ++i) {
-        levelsim::Apply(state, EventFor(data[i]));
+        levelsim::Apply(session, EventFor(data[i]));
         if (state.manCell() < 0 || state.manCell() > 240) std::abort();
         for (int slot = 0; slot <= 240; ++slot) {
             if (static_cast<int>(state.picture(slot)) >= rules::kPictureCount) std::abort();

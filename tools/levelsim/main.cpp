@@ -1,5 +1,6 @@
 // levelsim LEVEL_FILE [EVENT...]: plays a level headless and prints the resulting game.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     }
 
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(argv[1]);
-    for (const levelsim::Event& event : events) levelsim::Apply(state, event);
-    std::cout << levelsim::Report(state, cues);
+    const std::filesystem::path level = argv[1];
+    session::Session session(cues, level.parent_path());
+    session.Start(level);
+    for (const levelsim::Event& event : events) levelsim::Apply(session, event);
+    std::cout << levelsim::Report(session.state(), cues);
     return 0;
 }

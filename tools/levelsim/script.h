@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rules/game_state.h"
+#include "game/session/session.h"
 
 namespace levelsim {
 
@@ -28,10 +29,8 @@ class CueLog : public rules::CuePlayer {
     std::vector<std::string> lines;
 };
 
-void Apply(rules::GameState& state, const Event& event);
-
-// The target caption the game window shows: its prefix, then the word's bytes as Latin-1.
-std::string Caption(const std::string& word);
+// Plays the event on the session, as the game window would.
+void Apply(session::Session& session, const Event& event);
 
 // Everything levelsim prints after the events: board, state lines and cues.
 std::string Report(const rules::GameState& state, const CueLog& cues);

@@ -220,11 +220,12 @@ TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
     EXPECT_EQ(outcome.state, State(21, 0, '>', "", "none"));
 }
 
-TEST(Loading, AFailedOpenReadsNothingAndReusesNoByte) {
-    // A word ending in B must not turn into a board of boulders when the next open fails.
+TEST(Loading, AFailedOpenKeepsTheLevelInPlay) {
+    // A word ending in B must not turn into a board of boulders when the next open fails, and the
+    // check still asks for the word of the level on show.
     const rules_test::Outcome outcome = Play({"M-"}, "JOB", {"open:/no/such/level.bdt", "check"});
     EXPECT_EQ(outcome.rows, PadRows({"M-"}));
-    EXPECT_EQ(outcome.state, State(1, 0, 'M', "", "right", "cue: diamond async\n"));
+    EXPECT_EQ(outcome.state, State(1, 0, 'M', "JOB", "wrong"));
 }
 
 TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
