@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::string_view kAutoSay = "speech/autoSay";
 
+// A press moved something when the man changed cells or any other cell changed: one that only
+// turned the man, or pressed him against a boulder, is no move.
+bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Snapshot& after) {
+    if (before.manCell != after.manCell) return true;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (c != after.manCell && before.board[c] != after.board[c]) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
@@ -60,6 +70,19 @@ LoadOutcome Session::Next() {
     return Choose(*next_);
 }
 
+void Session::KeyPressed(rules::Key key) {
+    rules::GameState::Snapshot before = state_.snapshot();
+    state_.KeyPressed(key);
+    if (Moved(before, state_.snapshot())) history_.push_back(std::move(before));
+}
+
+void Session::Undo() {
+    if (history_.empty()) return;
+    state_.Restore(history_.back());
+    history_.pop_back();
+    state_.HideBanners();
+}
+
 void Session::LookForNext() {
     next_.reset();
     if (const auto& open = state_.levelPath()) next_ = level::NextLevel(*open, programFolder_);
@@ -84,6 +107,7 @@ void Session::SetAutoSay(bool on) {
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
+    history_.clear();
     return {LoadOutcome::Kind::Loaded, path, {}};
 }
 

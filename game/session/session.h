@@ -66,11 +66,17 @@ class Session {
     LoadOutcome Restart();
     LoadOutcome Next();
 
-    void KeyPressed(rules::Key key) { state_.KeyPressed(key); }
+    // A press that moved the man or a tile can be taken back by Undo.
+    void KeyPressed(rules::Key key);
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
     void CheckSpelling() { state_.CheckSpelling(); }
+
+    // The game as it was just before the last press that moved the man or a tile, with both
+    // banners hidden and the man alive if that press led to his crush. No cue plays.
+    void Undo();
+    bool canUndo() const { return !history_.empty(); }
 
     bool canRestart() const { return state_.hasLevelFile(); }
     // The level 下一关 goes to, as last looked for.
@@ -91,6 +97,7 @@ class Session {
     const std::filesystem::path& programFolder() const { return programFolder_; }
 
   private:
+    // A level came into play: what was played before it cannot be taken back into it.
     LoadOutcome Outcome(const std::filesystem::path& path,
                         const rules::GameState::LoadProblem& problem);
     void SayOnLoad();
@@ -100,6 +107,8 @@ class Session {
     WordVoice* voice_;
     Settings* settings_;
     std::optional<std::filesystem::path> next_;
+    // The game before each move of the level in play, the latest last.
+    std::vector<rules::GameState::Snapshot> history_;
 };
 
 }  // namespace session

@@ -41,6 +41,7 @@ class GameWindow : public QMainWindow {
 
     void ChooseLevel();
     void RestartLevel();
+    void Undo();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -81,6 +82,7 @@ class GameWindow : public QMainWindow {
     BoardPrompt* prompt_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;
