@@ -197,8 +197,8 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
     QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
-                          "撤销一步(&U)", "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
+             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "撤销一步(&U)",
+                          "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
                           "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
 }
