@@ -25,7 +25,6 @@ class TopBar : public QWidget {
 
     TopBar(const Pictures& pictures, QWidget* parent);
 
-    HotArea* home() const { return home_; }
     HotArea* open() const { return open_; }
     HotArea* check() const { return check_; }
     QLabel* caption() const { return caption_; }
@@ -52,7 +51,6 @@ class TopBar : public QWidget {
     const Pictures& pictures_;
     Scale scale_;
     QList<Placed> placed_;
-    HotArea* home_;
     HotArea* open_;
     HotArea* check_;
     QLabel* caption_;

@@ -257,7 +257,7 @@ TEST(Artwork, CursorAndEditorIconHaveAOneBitMask) {
 }
 
 TEST(Artwork, TransparencyShowsWhatLiesBehindOnlyWhereItShould) {
-    // Counts are those of the original drawings at 1×; ours may stray by about 15 %.
+    // How much of each drawing at 1× is meant to let the pond show through; ours may stray by 15 %.
     const struct {
         QString name;
         int transparent;
