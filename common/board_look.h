@@ -1,4 +1,4 @@
-// Where the board's cells lie and the brown around them: the game, the editor and the art
+// Where the board's cells lie and the colours around them: the game, the editor and the art
 // generator draw the same board and must agree on both.
 #pragma once
 
@@ -31,7 +31,16 @@ struct Rgb {
     int blue;
 };
 
+// The colour as a toolkit's colour type: To<QColor>(kBrown).
+template <typename Colour>
+Colour To(const Rgb& rgb) {
+    return Colour(rgb.red, rgb.green, rgb.blue);
+}
+
 // The brown of the game's top bar and of the editor's window.
 inline constexpr Rgb kBrown{128, 64, 0};
+// The pond behind the game's board: its pale sky band and its water.
+inline constexpr Rgb kPondSky{229, 255, 254};
+inline constexpr Rgb kPondWater{128, 204, 230};
 
 }  // namespace common

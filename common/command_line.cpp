@@ -9,12 +9,16 @@
 
 namespace common {
 
-CommandLine::CommandLine(const QString& name, const QString& about, const QString& levelHelp) {
+CommandLine::CommandLine(const QString& name, const QString& about, const QString& levelHelp,
+                         const QList<Switch>& switches) {
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(plinkard::kVersion));
     parser_.setApplicationDescription(about);
     parser_.addHelpOption();
     parser_.addVersionOption();
+    for (const Switch& option : switches) {
+        parser_.addOption(QCommandLineOption(option.name, option.help));
+    }
     parser_.addPositionalArgument(QStringLiteral("LEVEL_FILE"), levelHelp,
                                   QStringLiteral("[LEVEL_FILE]"));
 }

@@ -7,7 +7,10 @@ class QApplication;
 
 namespace shell {
 
-// Plinkard [LEVEL_FILE], with --help and --version.
+// The switch that starts the game full screen.
+inline constexpr char kFullScreenSwitch[] = "fullscreen";
+
+// Plinkard [--fullscreen] [LEVEL_FILE], with --help and --version.
 common::CommandLine GameCommandLine();
 
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges

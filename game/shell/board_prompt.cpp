@@ -115,10 +115,10 @@ void BoardPrompt::Centre() {
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
-    if (isVisible() && step == step_ && message_->text() == message &&
-        button_->text() == buttonLabel) {
-        return;
-    }
+    const bool same =
+        step == step_ && message_->text() == message && button_->text() == buttonLabel;
+    if (same && (isVisible() || dismissed_)) return;
+    dismissed_ = false;
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
@@ -126,6 +126,16 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
     Centre();
     show();
     raise();
+}
+
+void BoardPrompt::Dismiss() {
+    dismissed_ = true;
+    hide();
+}
+
+void BoardPrompt::Withdraw() {
+    dismissed_ = false;
+    hide();
 }
 
 void BoardPrompt::paintEvent(QPaintEvent*) {

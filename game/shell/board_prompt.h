@@ -19,8 +19,13 @@ class BoardPrompt : public QWidget {
 
     explicit BoardPrompt(QWidget* board);
 
-    // Shows the panel for that step, centred over the cells, unless it already shows it.
+    // Shows the panel for that step, centred over the cells, unless it already shows it or was
+    // put aside while offering just that.
     void Offer(Step step, const QString& message, const QString& buttonText);
+    // Puts the panel aside: it stays hidden while the same step is offered.
+    void Dismiss();
+    // Hides the panel: nothing is offered now, and the next offer shows again.
+    void Withdraw();
     QPushButton* button() const { return button_; }
 
     // Draws the panel, its text and its sign at scale, centred over the cells of the board drawn
@@ -42,6 +47,7 @@ class BoardPrompt : public QWidget {
     QLabel* message_;
     QPushButton* button_;
     Step step_ = Step::NextLevel;
+    bool dismissed_ = false;
 };
 
 }  // namespace shell

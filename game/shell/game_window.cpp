@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
@@ -24,6 +23,7 @@
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
 #include "game/shell/speech.h"
+#include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 
@@ -38,12 +38,18 @@ std::filesystem::path LevelPath(const QString& path) {
 
 QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
+constexpr std::string_view kFullScreenKey = "window/fullScreen";
+constexpr std::string_view kMaximizedKey = "window/maximized";
+constexpr std::string_view kSizeKey = "window/size";
+constexpr std::string_view kSoundKey = "sound/on";
+
 }  // namespace
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
                        const QString& levelFile, SpeechOutput* speechOutput)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                               Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
@@ -56,26 +62,35 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     board_ = new BoardView(*pictures_, this);
     topBar_ = new TopBar(*pictures_, board_);
-    setCentralWidget(board_);
+    prompt_ = new BoardPrompt(board_);
+    stage_ = new Stage(board_, kClientSize, this);
+    setCentralWidget(stage_);
+    connect(stage_, &Stage::scaleChanged, this, &GameWindow::ScaleTo);
     // Queued, so that the frame reaches the screen before anything waiting for it runs.
     connect(board_, &BoardView::firstPainted, this, &GameWindow::firstFrameShown,
             Qt::QueuedConnection);
     BuildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
 
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
-    connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
-                                pictures_->hand()),
-            &ClickWatcher::clicked, this, [this] { session_->SayWord(); });
+    connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
+            [this] { session_->SayWord(); });
     connect(this, &GameWindow::firstFrameShown, this, [this] { session_->Shown(); });
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
     QList<QKeySequence> commandKeys;
-    for (const QAction* action : findChildren<QAction*>()) commandKeys << action->shortcuts();
+    for (const QAction* action : menuBar()->findChildren<QAction*>()) {
+        commandKeys << action->shortcuts();
+    }
     keys_->SetCommandKeys(commandKeys);
+    // Not a command key of the menus: only at times is Escape a command (see Escape).
+    auto* escape = new QAction(this);
+    escape->setObjectName(QStringLiteral("escape"));
+    escape->setShortcut(Qt::Key_Escape);
+    connect(escape, &QAction::triggered, this, &GameWindow::Escape);
+    addAction(escape);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
         // read the menus yet.
@@ -92,7 +107,6 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
 
-    prompt_ = new BoardPrompt(board_);
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
 
     // Children of the window, so they live and die with it.
@@ -117,11 +131,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->StartUp(levelFile.isEmpty() ? std::nullopt : std::optional(LevelPath(levelFile)));
     UpdateCommands();
     Refresh();
-
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 GameWindow::~GameWindow() = default;
@@ -150,6 +160,19 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
+    soundAction_ = game->addAction(QStringLiteral("声音(&V)"));
+    soundAction_->setObjectName(QStringLiteral("mnuSound"));
+    soundAction_->setCheckable(true);
+    soundAction_->setChecked(settings_.Flag(kSoundKey, true));
+    connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+        settings_.SetFlag(kSoundKey, on);
+        emit soundSwitched(on);
+    });
+    fullScreenAction_ = game->addAction(QStringLiteral("全屏(&F)"));
+    fullScreenAction_->setObjectName(QStringLiteral("mnuFullScreen"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(Qt::Key_F11);
+    connect(fullScreenAction_, &QAction::toggled, this, &GameWindow::SetFullScreen);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
@@ -188,7 +211,7 @@ void GameWindow::ShowPrompt() {
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
                            QStringLiteral("下一关"));
             break;
-        case session::Offer::None: prompt_->hide(); break;
+        case session::Offer::None: prompt_->Withdraw(); break;
     }
 }
 
@@ -268,8 +291,65 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::Exit() {
+    RememberWindow();
     session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
+}
+
+void GameWindow::ShowAsLeft(bool fullScreen) {
+    QSize size = settings_.Size(kSizeKey, this->size());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+        resize(size.expandedTo(minimumSizeHint()));
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    Qt::WindowStates state;
+    if (settings_.Flag(kMaximizedKey, false)) state |= Qt::WindowMaximized;
+    if (fullScreen || settings_.Flag(kFullScreenKey, false)) state |= Qt::WindowFullScreen;
+    setWindowState(state);
+    show();
+}
+
+void GameWindow::SetFullScreen(bool on) {
+    settings_.SetFlag(kFullScreenKey, on);
+    if (on == isFullScreen()) return;
+    // Leaving full screen, a window that was maximised before is maximised again.
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+}
+
+bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
+
+void GameWindow::ScaleTo(const Scale& scale) {
+    board_->SetScale(scale);
+    topBar_->SetScale(scale);
+    prompt_->SetScale(scale);
+}
+
+void GameWindow::Escape() {
+    if (prompt_->isVisible()) {
+        prompt_->Dismiss();
+    } else if (isFullScreen()) {
+        SetFullScreen(false);
+    } else {
+        session_->KeyPressed(RulesKey(Qt::Key_Escape));
+        Refresh();
+    }
+}
+
+void GameWindow::RememberWindow() {
+    settings_.SetFlag(kFullScreenKey, isFullScreen());
+    settings_.SetFlag(kMaximizedKey, isMaximized());
+    // The size to come back to from full screen or maximised, as the window manager keeps it.
+    settings_.SetSize(kSizeKey, isFullScreen() || isMaximized() ? normalGeometry().size() : size());
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // Full screen left or entered some other way than the menu, by the window manager say.
+    const QSignalBlocker quiet(fullScreenAction_);
+    fullScreenAction_->setChecked(isFullScreen());
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
@@ -288,6 +368,7 @@ void GameWindow::ReportStartProblems() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+    RememberWindow();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }

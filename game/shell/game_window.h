@@ -1,4 +1,5 @@
 // frmBoulder, the game's one window: board, top bar, menus, key routing, timers and commands.
+// It grows: the picture scales as one to any size of the window, full screen too.
 #pragma once
 
 #include <QMainWindow>
@@ -18,8 +19,10 @@ class BoardView;
 class Desktop;
 class KeyRouter;
 class Pictures;
+class Scale;
 class Speech;
 class SpeechOutput;
+class Stage;
 class TopBar;
 
 class GameWindow : public QMainWindow {
@@ -50,13 +53,23 @@ class GameWindow : public QMainWindow {
     void ShowAbout();
     void Exit();
 
+    // Shows the window as the last run left it: at its size, maximised or full screen; full
+    // screen in any case when fullScreen.
+    void ShowAsLeft(bool fullScreen);
+    void SetFullScreen(bool on);
+    // Whether the cues are heard: remembered between runs, on unless turned off.
+    bool soundOn() const;
+
   signals:
     // The first frame has been drawn; work that can wait for it may start.
     void firstFrameShown();
+    // The player turned the cues on or off.
+    void soundSwitched(bool on);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -69,6 +82,12 @@ class GameWindow : public QMainWindow {
     void ShowPrompt();
     void TakePromptStep();
     void UpdateCommands();
+    void ScaleTo(const Scale& scale);
+    // Escape puts the card over the board aside, else leaves full screen, else is a key like any
+    // other.
+    void Escape();
+    // Keeps the window's size and whether it fills the screen for the next run.
+    void RememberWindow();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -76,6 +95,7 @@ class GameWindow : public QMainWindow {
     QtSettings settings_;
     Speech* speech_;
     std::unique_ptr<session::Session> session_;
+    Stage* stage_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
@@ -83,6 +103,8 @@ class GameWindow : public QMainWindow {
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QAction* soundAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;

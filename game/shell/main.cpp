@@ -19,9 +19,12 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues);
+    cues.SetMuted(!window.soundOn());
+    QObject::connect(&window, &shell::GameWindow::soundSwitched,
+                     [&](bool on) { cues.SetMuted(!on); });
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });
-    window.show();
+    window.ShowAsLeft(commandLine.Has(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

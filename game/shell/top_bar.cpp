@@ -60,6 +60,8 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
     caption_ =
         MakeLabel(QStringLiteral("lblMakeThisWord"), Caption({}), QColor(255, 255, 128), this);
     Place(caption_, {208, 24, 317, 13});
+    captionClicks_ =
+        ClickWatcher::Watch(caption_, QStringLiteral("听一听这个单词"), pictures.hand());
     wrong_ = MakeResultLabel(QStringLiteral("lblWRONG"), QStringLiteral("不正确哦，宝宝加油！"),
                              QColor(255, 0, 0), this);
     Place(wrong_, {264, 8, 211, 17});
@@ -83,6 +85,7 @@ void TopBar::SetScale(const Scale& scale) {
     scale_ = scale;
     Layout();
     for (HotArea* area : findChildren<HotArea*>()) area->setCursor(pictures_.hand(scale));
+    caption_->setCursor(pictures_.hand(scale));
     for (const Placed& placed : placed_) {
         if (qobject_cast<QLabel*>(placed.child) == nullptr) continue;
         QFont font = placed.font;

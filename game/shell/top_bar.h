@@ -13,6 +13,7 @@ class QLabel;
 
 namespace shell {
 
+class ClickWatcher;
 class HotArea;
 class Pictures;
 
@@ -28,6 +29,8 @@ class TopBar : public QWidget {
     HotArea* open() const { return open_; }
     HotArea* check() const { return check_; }
     QLabel* caption() const { return caption_; }
+    // Clicks on the caption: the word is heard.
+    ClickWatcher* captionClicks() const { return captionClicks_; }
     QLabel* wrong() const { return wrong_; }
     QLabel* right() const { return right_; }
 
@@ -54,6 +57,7 @@ class TopBar : public QWidget {
     HotArea* open_;
     HotArea* check_;
     QLabel* caption_;
+    ClickWatcher* captionClicks_;
     QLabel* wrong_;
     QLabel* right_;
 };

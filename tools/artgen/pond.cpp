@@ -11,14 +11,15 @@
 #include <QString>
 #include <cmath>
 
+#include "common/board_look.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
 
-const QColor kSky(229, 255, 254);
-const QColor kWater(128, 204, 230);
+const QColor kSky = common::To<QColor>(common::kPondSky);
+const QColor kWater = common::To<QColor>(common::kPondWater);
 const QColor kFrogGreen(96, 186, 72);
 const QColor kFrogLine(30, 92, 34);
 const QColor kPink(255, 150, 190);

@@ -121,6 +121,11 @@ class TestGameWindow : public QObject {
     void cellsAreDrawnAtTheScale_data();
     void cellsAreDrawnAtTheScale();
     void clicksReachTheSameAreaAndCellAtAnyScale();
+    void pictureIsCentredInThePond();
+    void f11AndEscapeSwitchFullScreenWithoutReachingTheRules();
+    void escapePutsTheCardAsideFirst();
+    void fullScreenAndSizeAreRemembered();
+    void soundIsSwitchedAndRemembered();
     void everyPictureHasATileOfItsOwn();
     void picturesTakeTheDrawingThatFits_data();
     void picturesTakeTheDrawingThatFits();
@@ -140,7 +145,8 @@ class TestGameWindow : public QObject {
         return child;
     }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
-    void ScaleTo(const shell::Scale& scale);
+    // Resizes the window so that its client area takes size.
+    void ResizeClientTo(QSize size);
 
     std::unique_ptr<QTemporaryDir> folder_;
     RecordingCues cues_;
@@ -173,17 +179,24 @@ void TestGameWindow::cleanup() {
 void TestGameWindow::MakeWindow(const QString& level) {
     window_ =
         std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_);
-    window_->show();
+    window_->ShowAsLeft(false);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestGameWindow::ResizeClientTo(QSize size) {
+    window_->resize(size + window_->size() - window_->centralWidget()->size());
+    QTRY_COMPARE(window_->centralWidget()->size(), size);
 }
 
 void TestGameWindow::layoutKeepsEveryPixelPosition() {
     MakeWindow();
     QCOMPARE(window_->windowTitle(), QString::fromUtf8(shell::kWindowCaption));
+    // Its default size is the least it takes; it may grow and be maximised.
     QCOMPARE(window_->centralWidget()->size(), QSize(640, 431));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->minimumSizeHint(), window_->size());
+    QCOMPARE(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     auto* top = Find<QWidget>("picTop");
     QCOMPARE(top->geometry(), QRect(-8, 0, 657, 49));
@@ -216,11 +229,12 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "撤销一步(&U)",
-                          "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
-                          "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
+                                 "撤销一步(&U)", "审核拼写结果(&C)", "听单词(&S)", "自动读单词",
+                                 "声音(&V)", "全屏(&F)", "", "编辑关卡(&E)", "", "退出(&X)",
+                                 "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
 void TestGameWindow::keysReachTheRulesOnceFromAnyControl() {
@@ -544,13 +558,6 @@ void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
     QVERIFY(man != cell(background, 123));
 }
 
-void TestGameWindow::ScaleTo(const shell::Scale& scale) {
-    Find<shell::BoardView>("Image1")->SetScale(scale);
-    Find<shell::TopBar>("picTop")->SetScale(scale);
-    Find<shell::BoardPrompt>("boardPrompt")->SetScale(scale);
-    window_->adjustSize();
-}
-
 void TestGameWindow::cellsAreDrawnAtTheScale_data() {
     QTest::addColumn<int>("times");
     QTest::newRow("2x") << 2;
@@ -565,7 +572,7 @@ void TestGameWindow::cellsAreDrawnAtTheScale() {
     state.SetPicture(122, Picture::Grass);
     state.SetPicture(123, Picture::Normal);
     window_->Refresh();
-    ScaleTo(shell::Scale(32 * times));
+    ResizeClientTo(QSize(640, 431) * times);
     auto* board = Find<shell::BoardView>("Image1");
     const QImage shot = Rgb(board->grab());
     const QImage background = Rgb(Drawing("background.jpg", times));
@@ -591,7 +598,7 @@ void TestGameWindow::cellsAreDrawnAtTheScale() {
              Rgb(Drawing("topbar.jpg", times)).copy(0, 0, 100 * times, 40 * times));
 }
 
-// At a scale between two drawings, where the window grows to fill a screen, the same point of the
+// At a scale between two drawings, as where the window fills a screen, the same point of the
 // picture reaches the same hot area and the same cell.
 void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     MakeWindow();
@@ -601,8 +608,10 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     const QPoint onCell = shell::CellRect(107).center();
     QCOMPARE(board->CellAt(onCell), 107);
 
-    const shell::Scale scale(78);
-    ScaleTo(scale);
+    // A cell of 78 pixels: the picture is 1560 pixels wide, with room to spare on both sides.
+    ResizeClientTo({1700, 1051});
+    const shell::Scale& scale = board->scale();
+    QCOMPARE(scale.cellPixels(), 78);
     const auto scaled = [&](QPoint design) {
         return QPoint(qRound(scale.MapF(design.x())), qRound(scale.MapF(design.y())));
     };
@@ -614,6 +623,120 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       board->mapTo(window_.get(), scaled(onCheck)));
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+}
+
+void TestGameWindow::pictureIsCentredInThePond() {
+    MakeWindow();
+    ResizeClientTo({1000, 900});
+    auto* board = Find<shell::BoardView>("Image1");
+    // 1000 pixels across allow 50 to a cell: 1000 × 673, with 227 rows to share above and below.
+    QCOMPARE(board->geometry(), QRect(0, 113, 1000, 673));
+    ResizeClientTo({1400, 862});
+    QCOMPARE(board->geometry(), QRect(60, 0, 1280, 862));
+    // Beside the picture its bands go on: the top bar's brown, then sky, then water; never black.
+    const QImage stage = Rgb(window_->centralWidget()->grab());
+    QCOMPARE(stage.pixel(10, 50), qRgb(128, 64, 0));
+    QCOMPARE(stage.pixel(1390, 140), qRgb(229, 255, 254));
+    QCOMPARE(stage.pixel(10, 800), qRgb(128, 204, 230));
+}
+
+void TestGameWindow::f11AndEscapeSwitchFullScreenWithoutReachingTheRules() {
+    MakeWindow();
+    auto* right = Find<QLabel>("lblRIGHT");
+    auto* fullScreen = Find<QAction>("mnuFullScreen");
+    Trigger("mnuCheck");
+    // Any key that reaches the rules hides the result: these do not.
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QVERIFY(fullScreen->isChecked());
+    QVERIFY(right->isVisible());
+    // The picture grew with the window, and the menus stayed.
+    QTRY_VERIFY(Find<shell::BoardView>("Image1")->scale().cellPixels() > 32);
+    QVERIFY(window_->menuBar()->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
+    QVERIFY(!fullScreen->isChecked());
+    QVERIFY(right->isVisible());
+    QTRY_COMPARE(Find<shell::BoardView>("Image1")->scale().cellPixels(), 32);
+
+    // The menu item does the same; out of full screen, Escape is a key like any other.
+    fullScreen->trigger();
+    QTRY_VERIFY(window_->isFullScreen());
+    fullScreen->trigger();
+    QTRY_VERIFY(!window_->isFullScreen());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!right->isVisible());
+}
+
+void TestGameWindow::escapePutsTheCardAsideFirst() {
+    std::vector<std::string> rows = GrassLevel();
+    rows[0] = "-----B--------------";
+    rows[1] = "-----.--------------";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_VERIFY(prompt->isVisible());
+
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!prompt->isVisible());
+    QVERIFY(window_->isFullScreen());
+    // Put aside, the card stays away while the man lies crushed.
+    QTest::qWait(250);
+    QVERIFY(!prompt->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
+
+    // The next crush offers it again.
+    Trigger("mnuRestart");
+    QTRY_VERIFY(prompt->isVisible());
+}
+
+void TestGameWindow::fullScreenAndSizeAreRemembered() {
+    MakeWindow();
+    // Within the test's screen of 800 × 600.
+    const QSize grown = window_->size() + QSize(100, 80);
+    window_->resize(grown);
+    QTRY_COMPARE(window_->size(), grown);
+    window_->close();
+    window_.reset();
+
+    MakeWindow();
+    QCOMPARE(window_->size(), grown);
+    QVERIFY(!window_->isFullScreen());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(window_->isFullScreen());
+    window_.reset();
+
+    // Full screen again, as it was left, and the size to come back to kept.
+    MakeWindow();
+    QTRY_VERIFY(window_->isFullScreen());
+    QVERIFY(Find<QAction>("mnuFullScreen")->isChecked());
+    Trigger("mnuFullScreen");
+    QTRY_COMPARE(window_->size(), grown);
+    window_->close();
+    window_.reset();
+
+    // Left at its size, but asked for full screen on the command line.
+    window_ =
+        std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, QString(), &speech_);
+    window_->ShowAsLeft(true);
+    QTRY_VERIFY(window_->isFullScreen());
+}
+
+void TestGameWindow::soundIsSwitchedAndRemembered() {
+    MakeWindow();
+    auto* sound = Find<QAction>("mnuSound");
+    QVERIFY(sound->isCheckable() && sound->isChecked() && window_->soundOn());
+    QSignalSpy switched(window_.get(), &shell::GameWindow::soundSwitched);
+    sound->trigger();
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(switched.at(0).at(0).toBool(), false);
+    window_.reset();
+
+    MakeWindow();
+    QVERIFY(!Find<QAction>("mnuSound")->isChecked() && !window_->soundOn());
 }
 
 // Tiles are read when first drawn, so a picture whose tile cannot be found would only show up
