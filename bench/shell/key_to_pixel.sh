@@ -45,9 +45,9 @@ p90() { sort -n | awk '{a[NR]=$1} END {i = int(NR * 0.9 + 0.5); if (i < 1) i = 1
 measure() {
   local title=$1 out=$work/times pid
   shift
-  "$work/key_to_pixel" "$title" "$presses" "$@" >"$out" 2>"$work/stderr" || {
-    cat "$work/stderr" >&2
-  }
+  "$work/key_to_pixel" "$title" "$presses" "$@" >"$out" 2>"$work/stderr" || true
+  # Which pixel of how large a window, or why none was measured.
+  grep 'key_to_pixel' "$work/stderr" | sed "s|^key_to_pixel|$(basename "$1")|" >&2 || true
   pid=$(awk '/^pid/ {print $2}' "$out")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true

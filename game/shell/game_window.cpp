@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -324,6 +325,12 @@ void GameWindow::ScaleTo(const Scale& scale) {
     board_->SetScale(scale);
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);
+    // The hot areas' tooltips are read at the size of the picture they explain. Their font is
+    // the whole program's: its size at the default scale is taken before it is ever changed.
+    static const QFont defaultTipFont = QToolTip::font();
+    QFont tipFont = defaultTipFont;
+    tipFont.setPointSizeF(scale.MapF(defaultTipFont.pointSizeF()));
+    QToolTip::setFont(tipFont);
 }
 
 void GameWindow::Escape() {

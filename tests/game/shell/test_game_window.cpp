@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -623,6 +624,11 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       board->mapTo(window_.get(), scaled(onCheck)));
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    // Tooltips grow with the picture too.
+    const double tipPoints = QToolTip::font().pointSizeF();
+    ResizeClientTo({1280, 862});
+    QCOMPARE(QToolTip::font().pointSizeF(), tipPoints * 64 / 78);
 }
 
 void TestGameWindow::pictureIsCentredInThePond() {
