@@ -574,29 +574,32 @@ void TestGameWindow::cellsAreDrawnAtTheScale() {
     state.SetPicture(123, Picture::Normal);
     window_->Refresh();
     ResizeClientTo(QSize(640, 431) * times);
+    // On a screen of double density (the test's hidpi run) each window pixel is two of the
+    // screen's, and the drawing taken is twice as large again.
+    const int pixels = times * qRound(window_->devicePixelRatioF());
     auto* board = Find<shell::BoardView>("Image1");
     const QImage shot = Rgb(board->grab());
-    const QImage background = Rgb(Drawing("background.jpg", times));
+    const QImage background = Rgb(Drawing("background.jpg", pixels));
     // Cell c lies 32 × scale × column across and 32 × scale × row down from the board's corner.
-    const QPoint corner(0, 46 * times);
+    const QPoint corner(0, 46 * pixels);
     auto cell = [&](const QImage& image, int c) {
-        const int side = 32 * times;
+        const int side = 32 * pixels;
         return image.copy(
             QRect(corner + QPoint(level::ColumnOf(c), level::RowOf(c)) * side, QSize(side, side)));
     };
-    QCOMPARE(shot.size(), QSize(640, 431) * times);
+    QCOMPARE(shot.size(), QSize(640, 431) * pixels);
     // Each cell shows the drawing made for the scale, pixel for pixel.
     QCOMPARE(cell(shot, 121), cell(background, 121));
-    QCOMPARE(cell(shot, 122), Rgb(Drawing("grass.png", times)));
-    QCOMPARE(cell(shot, 107), Rgb(Drawing("letter_a.png", times)));
+    QCOMPARE(cell(shot, 122), Rgb(Drawing("grass.png", pixels)));
+    QCOMPARE(cell(shot, 107), Rgb(Drawing("letter_a.png", pixels)));
     QImage man = cell(background, 123);
-    QPainter(&man).drawPixmap(0, 0, Drawing("man_normal.png", times));
+    QPainter(&man).drawPixmap(0, 0, Drawing("man_normal.png", pixels));
     QCOMPARE(cell(shot, 123), man);
     // The top bar's picture too, inside the frame that grew with it.
     const QImage bar = Rgb(Find<QWidget>("picTop")->grab());
-    const int frame = 2 * times;
-    QCOMPARE(bar.copy(frame, frame, 100 * times, 40 * times),
-             Rgb(Drawing("topbar.jpg", times)).copy(0, 0, 100 * times, 40 * times));
+    const int frame = 2 * pixels;
+    QCOMPARE(bar.copy(frame, frame, 100 * pixels, 40 * pixels),
+             Rgb(Drawing("topbar.jpg", pixels)).copy(0, 0, 100 * pixels, 40 * pixels));
 }
 
 // At a scale between two drawings, as where the window fills a screen, the same point of the
