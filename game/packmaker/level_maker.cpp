@@ -1,0 +1,115 @@
+// Tries painted boards one after another until one can be lettered to the difficulty asked.
+#include "game/packmaker/level_maker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/packmaker/orders.h"
+#include "game/packmaker/random.h"
+#include "game/packmaker/sketch.h"
+#include "game/solver/solver.h"
+
+namespace packmaker {
+
+namespace {
+
+constexpr int kBoardsTried = 40;
+constexpr std::size_t kSearchPositions = 400000;
+
+// Which letter each tile carries: lettering[k] for tile k (tiles count from 1).
+using Lettering = std::string;
+
+// The lettering under which the tiles, read in this order, spell the word.
+Lettering LetteringFor(const std::string& tiles, const std::string& word) {
+    Lettering lettering(tiles.size() + 1, '\0');
+    for (std::size_t j = 0; j < tiles.size(); ++j) {
+        lettering[static_cast<unsigned char>(tiles[j])] = word[j];
+    }
+    return lettering;
+}
+
+bool Spells(const std::string& tiles, const Lettering& lettering, const std::string& word) {
+    for (std::size_t j = 0; j < tiles.size(); ++j) {
+        if (lettering[static_cast<unsigned char>(tiles[j])] != word[j]) return false;
+    }
+    return true;
+}
+
+bool OneLetterRepeated(const std::string& word) {
+    return std::all_of(word.begin(), word.end(), [&](char c) { return c == word.front(); });
+}
+
+level::Level Lettered(const level::Level& sketch, const Lettering& lettering,
+                      const std::string& word) {
+    level::Level lettered = sketch;
+    for (std::uint8_t& code : lettered.codes) {
+        if (code >= 'a' && code <= 'z') {
+            code = static_cast<std::uint8_t>(lettering[code - 'a' + 1] - 'A' + 'a');
+        }
+    }
+    lettered.word = word;
+    return lettered;
+}
+
+// The letterings whose shortest win takes exactly `depth` moves: orders first met at that depth
+// that no order met earlier already spells under the same lettering.
+std::vector<Lettering> LetteringsAt(const std::vector<OrderSearch::Order>& orders, int depth,
+                                    const std::string& word) {
+    std::vector<Lettering> found;
+    for (const OrderSearch::Order& order : orders) {
+        if (order.depth != depth) continue;
+        const Lettering lettering = LetteringFor(order.tiles, word);
+        const bool sooner = std::any_of(orders.begin(), orders.end(), [&](const auto& earlier) {
+            return earlier.depth < depth && Spells(earlier.tiles, lettering, word);
+        });
+        if (!sooner) found.push_back(lettering);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficulty,
+                                   std::uint64_t seed, const std::atomic<bool>* cancel) {
+    Random random(seed);
+    const MoveBand band = BandOf(difficulty);
+    const int letters = static_cast<int>(word.size());
+    for (int tried = 0; tried < kBoardsTried; ++tried) {
+        if (cancel != nullptr && cancel->load()) return std::nullopt;
+        const level::Level sketch = Sketch(random, letters, difficulty);
+        OrderSearch search(sketch);
+        if (!search.Start()) continue;
+        std::optional<Lettering> chosen;
+        int depth = 0;
+        if (OneLetterRepeated(word)) {
+            chosen = LetteringFor(search.orders().front().tiles, word);
+        } else {
+            while (!chosen && search.depth() < band.most) {
+                const bool more = search.NextLayer(kSearchPositions, cancel);
+                depth = search.depth();
+                if (depth >= band.fewest) {
+                    std::vector<Lettering> found = LetteringsAt(search.orders(), depth, word);
+                    if (!found.empty()) {
+                        chosen = found[random.Below(static_cast<int>(found.size()))];
+                    }
+                }
+                if (!more) break;
+            }
+        }
+        if (!chosen) continue;
+        MadeLevel made{Lettered(sketch, *chosen, word), depth};
+        solver::Options options;
+        options.shortest = true;
+        options.maxPositions = kSearchPositions;
+        options.cancel = cancel;
+        const solver::Result proof = solver::Solve(made.level, options);
+        if (proof.outcome != solver::Result::Outcome::Won ||
+            static_cast<int>(proof.moves.size()) != depth) {
+            continue;
+        }
+        return made;
+    }
+    return std::nullopt;
+}
+
+}  // namespace packmaker

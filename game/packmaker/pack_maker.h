@@ -1,0 +1,41 @@
+// A pack for a list of words: one level each, named and ordered from the easiest to the hardest.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/packmaker/difficulty.h"
+#include "level/level.h"
+
+namespace packmaker {
+
+struct PackLevel {
+    std::string fileName;  // "NN-word.bdt": NN its place in the pack from 01, word in lower case
+    level::Level level;    // level.word is the word in upper case
+    int moves = 0;         // the moves of its shortest win
+};
+
+struct PackFailure {
+    enum class Kind {
+        NoWords,       // the list holds no word
+        NoLevelFound,  // no board tried gave a level for `word`
+        Cancelled,
+    };
+    Kind kind = Kind::NoWords;
+    std::string word;
+};
+
+// made levels of total so far; called on the thread that makes the pack.
+using PackProgress = std::function<void(int made, int total)>;
+
+// words: upper-case words as CheckWord gives them; the same word may come twice. The same words,
+// difficulty and seed give the same pack, byte for byte. No two of its boards are alike.
+std::variant<std::vector<PackLevel>, PackFailure> MakePack(
+    const std::vector<std::string>& words, Difficulty difficulty, std::uint64_t seed,
+    const PackProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace packmaker
