@@ -67,6 +67,10 @@ std::vector<Lettering> LetteringsAt(const std::vector<OrderSearch::Order>& order
     return found;
 }
 
+Lettering Pick(Random& random, const std::vector<Lettering>& choices) {
+    return choices[random.Below(static_cast<int>(choices.size()))];
+}
+
 }  // namespace
 
 std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficulty,
@@ -84,16 +88,16 @@ std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficult
         if (OneLetterRepeated(word)) {
             chosen = LetteringFor(search.orders().front().tiles, word);
         } else {
-            while (!chosen && search.depth() < band.most) {
-                const bool more = search.NextLayer(kSearchPositions, cancel);
+            // The deepest letterings met so far, until one is met at the aim or beyond.
+            const int aim = random.Between(band.fewest, band.aimMost);
+            for (bool more = true; more && search.depth() < band.most;) {
+                more = search.NextLayer(kSearchPositions, cancel);
+                if (search.depth() < band.fewest) continue;
+                std::vector<Lettering> found = LetteringsAt(search.orders(), search.depth(), word);
+                if (found.empty()) continue;
+                chosen = Pick(random, found);
                 depth = search.depth();
-                if (depth >= band.fewest) {
-                    std::vector<Lettering> found = LetteringsAt(search.orders(), depth, word);
-                    if (!found.empty()) {
-                        chosen = found[random.Below(static_cast<int>(found.size()))];
-                    }
-                }
-                if (!more) break;
+                if (depth >= aim) break;
             }
         }
         if (!chosen) continue;

@@ -24,10 +24,15 @@ std::string TilesInReadingOrder(const std::uint8_t* board) {
 
 }  // namespace
 
-OrderSearch::OrderSearch(const level::Level& sketch) : player_(solver::detail::Loaded(sketch)) {}
+OrderSearch::OrderSearch(const level::Level& sketch)
+    : painted_(solver::detail::Loaded(sketch)), player_(painted_) {}
 
 bool OrderSearch::Start() {
     if (!player_.SettleStart()) return false;
+    if (!std::equal(player_.board(), player_.board() + level::kCellCount,
+                    reinterpret_cast<const std::uint8_t*>(painted_.board.data() + 1))) {
+        return false;
+    }
     positions_.Add(player_.board(), {0, 0, static_cast<std::uint8_t>(player_.man()), 0});
     Note(player_.board(), 0);
     return true;

@@ -27,8 +27,9 @@ class OrderSearch {
         int depth = 0;
     };
 
-    // Lets the board settle as the game does before the first key; false when the man is crushed
-    // meanwhile. The first order is then the one the board starts in.
+    // Lets the board settle as the game does before the first key; false when anything moved
+    // meanwhile, since a painted board rests as it is painted. The first order is then the one the
+    // board starts in.
     bool Start();
     // Plays every move from every position first reached at the deepest depth so far. False when
     // that met no new position, the search holds maxPositions positions, or cancel was set; the
@@ -44,6 +45,7 @@ class OrderSearch {
   private:
     void Note(const std::uint8_t* board, int depth);
 
+    solver::detail::Snapshot painted_;
     solver::detail::Player player_;
     solver::detail::Positions positions_;
     std::vector<Order> orders_;

@@ -94,17 +94,22 @@ void PaintGround(Canvas& canvas, Random& random) {
     }
 }
 
-// A floating shelf of grass in the sky, well clear of everything, for letters to wait on.
-void PaintLedge(Canvas& canvas, Random& random) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const int width = random.Between(3, 5);
+// The top of the ground in a column: the first row that is not sky.
+int GroundRow(const Canvas& canvas, int column) {
+    int row = 0;
+    while (canvas.IsSky(row, column)) ++row;
+    return row;
+}
+
+// A floating shelf of grass in the sky, clear of everything, wide enough for `letters` letters
+// with a cell to spare on each side; the row the letters stand in and the first column for them,
+// or a row of -1 when none fits.
+Spot PaintLedge(Canvas& canvas, Random& random, int letters) {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const int width = letters + random.Between(2, 3);
         const int left = random.Below(kColumns - width + 1);
         int ground = kRows;
-        for (int c = left; c < left + width; ++c) {
-            int row = 0;
-            while (canvas.IsSky(row, c)) ++row;
-            ground = std::min(ground, row);
-        }
+        for (int c = left; c < left + width; ++c) ground = std::min(ground, GroundRow(canvas, c));
         const int row = ground - random.Between(3, 4);
         if (row < 3) continue;
         bool clear = true;
@@ -115,58 +120,128 @@ void PaintLedge(Canvas& canvas, Random& random) {
         }
         if (!clear) continue;
         for (int c = left; c < left + width; ++c) canvas.Set(row, c, kGrass);
-        return;
+        return {row - 1, left + random.Between(1, width - letters - 1)};
+    }
+    return {-1, 0};
+}
+
+// The first column of a run of `length` columns whose ground is flat grass, open at the top and
+// with no letter just beside it, so that groups stay apart; or -1.
+int FlatRun(const Canvas& canvas, Random& random, int length) {
+    std::vector<int> starts;
+    for (int left = 0; left + length <= kColumns; ++left) {
+        const int row = GroundRow(canvas, left);
+        bool flat = row > 1 && !IsLetterCode(canvas.at(row - 1, left - 1)) &&
+                    !IsLetterCode(canvas.at(row - 1, left + length));
+        for (int c = left; c < left + length && flat; ++c) {
+            flat = GroundRow(canvas, c) == row && canvas.at(row, c) == kGrass;
+        }
+        if (flat) starts.push_back(left);
+    }
+    return starts.empty() ? -1 : Pick(random, starts);
+}
+
+class LetterPainter {
+  public:
+    LetterPainter(Canvas& canvas, Random& random) : canvas_(canvas), random_(random) {}
+
+    int next() const { return next_; }
+
+    // A group standing side by side on the ground.
+    bool OnGround(int letters) {
+        const int left = FlatRun(canvas_, random_, letters);
+        if (left < 0) return false;
+        const int row = GroundRow(canvas_, left) - 1;
+        for (int c = left; c < left + letters; ++c) Put(row, c);
+        groups_.push_back({row, left, letters});
+        return true;
+    }
+
+    // Waiting on a ledge, sometimes between boulders that keep it from being pushed off.
+    bool OnLedge(int letters, bool guarded) {
+        const Spot spot = PaintLedge(canvas_, random_, letters);
+        if (spot.row < 0) return false;
+        for (int c = spot.column; c < spot.column + letters; ++c) Put(spot.row, c);
+        if (guarded) {
+            canvas_.Set(spot.row, spot.column - 1, kBoulder);
+            canvas_.Set(spot.row, spot.column + letters, kBoulder);
+        }
+        groups_.push_back({spot.row, spot.column, letters});
+        return true;
+    }
+
+    // Buried in the top of the ground, to be dug out; sometimes under a boulder.
+    bool Buried(bool underBoulder) {
+        const int column = FlatRun(canvas_, random_, 3);
+        if (column < 0) return false;
+        const int row = GroundRow(canvas_, column + 1);
+        if (row + 1 >= kRows) return false;
+        Put(row, column + 1);
+        if (underBoulder) canvas_.Set(row - 1, column + 1, kBoulder);
+        groups_.push_back({row, column + 1, 1});
+        return true;
+    }
+
+    // On whatever stands highest somewhere: for when no place with a purpose is left.
+    void Anywhere() {
+        const Spot spot = Pick(random_, canvas_.Spots());
+        Put(spot.row, spot.column);
+        groups_.push_back({spot.row, spot.column, 1});
+    }
+
+    struct Group {
+        int row;
+        int left;
+        int letters;
+    };
+    const std::vector<Group>& groups() const { return groups_; }
+
+  private:
+    void Put(int row, int column) { canvas_.Set(row, column, level::LetterTag(next_++)); }
+
+    Canvas& canvas_;
+    Random& random_;
+    int next_ = 1;
+    std::vector<Group> groups_;
+};
+
+// Most letters in one group on the ground, as a teacher starts the word; the others wait apart
+// on ledges, buried, or in a group of their own.
+void PaintLetters(Canvas& canvas, Random& random, int letters, Difficulty difficulty) {
+    LetterPainter painter(canvas, random);
+    const int first = letters == 1 ? 1 : random.Between((letters + 1) / 2, letters - 1);
+    if (!painter.OnGround(first)) painter.Anywhere();
+    while (painter.next() <= letters) {
+        const int left = letters - painter.next() + 1;
+        const int group = random.Between(1, std::min(2, left));
+        bool painted = false;
+        switch (random.Below(3)) {
+            case 0:
+                painted = painter.OnLedge(group, difficulty != Difficulty::Easy && random.OneIn(2));
+                break;
+            case 1:
+                painted = painter.Buried(difficulty == Difficulty::Hard && random.OneIn(2));
+                break;
+            default: painted = painter.OnGround(group); break;
+        }
+        if (!painted) painter.Anywhere();
     }
 }
 
-// Letters in little groups, each on grass so the man can dig it out from under it.
-void PaintLetters(Canvas& canvas, Random& random, int letters) {
-    int next = 1;
-    while (next <= letters) {
-        std::vector<Spot> onGrass;
-        for (const Spot& spot : canvas.Spots()) {
-            if (canvas.at(spot.row + 1, spot.column) == kGrass) onGrass.push_back(spot);
-        }
-        const Spot start = Pick(random, onGrass);
-        const int group = random.Between(1, std::min(3, letters - next + 1));
-        for (int c = start.column; c < start.column + group && next <= letters; ++c) {
-            if (!canvas.IsSky(start.row, c) || canvas.at(start.row + 1, c) != kGrass) break;
-            canvas.Set(start.row, c, level::LetterTag(next++));
-        }
-    }
-}
-
-// A boulder with a job: sitting on a letter, which must be dug out from beside it, or next to a
-// group of letters, in the way of a push.
-void PaintBoulder(Canvas& canvas, Random& random, bool onLetter) {
-    std::vector<Spot> fitting;
-    for (const Spot& spot : canvas.Spots()) {
-        const char below = canvas.at(spot.row + 1, spot.column);
-        const bool besideLetter = IsLetterCode(canvas.at(spot.row, spot.column - 1)) ||
-                                  IsLetterCode(canvas.at(spot.row, spot.column + 1));
-        if (onLetter ? IsLetterCode(below) : (below == kGrass && besideLetter)) {
-            fitting.push_back(spot);
-        }
-    }
-    if (!fitting.empty()) {
-        const Spot spot = Pick(random, fitting);
-        canvas.Set(spot.row, spot.column, kBoulder);
-    }
-}
-
-// A diamond at the far end of a stretch of ground or a ledge, where a teacher puts a reward.
+// A diamond as a teacher puts a reward: at the end of a group of letters, a ledge or a stretch
+// of ground, never next to another diamond.
 void PaintDiamond(Canvas& canvas, Random& random) {
     std::vector<Spot> ends;
     for (const Spot& spot : canvas.Spots()) {
         const char below = canvas.at(spot.row + 1, spot.column);
-        if (below != kGrass && below != kBoulder) continue;
+        // On a boulder it could roll.
+        if (below != kGrass) continue;
+        const char left = canvas.at(spot.row, spot.column - 1);
+        const char right = canvas.at(spot.row, spot.column + 1);
         const bool end = canvas.IsSky(spot.row + 1, spot.column - 1) ||
-                         canvas.IsSky(spot.row + 1, spot.column + 1) ||
-                         !canvas.IsSky(spot.row, spot.column - 1) ||
-                         !canvas.IsSky(spot.row, spot.column + 1);
-        const bool alone = canvas.at(spot.row, spot.column - 1) != kDiamond &&
-                           canvas.at(spot.row, spot.column + 1) != kDiamond;
-        if (end && alone) ends.push_back(spot);
+                         canvas.IsSky(spot.row + 1, spot.column + 1) || IsLetterCode(left) ||
+                         IsLetterCode(right);
+        if (end && left != kDiamond && right != kDiamond) ends.push_back(spot);
     }
     if (!ends.empty()) {
         const Spot spot = Pick(random, ends);
@@ -174,8 +249,22 @@ void PaintDiamond(Canvas& canvas, Random& random) {
     }
 }
 
-// The man stands on the ground with open sky over his head, nearer the letters on easy boards
-// and farther on hard ones.
+// A boulder at the end of a group of letters on the ground, in the way of pushing them along.
+void PaintBlockingBoulder(Canvas& canvas, Random& random) {
+    std::vector<Spot> beside;
+    for (const Spot& spot : canvas.Spots()) {
+        const bool besideLetter = IsLetterCode(canvas.at(spot.row, spot.column - 1)) ||
+                                  IsLetterCode(canvas.at(spot.row, spot.column + 1));
+        if (besideLetter && canvas.at(spot.row + 1, spot.column) == kGrass) beside.push_back(spot);
+    }
+    if (!beside.empty()) {
+        const Spot spot = Pick(random, beside);
+        canvas.Set(spot.row, spot.column, kBoulder);
+    }
+}
+
+// The man stands on the ground with open sky over his head, near the letters on easy boards and
+// farther off on hard ones.
 void PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
     std::vector<Spot> standing;
     for (const Spot& spot : canvas.Spots()) {
@@ -196,14 +285,13 @@ void PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
         }
         return nearest;
     };
-    const int fewest = difficulty == Difficulty::Easy     ? 1
-                       : difficulty == Difficulty::Medium ? 2
-                                                          : 4;
-    const int most = difficulty == Difficulty::Easy ? 3 : difficulty == Difficulty::Medium ? 6 : 12;
+    static constexpr int kFewest[] = {1, 2, 4};
+    static constexpr int kMost[] = {3, 6, 12};
+    const auto band = static_cast<int>(difficulty);
     std::vector<Spot> fitting;
     for (const Spot& spot : standing) {
         const int distance = nearestLetter(spot);
-        if (distance >= fewest && distance <= most) fitting.push_back(spot);
+        if (distance >= kFewest[band] && distance <= kMost[band]) fitting.push_back(spot);
     }
     const Spot spot = Pick(random, fitting.empty() ? standing : fitting);
     canvas.Set(spot.row, spot.column, kMan);
@@ -214,12 +302,8 @@ void PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
 level::Level Sketch(Random& random, int letters, Difficulty difficulty) {
     Canvas canvas;
     PaintGround(canvas, random);
-    const int ledges = letters >= 4 ? random.Between(1, 2) : random.Between(0, 1);
-    for (int n = 0; n < ledges; ++n) PaintLedge(canvas, random);
-    PaintLetters(canvas, random, letters);
-    const int caps = difficulty == Difficulty::Easy ? 0 : random.Between(0, 1);
-    for (int n = 0; n < caps; ++n) PaintBoulder(canvas, random, true);
-    for (int n = random.Between(0, 2); n > 0; --n) PaintBoulder(canvas, random, false);
+    PaintLetters(canvas, random, letters, difficulty);
+    if (difficulty != Difficulty::Easy && random.OneIn(2)) PaintBlockingBoulder(canvas, random);
     for (int n = random.Between(1, 2); n > 0; --n) PaintDiamond(canvas, random);
     PaintMan(canvas, random, difficulty);
     return canvas.level();
