@@ -69,6 +69,7 @@ class EditorWindow : public QWidget {
     void CheckFinished(const CheckAnswer& answer);
     void LevelChanged();
     void TryOut();
+    void MakePackFromWords();
 
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<GameLauncher> ownLauncher_;

@@ -21,10 +21,10 @@ constexpr int kWritten = 0;
 constexpr int kFailed = 1;
 constexpr int kWordRefused = 2;
 
-const QString kWords = QStringLiteral("words");
-const QString kPack = QStringLiteral("pack");
-const QString kDifficulty = QStringLiteral("difficulty");
-const QString kSeed = QStringLiteral("seed");
+const QString kWordsOption = QStringLiteral("words");
+const QString kPackOption = QStringLiteral("pack");
+const QString kDifficultyOption = QStringLiteral("difficulty");
+const QString kSeedOption = QStringLiteral("seed");
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -42,22 +42,22 @@ std::optional<packmaker::Difficulty> DifficultyNamed(const QString& name) {
 }  // namespace
 
 void AddPackOptions(common::CommandLine& commandLine) {
-    commandLine.AddOption({kWords,
+    commandLine.AddOption({kWordsOption,
                            QStringLiteral("Makes a pack of levels with no window, one level for "
                                           "each word in FILE (one per line, or separated by "
                                           "blanks or commas), and prints one line per level: "
                                           "its file, its word and the moves of its shortest win."),
                            QStringLiteral("FILE")});
-    commandLine.AddOption({kPack,
+    commandLine.AddOption({kPackOption,
                            QStringLiteral("The folder to make for the pack with --words; it must "
                                           "not exist yet."),
                            QStringLiteral("FOLDER")});
     commandLine.AddOption(
-        {kDifficulty,
+        {kDifficultyOption,
          QStringLiteral("How hard the pack's levels are: easy (2 to 5 moves), medium (5 to 10) or "
                         "hard (8 or more); medium if not given."),
          QStringLiteral("LEVEL")});
-    commandLine.AddOption({kSeed,
+    commandLine.AddOption({kSeedOption,
                            QStringLiteral("Another number makes other levels for the same words; "
                                           "the same number, the same levels. 1 if not given."),
                            QStringLiteral("N")});
@@ -76,18 +76,21 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
         commandLine.Refuse(QStringLiteral("a level file and --words cannot go together"));
     }
     const QCommandLineParser& options = commandLine.parser();
-    if (!options.isSet(kWords) || !options.isSet(kPack)) {
+    if (!options.isSet(kWordsOption) || !options.isSet(kPackOption)) {
         commandLine.Refuse(QStringLiteral("--words and --pack go together"));
     }
-    const std::optional<packmaker::Difficulty> difficulty = DifficultyNamed(
-        options.isSet(kDifficulty) ? options.value(kDifficulty) : QStringLiteral("medium"));
+    const std::optional<packmaker::Difficulty> difficulty =
+        DifficultyNamed(options.isSet(kDifficultyOption) ? options.value(kDifficultyOption)
+                                                         : QStringLiteral("medium"));
     if (!difficulty) commandLine.Refuse(QStringLiteral("--difficulty is easy, medium or hard"));
     bool seedRead = true;
-    const qulonglong seed = options.isSet(kSeed) ? options.value(kSeed).toULongLong(&seedRead) : 1;
+    const qulonglong seed = options.isSet(kSeedOption)
+                                ? options.value(kSeedOption).toULongLong(&seedRead)
+                                : packmaker::kDefaultSeed;
     if (!seedRead) commandLine.Refuse(QStringLiteral("--seed is a whole number from 0"));
 
-    const QString listPath = options.value(kWords);
-    const QString folder = options.value(kPack);
+    const QString listPath = options.value(kWordsOption);
+    const QString folder = options.value(kPackOption);
     QFile list(listPath);
     if (!list.open(QIODevice::ReadOnly)) {
         return Fail(QStringLiteral("读不了单词表“%1”：%2").arg(listPath, list.errorString()),

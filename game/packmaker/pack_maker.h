@@ -29,6 +29,10 @@ struct PackFailure {
     std::string word;
 };
 
+// The seed a pack is made with when none is asked for: the editor's dialog and its command line
+// make the same levels for the same words.
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
 // made levels of total so far; called on the thread that makes the pack.
 using PackProgress = std::function<void(int made, int total)>;
 
