@@ -232,6 +232,8 @@ void EditorWindow::BuildCommands() {
     QPushButton* words =
         AddButton(QStringLiteral("btnWORDS"), QStringLiteral("词表"), {209, 27, 28, 18});
     words->setToolTip(QStringLiteral("单词表生成关卡… (Ctrl+L)"));
+    // Off the tab order of the window's own controls: the keyboard has Ctrl+L.
+    words->setFocusPolicy(Qt::NoFocus);
     connect(words, &QPushButton::clicked, wordList, &QAction::trigger);
 
     auto* undo = new QShortcut(QKeySequence::Undo, this);

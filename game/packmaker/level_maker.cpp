@@ -14,7 +14,9 @@ namespace packmaker {
 namespace {
 
 constexpr int kBoardsTried = 40;
-constexpr std::size_t kSearchPositions = 400000;
+// Both searches stop where the solver stops by default, so that every level made is proven again
+// by the solver's own default breadth-first search, in the editor or with levelcheck --shortest.
+const std::size_t kSearchPositions = solver::Options{}.maxPositions;
 
 // Which letter each tile carries: lettering[k] for tile k (tiles count from 1).
 using Lettering = std::string;
@@ -104,7 +106,6 @@ std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficult
         MadeLevel made{Lettered(sketch, *chosen, word), depth};
         solver::Options options;
         options.shortest = true;
-        options.maxPositions = kSearchPositions;
         options.cancel = cancel;
         const solver::Result proof = solver::Solve(made.level, options);
         if (proof.outcome != solver::Result::Outcome::Won ||
