@@ -8,6 +8,7 @@
 #include "game/packmaker/random.h"
 #include "game/packmaker/sketch.h"
 #include "game/solver/solver.h"
+#include "level/tile.h"
 
 namespace packmaker {
 
@@ -18,21 +19,22 @@ constexpr int kBoardsTried = 40;
 // by the solver's own default breadth-first search, in the editor or with levelcheck --shortest.
 const std::size_t kSearchPositions = solver::Options{}.maxPositions;
 
-// Which letter each tile carries: lettering[k] for tile k (tiles count from 1).
+// Which letter of the word each tile carries: lettering[k] for the tile painted as the k-th
+// letter of the alphabet (k from 0).
 using Lettering = std::string;
+
+std::size_t TileNumber(char tile) { return static_cast<std::size_t>(tile - 'a'); }
 
 // The lettering under which the tiles, read in this order, spell the word.
 Lettering LetteringFor(const std::string& tiles, const std::string& word) {
-    Lettering lettering(tiles.size() + 1, '\0');
-    for (std::size_t j = 0; j < tiles.size(); ++j) {
-        lettering[static_cast<unsigned char>(tiles[j])] = word[j];
-    }
+    Lettering lettering(tiles.size(), '\0');
+    for (std::size_t j = 0; j < tiles.size(); ++j) lettering[TileNumber(tiles[j])] = word[j];
     return lettering;
 }
 
-bool Spells(const std::string& tiles, const Lettering& lettering, const std::string& word) {
+bool SpellsUnder(const Lettering& lettering, const std::string& tiles, const std::string& word) {
     for (std::size_t j = 0; j < tiles.size(); ++j) {
-        if (lettering[static_cast<unsigned char>(tiles[j])] != word[j]) return false;
+        if (lettering[TileNumber(tiles[j])] != word[j]) return false;
     }
     return true;
 }
@@ -45,9 +47,9 @@ level::Level Lettered(const level::Level& sketch, const Lettering& lettering,
                       const std::string& word) {
     level::Level lettered = sketch;
     for (std::uint8_t& code : lettered.codes) {
-        if (code >= 'a' && code <= 'z') {
-            code = static_cast<std::uint8_t>(lettering[code - 'a' + 1] - 'A' + 'a');
-        }
+        if (code < 'a' || code > 'z') continue;
+        const char letter = lettering[TileNumber(static_cast<char>(code))];
+        code = static_cast<std::uint8_t>(level::LetterTag(letter - 'A' + 1));
     }
     lettered.word = word;
     return lettered;
@@ -62,7 +64,7 @@ std::vector<Lettering> LetteringsAt(const std::vector<OrderSearch::Order>& order
         if (order.depth != depth) continue;
         const Lettering lettering = LetteringFor(order.tiles, word);
         const bool sooner = std::any_of(orders.begin(), orders.end(), [&](const auto& earlier) {
-            return earlier.depth < depth && Spells(earlier.tiles, lettering, word);
+            return earlier.depth < depth && SpellsUnder(lettering, earlier.tiles, word);
         });
         if (!sooner) found.push_back(lettering);
     }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/rules/word.h"
+
 namespace packmaker {
 
 namespace {
@@ -11,16 +13,6 @@ constexpr solver::Move kMoves[] = {solver::Move::Left, solver::Move::Up, solver:
                                    solver::Move::Down};
 // How often the cancel flag is looked at, in positions expanded.
 constexpr std::uint32_t kCancelEvery = 256;
-
-std::string TilesInReadingOrder(const std::uint8_t* board) {
-    std::string tiles;
-    for (int c = 0; c < level::kCellCount; ++c) {
-        const auto picture = static_cast<rules::Picture>(board[c]);
-        if (rules::IsLetter(picture))
-            tiles.push_back(static_cast<char>(rules::LetterNumber(picture)));
-    }
-    return tiles;
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ bool OrderSearch::NextLayer(std::size_t maxPositions, const std::atomic<bool>* c
 }
 
 void OrderSearch::Note(const std::uint8_t* board, int depth) {
-    std::string tiles = TilesInReadingOrder(board);
+    std::string tiles = rules::BoardWord(board);
     const auto at = std::lower_bound(known_.begin(), known_.end(), tiles);
     if (at != known_.end() && *at == tiles) return;
     known_.insert(at, tiles);

@@ -18,12 +18,12 @@ namespace packmaker {
 
 class OrderSearch {
   public:
-    // The tiles of sketch are numbered by their letters: 'a' is tile 1, 'b' tile 2 and so on.
+    // The tiles of sketch are told apart by their letters: 'a' is the first, 'b' the second...
     explicit OrderSearch(const level::Level& sketch);
 
     // One order the tiles stand in, first reached after depth moves.
     struct Order {
-        std::string tiles;  // tile numbers in reading order, one byte each
+        std::string tiles;  // the tiles' letters in reading order
         int depth = 0;
     };
 

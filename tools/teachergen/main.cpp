@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/packmaker/random.h"
+#include "game/rules/word.h"
 #include "game/solver/play.h"
 #include "game/solver/solver.h"
 #include "level/level.h"
@@ -34,15 +35,6 @@ constexpr const char* kWords[] = {
 constexpr std::size_t kHardMoves = 10;
 constexpr std::size_t kBound = 200000;
 
-std::string Read(const std::uint8_t* board) {
-    std::string letters;
-    for (int c = 0; c < level::kCellCount; ++c) {
-        const auto picture = static_cast<rules::Picture>(board[c]);
-        if (rules::IsLetter(picture))
-            letters.push_back(level::LetterTag(rules::LetterNumber(picture)));
-    }
-    return letters;
-}
 
 level::Level Paint(Random& random) {
     level::Level painted;
@@ -70,7 +62,7 @@ std::string Walk(const level::Level& painted, Random& random) {
     if (!player.SettleStart()) return {};
     std::vector<std::uint8_t> board(player.board(), player.board() + level::kCellCount);
     int man = player.man();
-    const std::string before = Read(board.data());
+    const std::string before = rules::BoardWord(board.data());
     const int keys = random.Between(30, 60);
     for (int k = 0; k < keys; ++k) {
         // A child who sees a boulder about to fall on the man presses another key.
@@ -83,7 +75,7 @@ std::string Walk(const level::Level& painted, Random& random) {
         board.assign(player.board(), player.board() + level::kCellCount);
         man = player.man();
     }
-    const std::string after = Read(board.data());
+    const std::string after = rules::BoardWord(board.data());
     return after == before ? std::string() : after;
 }
 
