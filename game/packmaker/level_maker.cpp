@@ -71,10 +71,6 @@ std::vector<Lettering> LetteringsAt(const std::vector<OrderSearch::Order>& order
     return found;
 }
 
-Lettering Pick(Random& random, const std::vector<Lettering>& choices) {
-    return choices[random.Below(static_cast<int>(choices.size()))];
-}
-
 }  // namespace
 
 std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficulty,
@@ -84,8 +80,9 @@ std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficult
     const int letters = static_cast<int>(word.size());
     for (int tried = 0; tried < kBoardsTried; ++tried) {
         if (cancel != nullptr && cancel->load()) return std::nullopt;
-        const level::Level sketch = Sketch(random, letters, difficulty);
-        OrderSearch search(sketch);
+        const std::optional<level::Level> sketch = Sketch(random, letters, difficulty);
+        if (!sketch) continue;
+        OrderSearch search(*sketch);
         if (!search.Start()) continue;
         std::optional<Lettering> chosen;
         int depth = 0;
@@ -99,13 +96,13 @@ std::optional<MadeLevel> MakeLevel(const std::string& word, Difficulty difficult
                 if (search.depth() < band.fewest) continue;
                 std::vector<Lettering> found = LetteringsAt(search.orders(), search.depth(), word);
                 if (found.empty()) continue;
-                chosen = Pick(random, found);
+                chosen = random.Pick(found);
                 depth = search.depth();
                 if (depth >= aim) break;
             }
         }
         if (!chosen) continue;
-        MadeLevel made{Lettered(sketch, *chosen, word), depth};
+        MadeLevel made{Lettered(*sketch, *chosen, word), depth};
         solver::Options options;
         options.shortest = true;
         options.cancel = cancel;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "level/tile.h"
@@ -16,17 +18,20 @@ using level::kColumns;
 using level::kRows;
 
 constexpr char kSky = level::kEmptyCode;
-constexpr char kGrass = '-';
-constexpr char kBoulder = 'B';
-constexpr char kDiamond = 'D';
-constexpr char kMan = 'M';
+const char kGrass = level::CodeOf(level::Tile::Grass);
+const char kBoulder = level::CodeOf(level::Tile::Boulder);
+const char kDiamond = level::CodeOf(level::Tile::Diamond);
+const char kMan = level::CodeOf(level::Tile::Man);
 
 struct Spot {
     int row;
     int column;
 };
 
-bool IsLetterCode(char code) { return code >= 'a' && code <= 'z'; }
+bool IsLetterCode(char code) {
+    const std::optional<level::Tile> tile = level::TileFromCode(static_cast<std::uint8_t>(code));
+    return tile && level::IsLetter(*tile);
+}
 
 class Canvas {
   public:
@@ -72,13 +77,8 @@ class Canvas {
     std::array<std::uint8_t, level::kCellCount> cells_{};
 };
 
-template <typename T>
-const T& Pick(Random& random, const std::vector<T>& choices) {
-    return choices[random.Below(static_cast<int>(choices.size()))];
-}
-
-// The ground in two to four stretches, each a step up or down from the one before; one may be
-// topped with a row of stones, one may be a pit where letters can gather.
+// The ground in two to four stretches, each a step up or down from the one before or level with
+// it; one may be topped with a row of stones.
 void PaintGround(Canvas& canvas, Random& random) {
     const int stretches = random.Between(2, 4);
     std::vector<int> widths(stretches, 3);
@@ -102,9 +102,9 @@ int GroundRow(const Canvas& canvas, int column) {
 }
 
 // A floating shelf of grass in the sky, clear of everything, wide enough for `letters` letters
-// with a cell to spare on each side; the row the letters stand in and the first column for them,
-// or a row of -1 when none fits.
-Spot PaintLedge(Canvas& canvas, Random& random, int letters) {
+// with a cell to spare on each side; where the first letter stands on it, or nothing when no
+// shelf fits.
+std::optional<Spot> PaintLedge(Canvas& canvas, Random& random, int letters) {
     for (int attempt = 0; attempt < 30; ++attempt) {
         const int width = letters + random.Between(2, 3);
         const int left = random.Below(kColumns - width + 1);
@@ -120,9 +120,9 @@ Spot PaintLedge(Canvas& canvas, Random& random, int letters) {
         }
         if (!clear) continue;
         for (int c = left; c < left + width; ++c) canvas.Set(row, c, kGrass);
-        return {row - 1, left + random.Between(1, width - letters - 1)};
+        return Spot{row - 1, left + random.Between(1, width - letters - 1)};
     }
-    return {-1, 0};
+    return std::nullopt;
 }
 
 // The first column of a run of `length` columns whose ground is flat grass, open at the top and
@@ -138,7 +138,7 @@ int FlatRun(const Canvas& canvas, Random& random, int length) {
         }
         if (flat) starts.push_back(left);
     }
-    return starts.empty() ? -1 : Pick(random, starts);
+    return starts.empty() ? -1 : random.Pick(starts);
 }
 
 class LetterPainter {
@@ -153,20 +153,18 @@ class LetterPainter {
         if (left < 0) return false;
         const int row = GroundRow(canvas_, left) - 1;
         for (int c = left; c < left + letters; ++c) Put(row, c);
-        groups_.push_back({row, left, letters});
         return true;
     }
 
     // Waiting on a ledge, sometimes between boulders that keep it from being pushed off.
     bool OnLedge(int letters, bool guarded) {
-        const Spot spot = PaintLedge(canvas_, random_, letters);
-        if (spot.row < 0) return false;
-        for (int c = spot.column; c < spot.column + letters; ++c) Put(spot.row, c);
+        const std::optional<Spot> spot = PaintLedge(canvas_, random_, letters);
+        if (!spot) return false;
+        for (int c = spot->column; c < spot->column + letters; ++c) Put(spot->row, c);
         if (guarded) {
-            canvas_.Set(spot.row, spot.column - 1, kBoulder);
-            canvas_.Set(spot.row, spot.column + letters, kBoulder);
+            canvas_.Set(spot->row, spot->column - 1, kBoulder);
+            canvas_.Set(spot->row, spot->column + letters, kBoulder);
         }
-        groups_.push_back({spot.row, spot.column, letters});
         return true;
     }
 
@@ -178,23 +176,14 @@ class LetterPainter {
         if (row + 1 >= kRows) return false;
         Put(row, column + 1);
         if (underBoulder) canvas_.Set(row - 1, column + 1, kBoulder);
-        groups_.push_back({row, column + 1, 1});
         return true;
     }
 
     // On whatever stands highest somewhere: for when no place with a purpose is left.
     void Anywhere() {
-        const Spot spot = Pick(random_, canvas_.Spots());
+        const Spot spot = random_.Pick(canvas_.Spots());
         Put(spot.row, spot.column);
-        groups_.push_back({spot.row, spot.column, 1});
     }
-
-    struct Group {
-        int row;
-        int left;
-        int letters;
-    };
-    const std::vector<Group>& groups() const { return groups_; }
 
   private:
     void Put(int row, int column) { canvas_.Set(row, column, level::LetterTag(next_++)); }
@@ -202,7 +191,6 @@ class LetterPainter {
     Canvas& canvas_;
     Random& random_;
     int next_ = 1;
-    std::vector<Group> groups_;
 };
 
 // Most letters in one group on the ground, as a teacher starts the word; the others wait apart
@@ -244,7 +232,7 @@ void PaintDiamond(Canvas& canvas, Random& random) {
         if (end && left != kDiamond && right != kDiamond) ends.push_back(spot);
     }
     if (!ends.empty()) {
-        const Spot spot = Pick(random, ends);
+        const Spot spot = random.Pick(ends);
         canvas.Set(spot.row, spot.column, kDiamond);
     }
 }
@@ -258,14 +246,14 @@ void PaintBlockingBoulder(Canvas& canvas, Random& random) {
         if (besideLetter && canvas.at(spot.row + 1, spot.column) == kGrass) beside.push_back(spot);
     }
     if (!beside.empty()) {
-        const Spot spot = Pick(random, beside);
+        const Spot spot = random.Pick(beside);
         canvas.Set(spot.row, spot.column, kBoulder);
     }
 }
 
 // The man stands on the ground with open sky over his head, near the letters on easy boards and
-// farther off on hard ones.
-void PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
+// farther off on hard ones; false when there is no such place.
+bool PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
     std::vector<Spot> standing;
     for (const Spot& spot : canvas.Spots()) {
         const char below = canvas.at(spot.row + 1, spot.column);
@@ -293,19 +281,21 @@ void PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
         const int distance = nearestLetter(spot);
         if (distance >= kFewest[band] && distance <= kMost[band]) fitting.push_back(spot);
     }
-    const Spot spot = Pick(random, fitting.empty() ? standing : fitting);
+    if (standing.empty()) return false;
+    const Spot spot = random.Pick(fitting.empty() ? standing : fitting);
     canvas.Set(spot.row, spot.column, kMan);
+    return true;
 }
 
 }  // namespace
 
-level::Level Sketch(Random& random, int letters, Difficulty difficulty) {
+std::optional<level::Level> Sketch(Random& random, int letters, Difficulty difficulty) {
     Canvas canvas;
     PaintGround(canvas, random);
     PaintLetters(canvas, random, letters, difficulty);
     if (difficulty != Difficulty::Easy && random.OneIn(2)) PaintBlockingBoulder(canvas, random);
     for (int n = random.Between(1, 2); n > 0; --n) PaintDiamond(canvas, random);
-    PaintMan(canvas, random, difficulty);
+    if (!PaintMan(canvas, random, difficulty)) return std::nullopt;
     return canvas.level();
 }
 
