@@ -33,9 +33,10 @@ int Fail(const QString& message, int status) {
 }
 
 std::optional<packmaker::Difficulty> DifficultyNamed(const QString& name) {
-    if (name == QStringLiteral("easy")) return packmaker::Difficulty::Easy;
-    if (name == QStringLiteral("medium")) return packmaker::Difficulty::Medium;
-    if (name == QStringLiteral("hard")) return packmaker::Difficulty::Hard;
+    const QString lower = name.toLower();
+    if (lower == QStringLiteral("easy")) return packmaker::Difficulty::Easy;
+    if (lower == QStringLiteral("medium")) return packmaker::Difficulty::Medium;
+    if (lower == QStringLiteral("hard")) return packmaker::Difficulty::Hard;
     return std::nullopt;
 }
 
@@ -91,6 +92,7 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
 
     const QString listPath = options.value(kWordsOption);
     const QString folder = options.value(kPackOption);
+    if (folder.isEmpty()) commandLine.Refuse(QStringLiteral("--pack names a folder"));
     QFile list(listPath);
     if (!list.open(QIODevice::ReadOnly)) {
         return Fail(QStringLiteral("读不了单词表“%1”：%2").arg(listPath, list.errorString()),
@@ -101,7 +103,7 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
     if (const auto* refused = std::get_if<packmaker::RefusedWord>(&words)) {
         return Fail(RefusedWordText(*refused), kWordRefused);
     }
-    // Asked now as well as when writing, so that minutes are not spent on a pack with no place.
+    // Asked now as well as when writing, so that no time goes into a pack that has no place.
     if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
         return Fail(PackNotWrittenText(folder, std::make_error_code(std::errc::file_exists)),
                     kFailed);

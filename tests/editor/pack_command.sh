@@ -30,7 +30,7 @@ only() {
 }
 
 printf 'Book, quiz\nZOO jazz\n\n' >words.txt
-run --words words.txt --pack easy --difficulty easy --seed 5
+run --words words.txt --pack easy --difficulty Easy --seed 5
 [[ $status -eq 0 ]] || fail "easy pack: status $status, $err"
 [[ -z $err ]] || fail "easy pack said on stderr: $err"
 [[ $(wc -l <out) -eq 4 ]] || fail "easy pack: not one line per word: $out"
@@ -91,7 +91,8 @@ run --words empty.txt --pack new
 rm empty.txt
 run --words words.txt --pack no/such/place/new
 [[ $status -eq 1 && -n $err ]] || fail "a folder that cannot be made: status $status"
-for args in "--words words.txt" "--pack new" "--words words.txt --pack new --difficulty tough" \
+for args in "--words words.txt" "--pack new" "--words words.txt --pack=" \
+  "--words words.txt --pack new --difficulty tough" \
   "--words words.txt --pack new --seed -3" "--words words.txt --pack new level.bdt"; do
   # shellcheck disable=SC2086
   run $args
