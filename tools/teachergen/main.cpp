@@ -35,7 +35,6 @@ constexpr const char* kWords[] = {
 constexpr std::size_t kHardMoves = 10;
 constexpr std::size_t kBound = 200000;
 
-
 level::Level Paint(Random& random) {
     level::Level painted;
     painted.codes.fill(level::CodeOf(level::Tile::Grass));
