@@ -273,8 +273,8 @@ bool PaintMan(Canvas& canvas, Random& random, Difficulty difficulty) {
         }
         return nearest;
     };
-    static constexpr int kFewest[] = {1, 2, 4};
-    static constexpr int kMost[] = {3, 6, 12};
+    static constexpr int kFewest[] = {1, 2, 3};
+    static constexpr int kMost[] = {3, 5, 7};
     const auto band = static_cast<int>(difficulty);
     std::vector<Spot> fitting;
     for (const Spot& spot : standing) {
