@@ -117,8 +117,6 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
         ShowRunning(false);
         Say(PackFailureText({packmaker::PackFailure::Kind::Cancelled, {}}), false);
     });
-    connect(&runner_, &PackRunner::progressed, this, &WordListDialog::Progressed);
-    connect(&runner_, &PackRunner::finished, this, &WordListDialog::Finished);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -158,7 +156,23 @@ void WordListDialog::Make() {
     progress_->setTextVisible(true);
     Say(QStringLiteral("正在做关卡，每一关都要先试着过一遍……"), false);
     ShowRunning(true);
-    runner_.Start(std::move(words), ChosenDifficulty(), packmaker::kDefaultSeed);
+    const int run = ++run_;
+    // Counted on the worker's thread, shown on the window's; a stopped pack's counts are dropped.
+    const auto progress = [this, run](int made, int total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, made, total] {
+                if (run == run_ && runner_.running()) Progressed(made, total);
+            },
+            Qt::QueuedConnection);
+    };
+    runner_.Start(
+        [words = std::move(words), difficulty = ChosenDifficulty(),
+         progress](const std::atomic<bool>& cancel) -> PackResult {
+            return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, progress,
+                                       &cancel);
+        },
+        [this](const PackResult& result) { Finished(result); });
 }
 
 void WordListDialog::Progressed(int made, int total) {

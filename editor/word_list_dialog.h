@@ -4,8 +4,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
+#include <variant>
+#include <vector>
 
-#include "editor/pack_runner.h"
+#include "common/job_runner.h"
+#include "game/packmaker/pack_maker.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +19,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace editor {
+
+using PackResult = std::variant<std::vector<packmaker::PackLevel>, packmaker::PackFailure>;
 
 class WordListDialog : public QDialog {
     Q_OBJECT
@@ -55,7 +61,9 @@ class WordListDialog : public QDialog {
     QLabel* status_ = nullptr;
     QPushButton* makeButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    PackRunner runner_;
+    common::JobRunner runner_;
+    // Tells the progress of the pack under way from that of one stopped before it.
+    int run_ = 0;
     // Where the pack under way goes once it is made.
     QString pendingFolder_;
     QString writtenPack_;
