@@ -168,11 +168,11 @@ void WordListDialog::Make() {
     };
     runner_.Start(
         [words = std::move(words), difficulty = ChosenDifficulty(),
-         progress](const std::atomic<bool>& cancel) -> PackResult {
+         progress](const std::atomic<bool>& cancel) {
             return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, progress,
                                        &cancel);
         },
-        [this](const PackResult& result) { Finished(result); });
+        [this](const packmaker::PackResult& result) { Finished(result); });
 }
 
 void WordListDialog::Progressed(int made, int total) {
@@ -180,7 +180,7 @@ void WordListDialog::Progressed(int made, int total) {
     progress_->setValue(made);
 }
 
-void WordListDialog::Finished(const PackResult& result) {
+void WordListDialog::Finished(const packmaker::PackResult& result) {
     ShowRunning(false);
     if (const auto* failure = std::get_if<packmaker::PackFailure>(&result)) {
         Say(PackFailureText(*failure), true);

@@ -4,9 +4,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <string>
-#include <variant>
-#include <vector>
 
 #include "common/job_runner.h"
 #include "game/packmaker/pack_maker.h"
@@ -19,8 +16,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace editor {
-
-using PackResult = std::variant<std::vector<packmaker::PackLevel>, packmaker::PackFailure>;
 
 class WordListDialog : public QDialog {
     Q_OBJECT
@@ -42,7 +37,7 @@ class WordListDialog : public QDialog {
   private:
     void Make();
     void Progressed(int made, int total);
-    void Finished(const PackResult& result);
+    void Finished(const packmaker::PackResult& result);
     packmaker::Difficulty ChosenDifficulty() const;
     // The pack's folder for the name typed, or an empty string after saying what is wrong with it.
     QString PackFolder();

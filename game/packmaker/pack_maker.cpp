@@ -44,11 +44,9 @@ std::string FileName(std::size_t place, std::size_t count, const std::string& wo
 
 }  // namespace
 
-std::variant<std::vector<PackLevel>, PackFailure> MakePack(const std::vector<std::string>& words,
-                                                           Difficulty difficulty,
-                                                           std::uint64_t seed,
-                                                           const PackProgress& progress,
-                                                           const std::atomic<bool>* cancel) {
+PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
+                    std::uint64_t seed, const PackProgress& progress,
+                    const std::atomic<bool>* cancel) {
     if (words.empty()) return PackFailure{PackFailure::Kind::NoWords, {}};
     const auto total = static_cast<int>(words.size());
     std::vector<PackLevel> levels;

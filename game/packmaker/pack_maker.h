@@ -33,13 +33,16 @@ struct PackFailure {
 // make the same levels for the same words.
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
+// The pack's levels from the easiest to the hardest, or why there is none.
+using PackResult = std::variant<std::vector<PackLevel>, PackFailure>;
+
 // made levels of total so far; called on the thread that makes the pack.
 using PackProgress = std::function<void(int made, int total)>;
 
 // words: upper-case words as CheckWord gives them; the same word may come twice. The same words,
 // difficulty and seed give the same pack, byte for byte. No two of its boards are alike.
-std::variant<std::vector<PackLevel>, PackFailure> MakePack(
-    const std::vector<std::string>& words, Difficulty difficulty, std::uint64_t seed,
-    const PackProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
+                    std::uint64_t seed, const PackProgress& progress = {},
+                    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace packmaker
