@@ -1,9 +1,8 @@
-// The command line both programs take: one optional level file, --help and --version, and any
-// switches of a program's own.
+// The command line both programs take: one optional level file, --help and --version, and the
+// options one program adds of its own.
 #pragma once
 
 #include <QCommandLineParser>
-#include <QList>
 #include <QString>
 
 class QCoreApplication;
@@ -12,17 +11,15 @@ namespace common {
 
 class CommandLine {
   public:
-    // An option without a value, --name, and what --help says of it.
-    struct Switch {
-        QString name;
-        QString help;
-    };
-
     // name: the application's name as --version prints it; about: the line under the usage;
-    // levelHelp: what the program does with the level file it is given; switches: the program's
-    // own options.
-    CommandLine(const QString& name, const QString& about, const QString& levelHelp,
-                const QList<Switch>& switches = {});
+    // levelHelp: what the program does with the level file it is given.
+    CommandLine(const QString& name, const QString& about, const QString& levelHelp);
+
+    // An option of this program alone; --help lists it with the others.
+    void AddOption(const QCommandLineOption& option);
+    // Whether argv gives the long option `name`, as "--name VALUE" or "--name=VALUE". For choosing,
+    // before any application exists, a way through that needs no display.
+    static bool Gives(int argc, char** argv, const char* name);
 
     // Prints the help or the version and ends the process when argv asks for either. Call it
     // before the QApplication exists: connecting to the display would fail without one, and
@@ -32,8 +29,10 @@ class CommandLine {
     // Qt's own options (-style, -platform ...) have been taken off. Ends the process with a
     // message on a command line it cannot use.
     QString LevelFile(const QCoreApplication& app);
-    // Whether the command line gave the switch; once LevelFile has read it.
-    bool Has(const QString& name) const { return parser_.isSet(name); }
+    // What LevelFile took apart, for the options added.
+    const QCommandLineParser& parser() const { return parser_; }
+    // Prints the message and the help on standard error, then ends the process as a failure.
+    [[noreturn]] void Refuse(const QString& message) const;
 
   private:
     QCommandLineParser parser_;

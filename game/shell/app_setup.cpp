@@ -30,9 +30,12 @@ common::CommandLine GameCommandLine() {
     return common::CommandLine(
         QStringLiteral("Plinkard"),
         QStringLiteral("拼字挖宝 (Plinkard), a word-spelling puzzle game for young children."),
-        QStringLiteral("The level to play, instead of level1.bdt in the program folder."),
-        {{QString::fromLatin1(kFullScreenSwitch),
-          QStringLiteral("Starts full screen, whatever the last run did.")}});
+        QStringLiteral("The level to play, instead of level1.bdt in the program folder."));
+}
+
+void AddGameOptions(common::CommandLine& commandLine) {
+    commandLine.AddOption({QString::fromLatin1(kFullScreenSwitch),
+                           QStringLiteral("Starts full screen, whatever the last run did.")});
 }
 
 void PrepareApplication() {

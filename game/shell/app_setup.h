@@ -10,8 +10,10 @@ namespace shell {
 // The switch that starts the game full screen.
 inline constexpr char kFullScreenSwitch[] = "fullscreen";
 
-// Plinkard [--fullscreen] [LEVEL_FILE], with --help and --version.
+// Plinkard [LEVEL_FILE], with --help and --version.
 common::CommandLine GameCommandLine();
+// And the game's own option, --fullscreen.
+void AddGameOptions(common::CommandLine& commandLine);
 
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges
 // on device pixels, and the menu bar stays in the window.

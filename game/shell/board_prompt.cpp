@@ -26,8 +26,9 @@ QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
     return path;
 }
 
-// A round sign, side window pixels large: a green "go on" arrow, or an orange arrow turning back
-// on itself. Drawn at twice its size, so it stays smooth wherever it is shown.
+// A round sign, side window pixels large: a green "go on" arrow, an orange arrow turning back on
+// itself, or an orange arrow pointing back. Drawn at twice its size, so it stays smooth wherever it
+// is shown.
 QIcon StepIcon(BoardPrompt::Step step, int side) {
     QPixmap pixmap(side * 2, side * 2);
     pixmap.fill(Qt::transparent);
@@ -41,6 +42,9 @@ QIcon StepIcon(BoardPrompt::Step step, int side) {
     painter.setBrush(Qt::white);
     if (next) {
         painter.drawPath(Triangle({15, 10}, {30, 20}, {15, 30}));
+    } else if (step == BoardPrompt::Step::TakeBack) {
+        painter.drawPath(Triangle({9, 20}, {21, 9}, {21, 31}));
+        painter.drawRect(QRectF(20, 16, 11, 8));
     } else {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
@@ -72,9 +76,16 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QPushButton::clicked, this, &BoardPrompt::taken);
 
+    alternative_ = new QPushButton(this);
+    alternative_->setObjectName(QStringLiteral("promptAlternative"));
+    alternative_->setCursor(Qt::PointingHandCursor);
+    alternative_->setFocusPolicy(Qt::NoFocus);
+    connect(alternative_, &QPushButton::clicked, this, &BoardPrompt::alternativeTaken);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(message_);
     layout->addWidget(button_);
+    layout->addWidget(alternative_);
     Restyle();
     hide();
 }
@@ -88,14 +99,15 @@ void BoardPrompt::SetScale(const Scale& scale) {
 }
 
 void BoardPrompt::Restyle() {
-    const auto bold = [this](int pixels) {
+    const auto face = [this](int pixels, bool bold) {
         QFont font = this->font();
         font.setPixelSize(scale_.Map(pixels));
-        font.setBold(true);
+        font.setBold(bold);
         return font;
     };
-    message_->setFont(bold(20));
-    button_->setFont(bold(22));
+    message_->setFont(face(20, true));
+    button_->setFont(face(22, true));
+    alternative_->setFont(face(16, false));
     const int icon = scale_.Map(kIconSize);
     button_->setIconSize(QSize(icon, icon));
     button_->setMinimumHeight(icon + scale_.Map(16));
@@ -113,15 +125,19 @@ void BoardPrompt::Centre() {
     setGeometry(area);
 }
 
-void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
+void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
+                        const QString& alternativeText) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
-    const bool same =
-        step == step_ && message_->text() == message && button_->text() == buttonLabel;
+    const bool same = step == step_ && message_->text() == message &&
+                      button_->text() == buttonLabel && alternative_->text() == alternativeText;
     if (same && (isVisible() || dismissed_)) return;
     dismissed_ = false;
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
+    button_->setEnabled(true);
+    alternative_->setText(alternativeText);
+    alternative_->setVisible(!alternativeText.isEmpty());
     button_->setIcon(StepIcon(step, scale_.Map(kIconSize)));
     Centre();
     show();

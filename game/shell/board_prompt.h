@@ -1,13 +1,14 @@
 // A friendly panel over the board with one line and one big button: the single obvious next
-// step after a right spelling (the next level) or after a crush (try again).
+// step after a right spelling (the next level), after a crush (try again) or when the hint finds
+// no way on (take a move back). A smaller second button may offer another way.
 #pragma once
 
+#include <QPushButton>
 #include <QWidget>
 
 #include "game/shell/scale.h"
 
 class QLabel;
-class QPushButton;
 
 namespace shell {
 
@@ -15,18 +16,22 @@ class BoardPrompt : public QWidget {
     Q_OBJECT
 
   public:
-    enum class Step { NextLevel, TryAgain };
+    enum class Step { NextLevel, TryAgain, TakeBack };
 
     explicit BoardPrompt(QWidget* board);
 
     // Shows the panel for that step, centred over the cells, unless it already shows it or was
-    // put aside while offering just that.
-    void Offer(Step step, const QString& message, const QString& buttonText);
+    // put aside while offering just that. An alternative text adds the second button.
+    void Offer(Step step, const QString& message, const QString& buttonText,
+               const QString& alternativeText = QString());
     // Puts the panel aside: it stays hidden while the same step is offered.
     void Dismiss();
     // Hides the panel: nothing is offered now, and the next offer shows again.
     void Withdraw();
     QPushButton* button() const { return button_; }
+    QPushButton* alternative() const { return alternative_; }
+    // Enables or greys the big button, for a step that cannot be taken just now.
+    void SetStepEnabled(bool enabled) { button_->setEnabled(enabled); }
 
     // Draws the panel, its text and its sign at scale, centred over the cells of the board drawn
     // at that scale.
@@ -34,6 +39,7 @@ class BoardPrompt : public QWidget {
 
   signals:
     void taken();
+    void alternativeTaken();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +52,7 @@ class BoardPrompt : public QWidget {
     Scale scale_;
     QLabel* message_;
     QPushButton* button_;
+    QPushButton* alternative_;
     Step step_ = Step::NextLevel;
     bool dismissed_ = false;
 };

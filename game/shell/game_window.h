@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/job_runner.h"
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
@@ -17,6 +18,7 @@ namespace shell {
 class BoardPrompt;
 class BoardView;
 class Desktop;
+class HintArrow;
 class KeyRouter;
 class Pictures;
 class Scale;
@@ -45,6 +47,8 @@ class GameWindow : public QMainWindow {
     void ChooseLevel();
     void RestartLevel();
     void Undo();
+    // Asks the solver, on a worker thread, for the next move from the game on screen.
+    void ShowHint();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -82,9 +86,12 @@ class GameWindow : public QMainWindow {
     void ShowPrompt();
     void TakePromptStep();
     void UpdateCommands();
+    // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
+    void ShowHintArrow();
+    void HintArrived();
     void ScaleTo(const Scale& scale);
-    // Escape puts the card over the board aside, else leaves full screen, else is a key like any
-    // other.
+    // Escape closes a hint's card or puts another card aside, else leaves full screen, else is a
+    // key like any other.
     void Escape();
     // Keeps the window's size and whether it fills the screen for the next run.
     void RememberWindow();
@@ -100,6 +107,7 @@ class GameWindow : public QMainWindow {
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
+    HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;
@@ -108,6 +116,10 @@ class GameWindow : public QMainWindow {
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;
+    // How long an arrow stays up; the cards stay until the child answers them.
+    QTimer hintShowing_;
+    // Declared after the session, so its threads end before the session they ask goes.
+    common::JobRunner hintSearch_;
 };
 
 }  // namespace shell

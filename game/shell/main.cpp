@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     common::CommandLine commandLine = shell::GameCommandLine();
+    shell::AddGameOptions(commandLine);
     commandLine.AnswerTextRequests(argc, argv);
     shell::PrepareApplication();
     QApplication app(argc, argv);
@@ -25,6 +26,6 @@ int main(int argc, char* argv[]) {
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });
-    window.ShowAsLeft(commandLine.Has(QString::fromLatin1(shell::kFullScreenSwitch)));
+    window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }
