@@ -643,6 +643,8 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QCOMPARE(check->cursor().pixmap().size(), QSize(78, 78));
     QCOMPARE(board->childAt(scaled(onCell)), nullptr);
     QCOMPARE(board->CellAt(scaled(onCell)), 107);
+    // The hint's arrow draws over the whole board at its size.
+    QCOMPARE(Find<QWidget>("hintArrow")->geometry(), board->rect());
 
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       board->mapTo(window_.get(), scaled(onCheck)));
@@ -708,6 +710,12 @@ void TestGameWindow::escapePutsTheCardAsideFirst() {
     QTRY_VERIFY(window_->isFullScreen());
     QTRY_VERIFY(prompt->isVisible());
 
+    // A hint's card closes first and gives the crush's card back.
+    Trigger("mnuHint");
+    QTRY_COMPARE(prompt->button()->text(), QStringLiteral(" 撤销一步"));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QCOMPARE(prompt->button()->text(), QStringLiteral(" 再试一次"));
+    QVERIFY(prompt->isVisible());
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QVERIFY(!prompt->isVisible());
     QVERIFY(window_->isFullScreen());
