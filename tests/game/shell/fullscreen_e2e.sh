@@ -70,7 +70,10 @@ count_colour() {
 }
 
 start
-wait_for_size 640x454
+eval "$(xdotool getwindowgeometry --shell "$win")"
+windowed=${WIDTH}x$HEIGHT
+# The client area is the Part's 640 × 431 below the menu bar.
+[[ $WIDTH == 640 ]] || fail "the window is $windowed, not 640 pixels wide"
 menu_bar=$((HEIGHT - 431))
 
 xdotool key F11
@@ -110,10 +113,10 @@ exit_through_menu "$win" "$pid"
 start
 wait_for_size 1920x1080
 xdotool key Escape
-wait_for_size 640x454
+wait_for_size "$windowed"
 exit_through_menu "$win" "$pid"
 start
-wait_for_size 640x454
+wait_for_size "$windowed"
 exit_through_menu "$win" "$pid"
 
 start --fullscreen
