@@ -2,6 +2,7 @@
 #include "game/session/session.h"
 
 #include <utility>
+#include <variant>
 
 #include "level/level_pack.h"
 
@@ -14,8 +15,12 @@ constexpr std::string_view kAutoSay = "speech/autoSay";
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
-                 Settings* settings)
-    : state_(cues), programFolder_(std::move(programFolder)), voice_(voice), settings_(settings) {}
+                 Settings* settings, ProgressStore* progress)
+    : state_(cues),
+      programFolder_(std::move(programFolder)),
+      voice_(voice),
+      settings_(settings),
+      progress_(progress) {}
 
 std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
     std::vector<LoadOutcome> refused;
@@ -26,13 +31,21 @@ std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::p
     }
     LoadOutcome fallback = Start(programFolder_ / level::kDefaultLevelName);
     if (fallback.kind == LoadOutcome::Kind::Refused) refused.push_back(std::move(fallback));
+    // A level named on purpose is played as it is, with nothing in its way.
+    if (!named) {
+        Pack shipped = ReadPack(Pack::Kind::Shipped, programFolder_,
+                                level::ShippedPack(programFolder_), progress_);
+        if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
+    }
     return refused;
 }
 
 LoadOutcome Session::Start(const std::filesystem::path& level) {
     const rules::GameState::LoadProblem problem = state_.Start(level);
     LookForNext();
-    return Outcome(level, problem);
+    LoadOutcome outcome = Outcome(level, problem);
+    if (outcome.kind == LoadOutcome::Kind::Loaded) Arrived();
+    return outcome;
 }
 
 LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) {
@@ -41,6 +54,7 @@ LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) 
     LoadOutcome outcome = Outcome(*chosen, problem);
     if (outcome.kind == LoadOutcome::Kind::Loaded) {
         LookForNext();
+        Arrived();
         SayOnLoad();
     }
     return outcome;
@@ -50,7 +64,10 @@ LoadOutcome Session::Restart() {
     if (!state_.levelPath()) return {};
     const std::filesystem::path level = *state_.levelPath();
     LoadOutcome outcome = Outcome(level, state_.Restart());
-    if (outcome.kind == LoadOutcome::Kind::Loaded) SayOnLoad();
+    if (outcome.kind == LoadOutcome::Kind::Loaded) {
+        Arrived();
+        SayOnLoad();
+    }
     return outcome;
 }
 
@@ -60,6 +77,41 @@ LoadOutcome Session::Next() {
     return Choose(*next_);
 }
 
+LoadOutcome Session::Continue() {
+    if (!welcome_) return {};
+    const Pack pack = *std::exchange(welcome_, std::nullopt);
+    const std::optional<int> unwon = pack.firstUnwon();
+    if (!unwon) return {};
+    const std::filesystem::path& target = pack.levels[*unwon].path;
+    // Level 1 is already on the board, fresh from start-up.
+    if (state_.levelPath() && level::SameFile(*state_.levelPath(), target)) return {};
+    return Choose(target);
+}
+
+void Session::Dismiss() {
+    welcome_.reset();
+    celebrated_ = true;
+}
+
+void Session::CheckSpelling() {
+    state_.CheckSpelling();
+    celebrated_ = false;
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    if (state_.banner() != rules::Banner::Right || !open) return;
+    // As the file is now: the check has just read its word from it.
+    const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
+    if (const auto* level = std::get_if<level::Level>(&read)) progress_.Record(*open, *level);
+}
+
+Pack Session::PackInPlay() const {
+    if (!state_.levelPath()) return {};
+    return ReadPackOf(*state_.levelPath(), programFolder_, progress_);
+}
+
+LevelMap Session::Map(const std::filesystem::path& userLevels) const {
+    return ReadMap(programFolder_, userLevels, state_.levelPath(), progress_);
+}
+
 void Session::LookForNext() {
     next_.reset();
     if (const auto& open = state_.levelPath()) next_ = level::NextLevel(*open, programFolder_);
@@ -67,8 +119,10 @@ void Session::LookForNext() {
 
 Offer Session::offer() const {
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
-    if (state_.banner() == rules::Banner::Right && next_) return Offer::NextLevel;
-    return Offer::None;
+    if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
+    if (state_.banner() != rules::Banner::Right) return Offer::None;
+    if (next_) return Offer::NextLevel;
+    return state_.hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
 }
 
 void Session::SayWord() {
@@ -85,6 +139,11 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
     return {LoadOutcome::Kind::Loaded, path, {}};
+}
+
+void Session::Arrived() {
+    welcome_.reset();
+    celebrated_ = false;
 }
 
 void Session::SayOnLoad() {

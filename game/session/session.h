@@ -11,6 +11,8 @@
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/session/packs.h"
+#include "game/session/progress.h"
 #include "level/level.h"
 
 namespace session {
@@ -23,12 +25,15 @@ struct LoadOutcome {
     level::ReadProblem problem{};  // why it was refused
 };
 
-// The one step the panel over the board offers.
+// The one card over the board, and the step it offers.
 enum class Offer {
     None,
     PlayAgain,      // the man is crushed: the same level from its start
     ChooseAnother,  // the man is crushed and no level file is open to play again
     NextLevel,      // spelled right, and the pack goes on
+    PackDone,       // spelled right on the last level of its pack: a celebration
+    WelcomeBack,    // a new run after levels were won: go on at the first level not won
+    AllWon,         // a new run after every level of the pack was won: the map
 };
 
 // Reads the level's word out loud; the session decides when.
@@ -49,13 +54,14 @@ class Settings {
 
 class Session {
   public:
-    // The program folder holds level1.bdt and the pack after it. voice and settings may be null:
-    // then nothing is heard and nothing is remembered.
+    // The program folder holds level1.bdt and the pack after it. voice, settings and progress may
+    // be null: then nothing is heard, and choices and wins last for this run only.
     Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
-            Settings* settings = nullptr);
+            Settings* settings = nullptr, ProgressStore* progress = nullptr);
 
     // Start-up: the level named on the command line or, when none is named or it cannot be
     // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
+    // With nothing named, a child who has won levels of the shipped pack is welcomed back.
     std::vector<LoadOutcome> StartUp(const std::optional<std::filesystem::path>& named);
     // Plays exactly this level, with nothing to fall back on.
     LoadOutcome Start(const std::filesystem::path& level);
@@ -65,12 +71,17 @@ class Session {
     LoadOutcome Choose(const std::optional<std::filesystem::path>& chosen);
     LoadOutcome Restart();
     LoadOutcome Next();
+    // The welcome's step: the first level of the shipped pack not won yet.
+    LoadOutcome Continue();
+    // The welcome or the celebration is put aside without its step.
+    void Dismiss();
 
     void KeyPressed(rules::Key key) { state_.KeyPressed(key); }
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
-    void CheckSpelling() { state_.CheckSpelling(); }
+    // A right spelling counts the level as won.
+    void CheckSpelling();
 
     bool canRestart() const { return state_.hasLevelFile(); }
     // The level 下一关 goes to, as last looked for.
@@ -78,6 +89,13 @@ class Session {
     // Looks again: the folder may have gained or lost levels since.
     void LookForNext();
     Offer offer() const;
+
+    // The shipped pack as the welcome found it, while the welcome is offered.
+    const std::optional<Pack>& welcome() const { return welcome_; }
+    // The pack of the level in play, as won so far.
+    Pack PackInPlay() const;
+    // Every pack: the shipped one and those of the user's level folder.
+    LevelMap Map(const std::filesystem::path& userLevels) const;
 
     // The window is on screen: the word of the level in play is read out, if wanted.
     void Shown() { SayOnLoad(); }
@@ -93,6 +111,8 @@ class Session {
   private:
     LoadOutcome Outcome(const std::filesystem::path& path,
                         const rules::GameState::LoadProblem& problem);
+    // A level has come into play.
+    void Arrived();
     void SayOnLoad();
 
     rules::GameState state_;
@@ -100,6 +120,9 @@ class Session {
     WordVoice* voice_;
     Settings* settings_;
     std::optional<std::filesystem::path> next_;
+    Progress progress_;
+    std::optional<Pack> welcome_;
+    bool celebrated_ = false;  // the celebration of this right spelling was put aside
 };
 
 }  // namespace session
