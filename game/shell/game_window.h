@@ -9,6 +9,7 @@
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
+#include "game/shell/progress_file.h"
 #include "game/shell/qt_settings.h"
 
 namespace shell {
@@ -16,21 +17,26 @@ namespace shell {
 class BoardPrompt;
 class BoardView;
 class Desktop;
+class EndCard;
+class Fanfare;
 class KeyRouter;
+class LevelMapView;
 class Pictures;
 class Speech;
 class SpeechOutput;
 class TopBar;
+class WelcomeCard;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
-    // programFolder when levelFile is empty. The level's word is read out through speechOutput;
-    // without one it is not heard.
+    // programFolder when levelFile is empty. The level's word is read out through speechOutput,
+    // and the end of a pack cheered through fanfare; without them neither is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr);
+               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr,
+               Fanfare* fanfare = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return session_->state(); }
@@ -40,6 +46,8 @@ class GameWindow : public QMainWindow {
     void Refresh();
 
     void ChooseLevel();
+    // Opens the map of levels, or closes it when it is open.
+    void OpenMap();
     void RestartLevel();
     void NextLevel();
     void CheckSpelling();
@@ -67,18 +75,25 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The welcome or the celebration is put aside.
+    void DismissCard();
     void UpdateCommands();
 
     QString programFolder_;
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
+    ProgressFile progress_;
     Speech* speech_;
+    Fanfare* fanfare_;
     std::unique_ptr<session::Session> session_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
+    WelcomeCard* welcome_;
+    EndCard* endCard_;
+    LevelMapView* map_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QTimer gravityTimer_;
