@@ -22,7 +22,7 @@ const std::string& LevelPath() {
 
 levelsim::Event EventFor(std::uint8_t byte) {
     using Kind = levelsim::Event::Kind;
-    switch (byte % 12) {
+    switch (byte % 13) {
         case 0: return {Kind::Key, rules::Key::Left, {}};
         case 1: return {Kind::Key, rules::Key::Up, {}};
         case 2: return {Kind::Key, rules::Key::Right, {}};
@@ -34,6 +34,7 @@ levelsim::Event EventFor(std::uint8_t byte) {
         case 8: return {Kind::Check, rules::Key::Other, {}};
         case 9: return {Kind::Choose, rules::Key::Other, LevelPath()};
         case 10: return {Kind::Choose, rules::Key::Other, {}};
+        case 11: return {Kind::Undo, rules::Key::Other, {}};
         default: return {Kind::Choose, rules::Key::Other, "/nonexistent/level.bdt"};
     }
 }

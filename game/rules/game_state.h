@@ -49,6 +49,7 @@ class GameState {
     void GravityTick();
     void LetterTick();
     void CheckSpelling();
+    void HideBanners() { banner_ = Banner::None; }
     // The window is closing: let go of the level file.
     void CloseLevelFile() { levelPath_.reset(); }
 

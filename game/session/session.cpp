@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::string_view kAutoSay = "speech/autoSay";
 
+// A press moved something when the man changed cells or any other cell changed: one that only
+// turned the man, or pressed him against a boulder, is no move.
+bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Snapshot& after) {
+    if (before.manCell != after.manCell) return true;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (c != after.manCell && before.board[c] != after.board[c]) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
@@ -43,9 +53,7 @@ std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::p
 LoadOutcome Session::Start(const std::filesystem::path& level) {
     const rules::GameState::LoadProblem problem = state_.Start(level);
     LookForNext();
-    LoadOutcome outcome = Outcome(level, problem);
-    if (outcome.kind == LoadOutcome::Kind::Loaded) Arrived();
-    return outcome;
+    return Outcome(level, problem);
 }
 
 LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) {
@@ -54,7 +62,6 @@ LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) 
     LoadOutcome outcome = Outcome(*chosen, problem);
     if (outcome.kind == LoadOutcome::Kind::Loaded) {
         LookForNext();
-        Arrived();
         SayOnLoad();
     }
     return outcome;
@@ -64,10 +71,7 @@ LoadOutcome Session::Restart() {
     if (!state_.levelPath()) return {};
     const std::filesystem::path level = *state_.levelPath();
     LoadOutcome outcome = Outcome(level, state_.Restart());
-    if (outcome.kind == LoadOutcome::Kind::Loaded) {
-        Arrived();
-        SayOnLoad();
-    }
+    if (outcome.kind == LoadOutcome::Kind::Loaded) SayOnLoad();
     return outcome;
 }
 
@@ -112,6 +116,19 @@ LevelMap Session::Map(const std::filesystem::path& userLevels) const {
     return ReadMap(programFolder_, userLevels, state_.levelPath(), progress_);
 }
 
+void Session::KeyPressed(rules::Key key) {
+    rules::GameState::Snapshot before = state_.snapshot();
+    state_.KeyPressed(key);
+    if (Moved(before, state_.snapshot())) history_.push_back(std::move(before));
+}
+
+void Session::Undo() {
+    if (history_.empty()) return;
+    state_.Restore(history_.back());
+    history_.pop_back();
+    state_.HideBanners();
+}
+
 void Session::LookForNext() {
     next_.reset();
     if (const auto& open = state_.levelPath()) next_ = level::NextLevel(*open, programFolder_);
@@ -138,12 +155,11 @@ void Session::SetAutoSay(bool on) {
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
-    return {LoadOutcome::Kind::Loaded, path, {}};
-}
-
-void Session::Arrived() {
+    // A level has come into play: the moves, the welcome and the celebration of the one before go.
+    history_.clear();
     welcome_.reset();
     celebrated_ = false;
+    return {LoadOutcome::Kind::Loaded, path, {}};
 }
 
 void Session::SayOnLoad() {

@@ -76,12 +76,18 @@ class Session {
     // The welcome or the celebration is put aside without its step.
     void Dismiss();
 
-    void KeyPressed(rules::Key key) { state_.KeyPressed(key); }
+    // A press that moved the man or a tile can be taken back by Undo.
+    void KeyPressed(rules::Key key);
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
     // A right spelling counts the level as won.
     void CheckSpelling();
+
+    // The game as it was just before the last press that moved the man or a tile, with both
+    // banners hidden and the man alive if that press led to his crush. No cue plays.
+    void Undo();
+    bool canUndo() const { return !history_.empty(); }
 
     bool canRestart() const { return state_.hasLevelFile(); }
     // The level 下一关 goes to, as last looked for.
@@ -109,10 +115,9 @@ class Session {
     const std::filesystem::path& programFolder() const { return programFolder_; }
 
   private:
+    // A level came into play: what was played before it cannot be taken back into it.
     LoadOutcome Outcome(const std::filesystem::path& path,
                         const rules::GameState::LoadProblem& problem);
-    // A level has come into play.
-    void Arrived();
     void SayOnLoad();
 
     rules::GameState state_;
@@ -120,6 +125,8 @@ class Session {
     WordVoice* voice_;
     Settings* settings_;
     std::optional<std::filesystem::path> next_;
+    // The game before each move of the level in play, the latest last.
+    std::vector<rules::GameState::Snapshot> history_;
     Progress progress_;
     std::optional<Pack> welcome_;
     bool celebrated_ = false;  // the celebration of this right spelling was put aside

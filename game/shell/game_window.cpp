@@ -79,6 +79,9 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
+    QList<QKeySequence> commandKeys;
+    for (const QAction* action : findChildren<QAction*>()) commandKeys << action->shortcuts();
+    keys_->SetCommandKeys(commandKeys);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the map or a card is open, its keys are its own.
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
@@ -156,6 +159,8 @@ void GameWindow::BuildMenus() {
     restartAction_ =
         addItem(game, "mnuRestart", QStringLiteral("重新开始(&R)"), &GameWindow::RestartLevel);
     nextAction_ = addItem(game, "mnuNext", QStringLiteral("下一关(&N)"), &GameWindow::NextLevel);
+    undoAction_ = addItem(game, "mnuUndo", QStringLiteral("撤销一步(&U)"), &GameWindow::Undo);
+    undoAction_->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence::Undo});
     // The folder may have gained a level since the last one loaded.
     connect(game, &QMenu::aboutToShow, this, &GameWindow::UpdateCommands);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
@@ -186,6 +191,7 @@ void GameWindow::Refresh() {
     if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
     topBar_->right()->setVisible(state.banner() == rules::Banner::Right);
     topBar_->wrong()->setVisible(state.banner() == rules::Banner::Wrong);
+    undoAction_->setEnabled(session_->canUndo());
     ShowPrompt();
 }
 
@@ -267,6 +273,11 @@ void GameWindow::OpenMap() {
 }
 
 void GameWindow::RestartLevel() { Loaded(session_->Restart()); }
+
+void GameWindow::Undo() {
+    session_->Undo();
+    Refresh();
+}
 
 void GameWindow::NextLevel() { Loaded(session_->Next()); }
 

@@ -49,6 +49,7 @@ class GameWindow : public QMainWindow {
     // Opens the map of levels, or closes it when it is open.
     void OpenMap();
     void RestartLevel();
+    void Undo();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -96,6 +97,7 @@ class GameWindow : public QMainWindow {
     LevelMapView* map_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;

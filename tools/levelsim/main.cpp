@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: levelsim LEVEL_FILE [right|left|up|down|key:N|release|gravity|letters|"
-                     "check|open:PATH|cancel ...]\n";
+                     "check|open:PATH|cancel|undo ...]\n";
         return 2;
     }
     std::vector<levelsim::Event> events;

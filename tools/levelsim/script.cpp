@@ -35,6 +35,7 @@ std::optional<Event> ParseEvent(std::string_view word) {
     if (word == "letters") return Event{Kind::Letters, Key::Other, {}};
     if (word == "check") return Event{Kind::Check, Key::Other, {}};
     if (word == "cancel") return Event{Kind::Choose, Key::Other, {}};
+    if (word == "undo") return Event{Kind::Undo, Key::Other, {}};
     if (word.starts_with("open:")) {
         return Event{Kind::Choose, Key::Other, std::string(word.substr(5))};
     }
@@ -68,6 +69,7 @@ void Apply(session::Session& session, const Event& event) {
             session.Choose(event.path.empty() ? std::nullopt
                                               : std::optional<std::filesystem::path>(event.path));
             break;
+        case Kind::Undo: session.Undo(); break;
     }
 }
 

@@ -12,13 +12,13 @@
 namespace levelsim {
 
 struct Event {
-    enum class Kind { Key, Release, Gravity, Letters, Check, Choose };
+    enum class Kind { Key, Release, Gravity, Letters, Check, Choose, Undo };
     Kind kind;
     rules::Key key = rules::Key::Other;
     std::string path;  // for Choose: what the user picks; empty when the dialog is cancelled
 };
 
-// "right", "key:65", "open:levels/a.bdt", "cancel", ... Nothing for an unknown word.
+// "right", "key:65", "open:levels/a.bdt", "cancel", "undo", ... Nothing for an unknown word.
 std::optional<Event> ParseEvent(std::string_view word);
 
 // Records every cue in the order played, in levelsim's output form.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -185,6 +186,35 @@ TEST_F(SessionTest, TheOfferFollowsTheGame) {
     crushed.isDead = true;
     lost.state().Restore(crushed);
     EXPECT_EQ(lost.offer(), Offer::ChooseAnother);
+}
+
+TEST_F(SessionTest, WhatCanBeTakenBackBelongsToTheLevelInPlay) {
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        bool keeps;
+    } cases[] = {
+        {"a cancelled choice", [this] { game_.Choose(std::nullopt); }, true},
+        {"a refused choice", [this] { game_.Choose(In("none.bdt")); }, true},
+        {"restart", [this] { game_.Restart(); }, false},
+        {"next level", [this] { game_.Next(); }, false},
+        {"a loaded choice", [this] { game_.Choose(First()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game_.StartUp(std::nullopt).empty());
+        EXPECT_FALSE(game_.canUndo());  // nothing to take back at a level's start
+        game_.KeyPressed(rules::Key::Right);
+        ASSERT_TRUE(game_.canUndo());
+        const rules::GameState::Snapshot moved = game_.state().snapshot();
+        c.command();
+        EXPECT_EQ(game_.canUndo(), c.keeps);
+        if (!c.keeps) continue;
+        EXPECT_EQ(game_.state().snapshot(), moved);
+        game_.Undo();
+        EXPECT_EQ(game_.state().manCell(), 26);
+        EXPECT_FALSE(game_.canUndo());
+    }
 }
 
 TEST_F(SessionTest, TheWordIsHeardWhenALevelComesAndWhenAsked) {

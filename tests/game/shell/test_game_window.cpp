@@ -127,6 +127,7 @@ class TestGameWindow : public QObject {
     void aRightSpellingOffersTheNextLevelInOneStep();
     void aCrushOffersToTryAgainInOneStep();
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
+    void backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules();
     void welcomeBackGoesOnWhereTheChildLeftOff_data();
     void welcomeBackGoesOnWhereTheChildLeftOff();
     void noWelcomeForALevelNamedOrBeforeAnyWin();
@@ -254,10 +255,10 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "关卡地图(&M)", "重新开始(&R)", "下一关(&N)",
-                          "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
-                          "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "关卡地图(&M)", "重新开始(&R)",
+                                 "下一关(&N)", "撤销一步(&U)", "审核拼写结果(&C)", "听单词(&S)",
+                                 "自动读单词", "", "编辑关卡(&E)", "", "退出(&X)", "帮助(&H)",
+                                 "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
 }
@@ -884,6 +885,32 @@ void TestGameWindow::fileDialogsListDetailsInChinese() {
     QCOMPARE(column(level, 3),
              QLocale(QLocale::Chinese, QLocale::China)
                  .toString(QFileInfo(level).lastModified(), QLocale::ShortFormat));
+}
+
+void TestGameWindow::backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules() {
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* undo = Find<QAction>("mnuUndo");
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QCOMPARE(window_->state().manCell(), 67);
+    QVERIFY(undo->isEnabled());
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    QTest::keyClick(window_.get(), Qt::Key_Backspace);
+    QCOMPARE(window_->state().manCell(), 66);
+    QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->state().manCell(), 46);
+    QVERIFY(!undo->isEnabled());
+
+    // With nothing to take back the keys still belong to the command: the banner stays.
+    Trigger("mnuCheck");
+    QTest::keyClick(window_.get(), Qt::Key_Backspace);
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
 }
 
 QTEST_MAIN(TestGameWindow)
