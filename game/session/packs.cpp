@@ -106,7 +106,8 @@ LevelMap ReadMap(const std::filesystem::path& programFolder,
         }
     }
     for (int p = 0; !map.next && p < static_cast<int>(map.packs.size()); ++p) {
-        if (const std::optional<int> unwon = map.packs[p].firstUnwon()) map.next = MapSpot{p, *unwon};
+        if (const std::optional<int> unwon = map.packs[p].firstUnwon())
+            map.next = MapSpot{p, *unwon};
     }
     map.start = map.next ? *map.next : playing.value_or(MapSpot{});
     return map;

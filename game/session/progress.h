@@ -46,7 +46,7 @@ class Progress {
   private:
     void Complain(const std::string& what);
 
-    ProgressStore* store_;  // null when there is nowhere to keep wins
+    ProgressStore* store_;                     // null when there is nowhere to keep wins
     std::map<std::string, std::string> wins_;  // fingerprints by path
     bool complained_ = false;
 };

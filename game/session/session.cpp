@@ -136,10 +136,15 @@ void Session::LookForNext() {
 
 Offer Session::offer() const {
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
-    if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
+    if (welcome_ && shown_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
     if (next_) return Offer::NextLevel;
     return state_.hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
+}
+
+void Session::Shown() {
+    shown_ = true;
+    SayOnLoad();
 }
 
 void Session::SayWord() {

@@ -103,8 +103,9 @@ class Session {
     // Every pack: the shipped one and those of the user's level folder.
     LevelMap Map(const std::filesystem::path& userLevels) const;
 
-    // The window is on screen: the word of the level in play is read out, if wanted.
-    void Shown() { SayOnLoad(); }
+    // The window is on screen: the word of the level in play is read out, if wanted, and a
+    // welcome back is offered from now on, so that it never holds up the first frame.
+    void Shown();
     void SayWord();
     bool autoSay() const;
     void SetAutoSay(bool on);
@@ -129,6 +130,7 @@ class Session {
     std::vector<rules::GameState::Snapshot> history_;
     Progress progress_;
     std::optional<Pack> welcome_;
+    bool shown_ = false;
     bool celebrated_ = false;  // the celebration of this right spelling was put aside
 };
 

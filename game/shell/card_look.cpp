@@ -53,16 +53,13 @@ void PaintSymbol(QPainter& painter, Sign sign) {
                 painter.drawRoundedRect(QRectF(corner, QSizeF(9, 8)), 2, 2);
             }
             break;
-        case Sign::First: {
-            QFont font = painter.font();
-            font.setPixelSize(24);
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(QRectF(0, 0, kSignSize, kSignSize), Qt::AlignCenter,
-                             QStringLiteral("1"));
+        case Sign::First:
+            // Drawn, not written: a font this large and bold is slow to open the first time.
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(QPolygonF({QPointF(15, 14), QPointF(21, 10), QPointF(21, 30)}));
+            painter.drawLine(QPointF(15, 30), QPointF(27, 30));
             break;
-        }
         case Sign::Done:
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -14,6 +14,11 @@ namespace shell {
 
 EndCard::EndCard(QWidget* board) : QWidget(board) {
     setObjectName(QStringLiteral("endCard"));
+    hide();
+}
+
+void EndCard::Build() {
+    if (message_ != nullptr) return;
     auto* title = new QLabel(QStringLiteral("太棒了！"), this);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(card::BoldFont(title, 30));
@@ -40,7 +45,6 @@ EndCard::EndCard(QWidget* board) : QWidget(board) {
     layout->addWidget(message_);
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
-    hide();
 }
 
 bool EndCard::Follow(session::Offer offer, const session::Session& game) {
@@ -49,6 +53,7 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
         return false;
     }
     if (isVisible()) return false;
+    Build();
     const session::Pack pack = game.PackInPlay();
     std::vector<bool> won;
     for (const session::PackLevel& level : pack.levels) won.push_back(level.won);

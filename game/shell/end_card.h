@@ -27,6 +27,7 @@ class EndCard : public QWidget {
     // shows, so a child still pressing them does not wander off the finished board.
     bool TakeKey(int key);
 
+    // The buttons and stars exist once the card has shown.
     QPushButton* mapButton() const { return map_; }
     QPushButton* closeButton() const { return close_; }
     const card::StarRow* stars() const { return stars_; }
@@ -39,10 +40,13 @@ class EndCard : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QLabel* message_;
-    card::StarRow* stars_;
-    QPushButton* map_;
-    QPushButton* close_;
+    // Made when the card first shows, as most runs never need it.
+    void Build();
+
+    QLabel* message_ = nullptr;
+    card::StarRow* stars_ = nullptr;
+    QPushButton* map_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 }  // namespace shell

@@ -75,7 +75,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
                                 pictures_->hand()),
             &ClickWatcher::clicked, this, [this] { session_->SayWord(); });
-    connect(this, &GameWindow::firstFrameShown, this, [this] { session_->Shown(); });
+    connect(this, &GameWindow::firstFrameShown, this, [this] {
+        session_->Shown();
+        Refresh();
+    });
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);

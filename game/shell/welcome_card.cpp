@@ -24,6 +24,11 @@ bool IsArrow(int key) {
 WelcomeCard::WelcomeCard(const Pictures& pictures, QWidget* board)
     : QWidget(board), thumbnails_(pictures, kThumbnailCell) {
     setObjectName(QStringLiteral("welcomeCard"));
+    hide();
+}
+
+void WelcomeCard::Build() {
+    if (title_ != nullptr) return;
     title_ = new QLabel(QStringLiteral("欢迎回来！"), this);
     title_->setAlignment(Qt::AlignCenter);
     title_->setFont(card::BoldFont(title_, 26));
@@ -65,7 +70,6 @@ WelcomeCard::WelcomeCard(const Pictures& pictures, QWidget* board)
     layout->addWidget(nextPicture_);
     layout->addWidget(goOn_);
     layout->addLayout(others);
-    hide();
 }
 
 void WelcomeCard::Follow(session::Offer offer, const session::Session& game) {
@@ -78,6 +82,7 @@ void WelcomeCard::Follow(session::Offer offer, const session::Session& game) {
 }
 
 void WelcomeCard::Show(const session::Pack& pack) {
+    Build();
     std::vector<bool> won;
     for (const session::PackLevel& level : pack.levels) won.push_back(level.won);
     stars_->SetStars(won);

@@ -24,6 +24,7 @@ class WelcomeCard : public QWidget {
 
     // Shows the card while the session offers a welcome, and only then.
     void Follow(session::Offer offer, const session::Session& game);
+    // The buttons and stars exist once the card has shown.
     // Enter and Space take the big button's step, Escape stays at level 1; an arrow stays too,
     // and then moves the man as always, so false: the key goes on to the rules.
     bool TakeKey(int key);
@@ -42,17 +43,20 @@ class WelcomeCard : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The card's controls are made when it first shows: most runs never need them, and start-up
+    // is the time a child waits.
+    void Build();
     void Show(const session::Pack& pack);
 
     Thumbnails thumbnails_;
     bool allWon_ = false;
-    QLabel* title_;
-    QLabel* message_;
-    card::StarRow* stars_;
-    QLabel* nextPicture_;
-    QPushButton* goOn_;
-    QPushButton* fromFirst_;
-    QPushButton* map_;
+    QLabel* title_ = nullptr;
+    QLabel* message_ = nullptr;
+    card::StarRow* stars_ = nullptr;
+    QLabel* nextPicture_ = nullptr;
+    QPushButton* goOn_ = nullptr;
+    QPushButton* fromFirst_ = nullptr;
+    QPushButton* map_ = nullptr;
 };
 
 }  // namespace shell

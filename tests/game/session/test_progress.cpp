@@ -52,7 +52,8 @@ class ProgressTest : public testing::Test {
         ASSERT_EQ(game.state().banner(), right ? rules::Banner::Right : rules::Banner::Wrong);
     }
 
-    static constexpr const char* kNames[] = {"level1.bdt", "levels/02-dog.bdt", "levels/03-sun.bdt"};
+    static constexpr const char* kNames[] = {"level1.bdt", "levels/02-dog.bdt",
+                                             "levels/03-sun.bdt"};
     static constexpr const char* kWords[] = {"cat", "dog", "sun"};
     testing_support::TempDir dir_;
     rules::SilentCues silence_;
@@ -73,8 +74,12 @@ TEST_F(ProgressTest, AWinCountsInTheNextRunWhileItsLevelIsUnchanged) {
         {"the first level", {kNames[0]}, {}, -1, Offer::WelcomeBack, 1},
         {"the first two", {kNames[0], kNames[1]}, {2}, -1, Offer::WelcomeBack, 2},
         {"the second: level 1 is first not won", {kNames[1]}, {}, -1, Offer::WelcomeBack, 0},
-        {"won by another spelling of its path", {"levels/../level1.bdt"}, {}, -1,
-         Offer::WelcomeBack, 1},
+        {"won by another spelling of its path",
+         {"levels/../level1.bdt"},
+         {},
+         -1,
+         Offer::WelcomeBack,
+         1},
         {"every level", {kNames[0], kNames[1], kNames[2]}, {}, -1, Offer::AllWon, {}},
         {"the level changed since", {kNames[0]}, {}, 0, Offer::None, {}},
         {"another level changed", {kNames[0], kNames[1]}, {}, 1, Offer::WelcomeBack, 1},
@@ -93,6 +98,9 @@ TEST_F(ProgressTest, AWinCountsInTheNextRunWhileItsLevelIsUnchanged) {
 
         session::Session second(silence_, dir_.path(), nullptr, nullptr, &store_);
         second.StartUp(std::nullopt);
+        // Not before the window is on screen.
+        EXPECT_EQ(second.offer(), Offer::None);
+        second.Shown();
         ASSERT_EQ(second.offer(), c.offer);
         EXPECT_EQ(second.welcome().has_value(), c.offer != Offer::None);
         if (c.goesOnAt) {
@@ -103,6 +111,7 @@ TEST_F(ProgressTest, AWinCountsInTheNextRunWhileItsLevelIsUnchanged) {
         // A level named on the command line is played with nothing in its way.
         session::Session named(silence_, dir_.path(), nullptr, nullptr, &store_);
         named.StartUp(Level(0));
+        named.Shown();
         EXPECT_EQ(named.offer(), Offer::None);
     }
 }
@@ -128,7 +137,8 @@ TEST_F(ProgressTest, AFailingStoreIsReportedOnceAndTheGamePlaysOn) {
         EXPECT_EQ(game.offer(), Offer::NextLevel);
         Play(game, Level(1));
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, std::string("Plinkard: the levels won are not remembered: ") + c.said + "\n");
+        EXPECT_EQ(said,
+                  std::string("Plinkard: the levels won are not remembered: ") + c.said + "\n");
         // What cannot be read is never written over.
         EXPECT_EQ(store_.saves, c.readable ? 2 : 0);
         // This run still knows what was won in it.

@@ -729,7 +729,7 @@ void TestGameWindow::welcomeBackGoesOnWhereTheChildLeftOff() {
     MakeWindow();
     // Start-up as always: level 1 on the board and its timers running, the card over it.
     auto* card = Find<shell::WelcomeCard>("welcomeCard");
-    QVERIFY(card->isVisible());
+    QTRY_VERIFY(card->isVisible());
     QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
     QVERIFY(Find<QLabel>("welcomeMessage")->text().contains(QStringLiteral("第 2 关")));
     QCOMPARE(Stars(card->stars()), QStringLiteral("*.."));
@@ -750,12 +750,16 @@ void TestGameWindow::welcomeBackGoesOnWhereTheChildLeftOff() {
 void TestGameWindow::noWelcomeForALevelNamedOrBeforeAnyWin() {
     MakePack(2);
     MakeWindow();
+    // The welcome would come with the word, once the window is on screen.
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
     QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
     Trigger("mnuNext");
     Trigger("mnuCheck");  // a win, in a game that did not start with one
     QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
     window_.reset();
+    speech_ = {};
     MakeWindow(LevelPath("level1.bdt"));
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
     QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
     QTest::keyClick(window_.get(), Qt::Key_Return);
     QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
@@ -765,7 +769,7 @@ void TestGameWindow::everyLevelWonWelcomesWithTheMap() {
     MakePack(2);
     WinInAFirstRun({"level1.bdt", "levels/02.bdt"});
     MakeWindow();
-    QVERIFY(Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    QTRY_VERIFY(Find<shell::WelcomeCard>("welcomeCard")->isVisible());
     QVERIFY(Find<QLabel>("welcomeMessage")->text().contains(QStringLiteral("全部 2 关")));
     QVERIFY(!Find<QPushButton>("welcomeMap")->isVisible());
     QVERIFY(!Find<QLabel>("welcomeNextPicture")->isVisible());
