@@ -42,11 +42,7 @@ std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::p
     LoadOutcome fallback = Start(programFolder_ / level::kDefaultLevelName);
     if (fallback.kind == LoadOutcome::Kind::Refused) refused.push_back(std::move(fallback));
     // A level named on purpose is played as it is, with nothing in its way.
-    if (!named) {
-        Pack shipped = ReadPack(Pack::Kind::Shipped, programFolder_,
-                                level::ShippedPack(programFolder_), progress_);
-        if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
-    }
+    mayWelcome_ = !named;
     return refused;
 }
 
@@ -136,14 +132,18 @@ void Session::LookForNext() {
 
 Offer Session::offer() const {
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
-    if (welcome_ && shown_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
+    if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
     if (next_) return Offer::NextLevel;
     return state_.hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
 }
 
 void Session::Shown() {
-    shown_ = true;
+    if (std::exchange(mayWelcome_, false)) {
+        Pack shipped = ReadPack(Pack::Kind::Shipped, programFolder_,
+                                level::ShippedPack(programFolder_), progress_);
+        if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
+    }
     SayOnLoad();
 }
 

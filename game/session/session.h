@@ -61,7 +61,8 @@ class Session {
 
     // Start-up: the level named on the command line or, when none is named or it cannot be
     // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
-    // With nothing named, a child who has won levels of the shipped pack is welcomed back.
+    // With nothing named, a child who has won levels of the shipped pack is welcomed back once
+    // the window is on screen.
     std::vector<LoadOutcome> StartUp(const std::optional<std::filesystem::path>& named);
     // Plays exactly this level, with nothing to fall back on.
     LoadOutcome Start(const std::filesystem::path& level);
@@ -103,8 +104,8 @@ class Session {
     // Every pack: the shipped one and those of the user's level folder.
     LevelMap Map(const std::filesystem::path& userLevels) const;
 
-    // The window is on screen: the word of the level in play is read out, if wanted, and a
-    // welcome back is offered from now on, so that it never holds up the first frame.
+    // The window is on screen: the word of the level in play is read out, if wanted, and the
+    // welcome back offered, if due; neither holds up the first frame.
     void Shown();
     void SayWord();
     bool autoSay() const;
@@ -130,7 +131,7 @@ class Session {
     std::vector<rules::GameState::Snapshot> history_;
     Progress progress_;
     std::optional<Pack> welcome_;
-    bool shown_ = false;
+    bool mayWelcome_ = false;  // started with no level named, and not yet on screen
     bool celebrated_ = false;  // the celebration of this right spelling was put aside
 };
 
