@@ -25,11 +25,12 @@ bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Sna
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
-                 Settings* settings, ProgressStore* progress)
+                 Settings* settings, ProgressStore* progress, std::size_t hintPositions)
     : state_(cues),
       programFolder_(std::move(programFolder)),
       voice_(voice),
       settings_(settings),
+      hinter_(hintPositions),
       progress_(progress) {}
 
 std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
@@ -95,6 +96,8 @@ void Session::Dismiss() {
 
 void Session::CheckSpelling() {
     state_.CheckSpelling();
+    // The hint that pointed at the check has been followed.
+    if (hint_ == solver::Hint::Check) hint_.reset();
     celebrated_ = false;
     const std::optional<std::filesystem::path>& open = state_.levelPath();
     if (state_.banner() != rules::Banner::Right || !open) return;
@@ -115,7 +118,9 @@ LevelMap Session::Map(const std::filesystem::path& userLevels) const {
 void Session::KeyPressed(rules::Key key) {
     rules::GameState::Snapshot before = state_.snapshot();
     state_.KeyPressed(key);
-    if (Moved(before, state_.snapshot())) history_.push_back(std::move(before));
+    if (!Moved(before, state_.snapshot())) return;
+    history_.push_back(std::move(before));
+    ForgetHint();
 }
 
 void Session::Undo() {
@@ -123,6 +128,33 @@ void Session::Undo() {
     state_.Restore(history_.back());
     history_.pop_back();
     state_.HideBanners();
+    ForgetHint();
+}
+
+HintQuestion Session::AskHint() {
+    hint_.reset();
+    pendingHint_ = ++lastQuestion_;
+    return {pendingHint_, state_.snapshot(), state_.word()};
+}
+
+void Session::HintFound(const HintQuestion& question, solver::Hint answer) {
+    if (question.id != pendingHint_) return;
+    pendingHint_ = 0;
+    hint_ = answer;
+}
+
+solver::Hint Session::HintNow() {
+    const HintQuestion question = AskHint();
+    const solver::Hint answer = SearchHint(question, nullptr);
+    HintFound(question, answer);
+    return answer;
+}
+
+void Session::PutHintAway() { hint_.reset(); }
+
+void Session::ForgetHint() {
+    pendingHint_ = 0;
+    hint_.reset();
 }
 
 void Session::LookForNext() {
@@ -131,6 +163,8 @@ void Session::LookForNext() {
 }
 
 Offer Session::offer() const {
+    if (hint_ == solver::Hint::None) return Offer::NoWayOn;
+    if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
@@ -164,6 +198,7 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
     history_.clear();
     welcome_.reset();
     celebrated_ = false;
+    ForgetHint();
     return {LoadOutcome::Kind::Loaded, path, {}};
 }
 

@@ -3,6 +3,8 @@
 // the small interfaces below, which the window implements.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "game/rules/game_state.h"
 #include "game/session/packs.h"
 #include "game/session/progress.h"
+#include "game/solver/hint.h"
 #include "level/level.h"
 
 namespace session {
@@ -34,6 +37,15 @@ enum class Offer {
     PackDone,       // spelled right on the last level of its pack: a celebration
     WelcomeBack,    // a new run after levels were won: go on at the first level not won
     AllWon,         // a new run after every level of the pack was won: the map
+    NoWayOn,        // the hint found no win from here: take a move back, or start again
+    HintUndecided,  // the hint's search ran out before it found a win or ruled one out
+};
+
+// One request for a hint: the game as it was when the child asked.
+struct HintQuestion {
+    std::uint64_t id = 0;
+    rules::GameState::Snapshot position;
+    std::string word;
 };
 
 // Reads the level's word out loud; the session decides when.
@@ -55,9 +67,11 @@ class Settings {
 class Session {
   public:
     // The program folder holds level1.bdt and the pack after it. voice, settings and progress may
-    // be null: then nothing is heard, and choices and wins last for this run only.
+    // be null: then nothing is heard, and choices and wins last for this run only. A hint searches
+    // at most hintPositions.
     Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
-            Settings* settings = nullptr, ProgressStore* progress = nullptr);
+            Settings* settings = nullptr, ProgressStore* progress = nullptr,
+            std::size_t hintPositions = solver::kHintPositions);
 
     // Start-up: the level named on the command line or, when none is named or it cannot be
     // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
@@ -90,6 +104,21 @@ class Session {
     void Undo();
     bool canUndo() const { return !history_.empty(); }
 
+    // The hint is asked here and searched wherever the caller likes: SearchHint may run on any
+    // thread while the game goes on. Its answer shows only if the child has not moved since.
+    HintQuestion AskHint();
+    solver::Hint SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
+        return hinter_.Next(question.position, question.word, cancel);
+    }
+    void HintFound(const HintQuestion& question, solver::Hint answer);
+    // Asks, searches and shows at once, for tools without a window.
+    solver::Hint HintNow();
+    // A question is out and its answer still wanted.
+    bool hintPending() const { return pendingHint_ != 0; }
+    // The answer on show, until the child moves or it is put away.
+    const std::optional<solver::Hint>& hint() const { return hint_; }
+    void PutHintAway();
+
     bool canRestart() const { return state_.hasLevelFile(); }
     // The level 下一关 goes to, as last looked for.
     const std::optional<std::filesystem::path>& nextLevel() const { return next_; }
@@ -121,6 +150,8 @@ class Session {
     LoadOutcome Outcome(const std::filesystem::path& path,
                         const rules::GameState::LoadProblem& problem);
     void SayOnLoad();
+    // The game changed under the hint: its answer, and any still coming, no longer fit.
+    void ForgetHint();
 
     rules::GameState state_;
     std::filesystem::path programFolder_;
@@ -129,6 +160,10 @@ class Session {
     std::optional<std::filesystem::path> next_;
     // The game before each move of the level in play, the latest last.
     std::vector<rules::GameState::Snapshot> history_;
+    solver::Hinter hinter_;
+    std::uint64_t lastQuestion_ = 0;
+    std::uint64_t pendingHint_ = 0;
+    std::optional<solver::Hint> hint_;
     Progress progress_;
     std::optional<Pack> welcome_;
     bool mayWelcome_ = false;  // started with no level named, and not yet on screen

@@ -1,14 +1,26 @@
-// The prompt panel: one line and one big button in the cards' common look.
+// The prompt panel: one line, one big button and perhaps a smaller one, in the cards' common look.
 #include "game/shell/board_prompt.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "game/shell/card_look.h"
 
 namespace shell {
+
+namespace {
+
+card::Sign SignOf(BoardPrompt::Step step) {
+    switch (step) {
+        case BoardPrompt::Step::NextLevel: return card::Sign::Go;
+        case BoardPrompt::Step::TryAgain: return card::Sign::Again;
+        case BoardPrompt::Step::TakeBack: return card::Sign::Back;
+    }
+    return card::Sign::Go;
+}
+
+}  // namespace
 
 BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     setObjectName(QStringLiteral("boardPrompt"));
@@ -22,24 +34,38 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     button_ = card::BigButton("promptButton", card::Sign::Go, QString(), 22, this);
     connect(button_, &QPushButton::clicked, this, &BoardPrompt::taken);
 
+    alternative_ = new QPushButton(this);
+    alternative_->setObjectName(QStringLiteral("promptAlternative"));
+    alternative_->setCursor(Qt::PointingHandCursor);
+    alternative_->setFocusPolicy(Qt::NoFocus);
+    QFont alternativeFont = font();
+    alternativeFont.setPixelSize(16);
+    alternative_->setFont(alternativeFont);
+    connect(alternative_, &QPushButton::clicked, this, &BoardPrompt::alternativeTaken);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 18);
     layout->setSpacing(12);
     layout->addWidget(message_);
     layout->addWidget(button_);
+    layout->addWidget(alternative_);
     hide();
 }
 
-void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
+void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
+                        const QString& alternativeText) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
     if (isVisible() && step == step_ && message_->text() == message &&
-        button_->text() == buttonLabel) {
+        button_->text() == buttonLabel && alternative_->text() == alternativeText) {
         return;
     }
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
-    button_->setIcon(card::SignIcon(step == Step::NextLevel ? card::Sign::Go : card::Sign::Again));
+    button_->setEnabled(true);
+    alternative_->setText(alternativeText);
+    alternative_->setVisible(!alternativeText.isEmpty());
+    button_->setIcon(card::SignIcon(SignOf(step)));
     card::CentreOverCells(this);
     show();
     raise();

@@ -27,7 +27,8 @@ QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
 QColor SignColour(Sign sign) {
     switch (sign) {
         case Sign::Go: return QColor(46, 160, 67);
-        case Sign::Again: return QColor(240, 140, 30);
+        case Sign::Again:
+        case Sign::Back: return QColor(240, 140, 30);
         case Sign::Map: return QColor(52, 120, 200);
         case Sign::First: return QColor(150, 90, 200);
         case Sign::Done: return QColor(46, 160, 67);
@@ -46,6 +47,10 @@ void PaintSymbol(QPainter& painter, Sign sign) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);
             painter.drawPath(Triangle({17, 4}, {25, 10}, {17, 16}));
+            break;
+        case Sign::Back:
+            painter.drawPath(Triangle({9, 20}, {21, 9}, {21, 31}));
+            painter.drawRect(QRectF(20, 16, 11, 8));
             break;
         case Sign::Map:
             for (const QPointF corner :

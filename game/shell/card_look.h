@@ -25,6 +25,7 @@ QColor Cream();
 enum class Sign {
     Go,     // a green "go on" arrow
     Again,  // an orange arrow turning back on itself
+    Back,   // an orange arrow pointing back
     Map,    // four little boards
     First,  // the number 1
     Done,   // a tick

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/job_runner.h"
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
@@ -19,6 +20,7 @@ class BoardView;
 class Desktop;
 class EndCard;
 class Fanfare;
+class HintArrow;
 class KeyRouter;
 class LevelMapView;
 class Pictures;
@@ -50,6 +52,8 @@ class GameWindow : public QMainWindow {
     void OpenMap();
     void RestartLevel();
     void Undo();
+    // Asks the solver, on a worker thread, for the next move from the game on screen.
+    void ShowHint();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -79,6 +83,9 @@ class GameWindow : public QMainWindow {
     // The welcome or the celebration is put aside.
     void DismissCard();
     void UpdateCommands();
+    // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
+    void ShowHintArrow();
+    void HintArrived();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -95,12 +102,17 @@ class GameWindow : public QMainWindow {
     WelcomeCard* welcome_;
     EndCard* endCard_;
     LevelMapView* map_;
+    HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;
+    // How long an arrow stays up; the cards stay until the child answers them.
+    QTimer hintShowing_;
+    // Declared after the session, so its threads end before the session they ask goes.
+    common::JobRunner hintSearch_;
 };
 
 }  // namespace shell
