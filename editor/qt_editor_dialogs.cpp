@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/file_details.h"
+
 namespace editor {
 
 namespace {
@@ -16,6 +18,7 @@ QString AskPath(QWidget* window, QFileDialog::AcceptMode mode, QFileDialog::File
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
+    common::ShowFileDetailsInChinese(dialog);
     dialog.setNameFilters({QStringLiteral("关卡文件 (*.BDT)"), QStringLiteral("所有文件 (*)")});
     if (!folder.isEmpty()) dialog.setDirectory(folder);
     // Asked for before the overwrite question, so that question names the file really replaced.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace level {
@@ -16,6 +17,13 @@ bool IsLevelName(const std::filesystem::path& path) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".bdt";
+}
+
+}  // namespace
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
 std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder) {
@@ -31,12 +39,27 @@ std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder)
     return levels;
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+std::vector<std::filesystem::path> ShippedPack(const std::filesystem::path& programFolder) {
+    std::vector<std::filesystem::path> pack;
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
+    if (std::filesystem::is_regular_file(programFolder / kDefaultLevelName, error)) {
+        pack.push_back(programFolder / kDefaultLevelName);
+    }
+    for (std::filesystem::path& level : LevelsIn(programFolder / kPackFolderName)) {
+        pack.push_back(std::move(level));
+    }
+    return pack;
 }
 
-}  // namespace
+std::vector<std::filesystem::path> PackOf(const std::filesystem::path& level,
+                                          const std::filesystem::path& programFolder) {
+    const std::filesystem::path folder = level.has_parent_path() ? level.parent_path() : ".";
+    if (SameFile(level, programFolder / kDefaultLevelName) ||
+        SameFile(folder, programFolder / kPackFolderName)) {
+        return ShippedPack(programFolder);
+    }
+    return LevelsIn(folder);
+}
 
 std::optional<std::filesystem::path> NextLevel(const std::filesystem::path& current,
                                                const std::filesystem::path& programFolder) {

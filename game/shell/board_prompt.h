@@ -45,10 +45,6 @@ class BoardPrompt : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Sizes the text, the sign and the margins for the scale.
-    void Restyle();
-    void Centre();
-
     Scale scale_;
     QLabel* message_;
     QPushButton* button_;

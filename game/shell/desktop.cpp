@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "common/file_details.h"
 #include "common/user_levels.h"
 
 namespace shell {
@@ -22,6 +23,7 @@ QString QtDesktop::AskForLevel(QWidget* parent, const QString& folder) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    common::ShowFileDetailsInChinese(dialog);
     // Teachers' own levels, one click away once the editor has saved some.
     const QString userLevels = common::UserLevelFolder();
     if (QFileInfo(userLevels).isDir()) {

@@ -11,6 +11,7 @@
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
+#include "game/shell/progress_file.h"
 #include "game/shell/qt_settings.h"
 
 namespace shell {
@@ -18,24 +19,29 @@ namespace shell {
 class BoardPrompt;
 class BoardView;
 class Desktop;
+class EndCard;
+class Fanfare;
 class HintArrow;
 class KeyRouter;
+class LevelMapView;
 class Pictures;
 class Scale;
 class Speech;
 class SpeechOutput;
 class Stage;
 class TopBar;
+class WelcomeCard;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
-    // programFolder when levelFile is empty. The level's word is read out through speechOutput;
-    // without one it is not heard.
+    // programFolder when levelFile is empty. The level's word is read out through speechOutput,
+    // and the end of a pack cheered through fanfare; without them neither is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr);
+               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr,
+               Fanfare* fanfare = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return session_->state(); }
@@ -45,6 +51,8 @@ class GameWindow : public QMainWindow {
     void Refresh();
 
     void ChooseLevel();
+    // Opens the map of levels, or closes it when it is open.
+    void OpenMap();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
@@ -85,14 +93,16 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The welcome or the celebration is put aside.
+    void DismissCard();
     void UpdateCommands();
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
     void HintArrived();
     void ScaleTo(const Scale& scale);
-    // Escape closes a hint's card or puts another card aside, else leaves full screen, else is a
-    // key like any other.
-    void Escape();
+    // Escape, once the map and the welcome and end cards have declined it: closes a hint's card or
+    // puts the prompt aside, else leaves full screen; false when it is a key like any other.
+    bool Escape();
     // Keeps the window's size and whether it fills the screen for the next run.
     void RememberWindow();
 
@@ -100,13 +110,18 @@ class GameWindow : public QMainWindow {
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
+    ProgressFile progress_;
     Speech* speech_;
+    Fanfare* fanfare_;
     std::unique_ptr<session::Session> session_;
     Stage* stage_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
+    WelcomeCard* welcome_;
+    EndCard* endCard_;
+    LevelMapView* map_;
     HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
-    shell::GameWindow window(programFolder, cues, desktop, level, &cues);
+    shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
     cues.SetMuted(!window.soundOn());
     QObject::connect(&window, &shell::GameWindow::soundSwitched,
                      [&](bool on) { cues.SetMuted(!on); });

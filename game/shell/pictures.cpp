@@ -66,7 +66,7 @@ QImage Drawing(const QString& file, int times) {
 }
 
 // The picture of file, design pixels large, as the scale shows it.
-QPixmap Ready(const QString& file, QSize design, const Scale& scale) {
+QPixmap AtSize(const QString& file, QSize design, const Scale& scale) {
     const QSize pixels(scale.DevicePixels(design.width()), scale.DevicePixels(design.height()));
     const int times =
         std::clamp(static_cast<int>(std::ceil(scale.deviceFactor() - 1e-9)), 1, kLargestDrawing);
@@ -91,45 +91,41 @@ Pictures::Pictures() {
     }
 }
 
-void Pictures::Use(const Scale& scale) const {
-    if (scale == scale_) return;
-    scale_ = scale;
-    tiles_ = {};
-    background_ = {};
-    topBar_ = {};
-    handReady_ = false;
+Pictures::Ready& Pictures::At(const Scale& scale) const {
+    if (scale == atDefault_.scale) return atDefault_;
+    if (scale != atScale_.scale) atScale_ = Ready{scale, {}, {}, {}, {}};
+    return atScale_;
 }
 
 const QPixmap& Pictures::Of(rules::Picture picture, const Scale& scale) const {
-    Use(scale);
-    QPixmap& tile = tiles_[static_cast<int>(picture)];
+    QPixmap& tile = At(scale).tiles[static_cast<int>(picture)];
     if (tile.isNull() && picture != rules::Picture::Empty) {
-        tile = Ready(FileOf(picture), kTileSize, scale);
+        tile = AtSize(FileOf(picture), kTileSize, scale);
     }
     return tile;
 }
 
 const QPixmap& Pictures::background(const Scale& scale) const {
-    Use(scale);
-    if (background_.isNull())
-        background_ = Ready(QStringLiteral("background.jpg"), kBackgroundSize, scale);
-    return background_;
+    QPixmap& background = At(scale).background;
+    if (background.isNull()) {
+        background = AtSize(QStringLiteral("background.jpg"), kBackgroundSize, scale);
+    }
+    return background;
 }
 
 const QPixmap& Pictures::topBar(const Scale& scale) const {
-    Use(scale);
-    if (topBar_.isNull()) topBar_ = Ready(QStringLiteral("topbar.jpg"), kTopBarSize, scale);
-    return topBar_;
+    QPixmap& topBar = At(scale).topBar;
+    if (topBar.isNull()) topBar = AtSize(QStringLiteral("topbar.jpg"), kTopBarSize, scale);
+    return topBar;
 }
 
 const QCursor& Pictures::hand(const Scale& scale) const {
-    Use(scale);
-    if (!handReady_) {
-        hand_ = QCursor(Ready(QStringLiteral("hand_cursor.png"), kTileSize, scale),
-                        scale.Map(kHandHotSpot.x()), scale.Map(kHandHotSpot.y()));
-        handReady_ = true;
+    std::optional<QCursor>& hand = At(scale).hand;
+    if (!hand) {
+        hand = QCursor(AtSize(QStringLiteral("hand_cursor.png"), kTileSize, scale),
+                       scale.Map(kHandHotSpot.x()), scale.Map(kHandHotSpot.y()));
     }
-    return hand_;
+    return *hand;
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <array>
+#include <optional>
 
 #include "game/rules/picture.h"
 #include "game/shell/scale.h"
@@ -14,8 +15,9 @@ namespace shell {
 
 // Each picture is drawn at 1× to 4×. At a scale, the drawing of exactly that many pixels is shown
 // as it is; between two, the larger drawing is reduced smoothly, and beyond 4× the 4× drawing is
-// enlarged smoothly. A picture is made ready once per scale and kept for as long as the window
-// stays at that scale, so drawing the board never resizes a picture.
+// enlarged smoothly. A picture is made ready once per scale and kept while the window stays at
+// that scale, so drawing the board never resizes a picture; what is ready for the default scale is
+// kept too, as the small pictures of levels start from it.
 class Pictures {
   public:
     Pictures();
@@ -32,15 +34,20 @@ class Pictures {
     const QIcon& icon() const { return icon_; }
 
   private:
-    // Forgets what was made ready for another scale.
-    void Use(const Scale& scale) const;
+    // The pictures made ready for one scale, each when first asked for.
+    struct Ready {
+        Scale scale;
+        std::array<QPixmap, rules::kPictureCount> tiles;
+        QPixmap background;
+        QPixmap topBar;
+        std::optional<QCursor> hand;
+    };
+    // Those for the default scale, or for the scale the window shows now; those made for an
+    // earlier scale are let go.
+    Ready& At(const Scale& scale) const;
 
-    mutable Scale scale_;
-    mutable std::array<QPixmap, rules::kPictureCount> tiles_;
-    mutable QPixmap background_;
-    mutable QPixmap topBar_;
-    mutable QCursor hand_;
-    mutable bool handReady_ = false;
+    mutable Ready atDefault_;
+    mutable Ready atScale_;
     QIcon icon_;
 };
 

@@ -109,9 +109,12 @@ for tries in $(seq 25); do
 done
 exit_through_menu "$win" "$pid"
 
-# The next start fills the screen again; Escape gives the window back, and that is kept too.
+# The next start fills the screen again, with the welcome back for the level won; Escape puts the
+# card aside, then gives the window back, and that is kept too.
 start
 wait_for_size 1920x1080
+xdotool key Escape
+sleep 0.5
 xdotool key Escape
 wait_for_size "$windowed"
 exit_through_menu "$win" "$pid"

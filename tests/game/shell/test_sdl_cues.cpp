@@ -170,6 +170,7 @@ TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
     WriteConstantWav(folder_.filePath("DIAMOND.wav"), 4000, kRate / 10);
     WriteConstantWav(folder_.filePath("AH.wav"), 3000, kRate / 5);
     WriteConstantWav(folder_.filePath("LETTER.wav"), 5000, 4400);
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, 4400);
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
@@ -178,10 +179,11 @@ TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
         player.SetMuted(true);
         EXPECT_FALSE(player.Playing());
         player.PlaySpeech(ConstantSpeech(100, 0.5), kVoiceRate);
-        // Heard, the diamond and the crush would fade the speech out.
+        // Heard, the diamond, the crush and the fanfare would fade the speech out.
         player.PlayCue(Cue::Diamond, CueMode::Async);
         EXPECT_FALSE(player.Playing());
         player.PlayCue(Cue::Crush, CueMode::Sync);
+        player.PlayFanfare();
         EXPECT_TRUE(player.SpeechPlaying());
         ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
         player.SetMuted(false);
@@ -192,8 +194,30 @@ TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
     EXPECT_LT(CountFrames(raw, 1000), kRate / 2);
     EXPECT_EQ(CountFrames(raw, 4000), 0);
     EXPECT_EQ(CountFrames(raw, 3000), 0);
+    EXPECT_EQ(CountFrames(raw, 6000), 0);
     EXPECT_NEAR(CountFramesBetween(raw, 90, 110), kRate / 2, kRate / 100);
     EXPECT_EQ(CountFrames(raw, 5000), 4400);
+}
+
+TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
+    WriteConstantWav(folder_.filePath("stepfor1.wav"), 1000, kRate);  // one second
+    constexpr int kFanfareFrames = 22048;
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, kFanfareFrames);
+    {
+        shell::SdlCuePlayer player;
+        player.Load(folder_.path());
+        player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
+        player.PlayCue(Cue::Step, CueMode::Async);
+        player.PlayFanfare();
+        ASSERT_TRUE(WaitUntilQuiet([&] { return player.Playing(); }));
+        EXPECT_FALSE(player.SpeechPlaying());
+    }
+    const QByteArray raw = Played();
+    // The step, softly under the speech, cut off; the fanfare in full over the fading speech (whose
+    // resampled edges may stray by a frame or two) and to its end, and then alone.
+    EXPECT_LT(CountFramesBetween(raw, 250 + 90, 250 + 110), kRate / 4);
+    EXPECT_NEAR(CountFramesBetween(raw, 6000, 6100), kFanfareFrames, 8);
+    EXPECT_GT(CountFrames(raw, 6000), kRate / 4);
 }
 
 TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
