@@ -79,7 +79,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
-      checks_(checker_ ? std::make_unique<CheckRunner>(*checker_) : nullptr),
+      checks_(checker_ ? std::make_unique<common::JobRunner>() : nullptr),
       editor_(dialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("关卡编辑 - Lumastel V" PLINKARD_VERSION));
@@ -214,7 +214,6 @@ void EditorWindow::BuildCommands() {
             AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"), {452, 27, 86, 18});
         checkButton_->setToolTip(QStringLiteral("看看画面上的这一关能不能过，不用先保存"));
         connect(checkButton_, &QPushButton::clicked, this, &EditorWindow::CheckClicked);
-        connect(checks_.get(), &CheckRunner::finished, this, &EditorWindow::CheckFinished);
     }
     QPushButton* play =
         AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"), {546, 27, 86, 18});
@@ -272,27 +271,38 @@ void EditorWindow::ShowLevel() {
 
 void EditorWindow::LevelChanged() {
     // An answer about a board that is no longer on screen would mislead.
-    if (checks_ && checks_->running()) checks_->Cancel();
+    if (checks_ && checks_->running()) StopCheck();
     ShowLevel();
 }
 
 void EditorWindow::CheckClicked() {
     if (checks_->running()) {
-        checks_->Cancel();
+        StopCheck();
         return;
     }
     editor_.EndStroke();
     showAnswer_ = true;
-    checkButton_->setText(QStringLiteral("停止检查"));
-    checks_->Start(editor_.CurrentLevel());
+    StartCheck(editor_.CurrentLevel());
 }
 
-void EditorWindow::CheckFinished(const CheckAnswer& answer) {
+void EditorWindow::StartCheck(const level::Level& level) {
+    checkButton_->setText(QStringLiteral("停止检查"));
+    LevelChecker& checker = *checker_;
+    checks_->Start(
+        [&checker, level](const std::atomic<bool>& cancel) { return checker.Check(level, cancel); },
+        [this, level](const CheckAnswer& answer) { CheckFinished(level, answer); });
+}
+
+void EditorWindow::CheckFinished(const level::Level& level, const CheckAnswer& answer) {
     checkButton_->setText(QStringLiteral("检查关卡"));
-    const bool show = std::exchange(showAnswer_, false);
-    if (show && answer.outcome != CheckAnswer::Outcome::Cancelled) {
-        dialogs_.ShowCheckAnswer(AnswerText(answer));
-    }
+    lastCheck_.emplace(level, answer);
+    if (std::exchange(showAnswer_, false)) dialogs_.ShowCheckAnswer(AnswerText(answer));
+}
+
+void EditorWindow::StopCheck() {
+    checks_->Cancel();
+    checkButton_->setText(QStringLiteral("检查关卡"));
+    showAnswer_ = false;
 }
 
 bool EditorWindow::Save() {
@@ -306,16 +316,19 @@ bool EditorWindow::ApproveSave(const level::Level& level) {
 }
 
 std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& level) {
-    if (std::optional<CheckAnswer> known = checks_->AnswerFor(level)) return known;
+    const auto known = [&]() -> std::optional<CheckAnswer> {
+        if (lastCheck_ && lastCheck_->first == level) return lastCheck_->second;
+        return std::nullopt;
+    };
+    if (std::optional<CheckAnswer> answer = known()) return answer;
     // A check under way is for this very level, since any change stops it; its answer now goes
     // to the save rather than to a message of its own.
     showAnswer_ = false;
-    if (!checks_->running()) checks_->Start(level);
-    checkButton_->setText(QStringLiteral("停止检查"));
+    if (!checks_->running()) StartCheck(level);
     {
         // Most checks end at once: wait without letting the teacher change anything meanwhile.
         QEventLoop quiet;
-        connect(checks_.get(), &CheckRunner::finished, &quiet, &QEventLoop::quit);
+        connect(checks_.get(), &common::JobRunner::delivered, &quiet, &QEventLoop::quit);
         QTimer::singleShot(kQuietCheckMs, &quiet, &QEventLoop::quit);
         quiet.exec(QEventLoop::ExcludeUserInputEvents);
     }
@@ -325,11 +338,11 @@ std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& 
         progress.setWindowTitle(windowTitle());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
-        connect(checks_.get(), &CheckRunner::finished, &progress, &QProgressDialog::accept);
-        connect(&progress, &QProgressDialog::canceled, checks_.get(), &CheckRunner::Cancel);
+        connect(checks_.get(), &common::JobRunner::delivered, &progress, &QProgressDialog::accept);
+        connect(&progress, &QProgressDialog::canceled, this, &EditorWindow::StopCheck);
         progress.exec();
     }
-    return checks_->AnswerFor(level);
+    return known();
 }
 
 void EditorWindow::TryOut() {
@@ -345,7 +358,7 @@ void EditorWindow::TryOut() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
     editor_.EndStroke();
-    if (checks_) checks_->Cancel();
+    if (checks_) StopCheck();
     if (editor_.isModified()) {
         switch (dialogs_.AskSaveChanges()) {
             case EditorDialogs::UnsavedChoice::Save:

@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
-#include "editor/check_runner.h"
+#include "common/job_runner.h"
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
 #include "editor/level_checker.h"
@@ -66,7 +68,11 @@ class EditorWindow : public QWidget {
     // teacher stopped it.
     std::optional<CheckAnswer> AnswerBeforeSaving(const level::Level& level);
     void CheckClicked();
-    void CheckFinished(const CheckAnswer& answer);
+    // Checks this level on the worker thread, stopping a check under way.
+    void StartCheck(const level::Level& level);
+    void CheckFinished(const level::Level& level, const CheckAnswer& answer);
+    // Stops the check under way: it answers nothing.
+    void StopCheck();
     void LevelChanged();
     void TryOut();
 
@@ -77,7 +83,10 @@ class EditorWindow : public QWidget {
     GameLauncher& launcher_;
     // Without a checker there is no check: no button, and saves are not held up.
     LevelChecker* checker_;
-    std::unique_ptr<CheckRunner> checks_;
+    std::unique_ptr<common::JobRunner> checks_;
+    // The answer of the last check that finished, and the level it was about: an unchanged level
+    // is not checked twice.
+    std::optional<std::pair<level::Level, CheckAnswer>> lastCheck_;
     QPushButton* checkButton_ = nullptr;
     // The running check was asked for with the button, so its answer is shown when it comes.
     bool showAnswer_ = false;
