@@ -32,6 +32,15 @@ Snapshot Loaded(const level::Level& level) {
     return start;
 }
 
+Snapshot Released(const Snapshot& position) {
+    Snapshot released = position;
+    if (released.currentManPicture != Picture::ManStart && !released.isDead) {
+        released.board[released.manCell] = Picture::Normal;
+        released.currentManPicture = Picture::Normal;
+    }
+    return released;
+}
+
 rules::Key KeyOf(Move move) {
     switch (move) {
         case Move::Left: return rules::Key::Left;

@@ -8,6 +8,7 @@
 
 #include "game/rules/game_state.h"
 #include "game/solver/estimate.h"
+#include "game/solver/from_position.h"
 #include "game/solver/play.h"
 #include "game/solver/positions.h"
 
@@ -35,6 +36,10 @@ std::string LowerWord(const std::string& stored) {
 // The reasons that need no search, in the order a teacher would want to hear them.
 std::optional<Result> PlainReason(const Snapshot& start, const std::string& word) {
     Result result;
+    if (start.isDead) {
+        result.outcome = Result::Outcome::CrushedAtStart;
+        return result;
+    }
     if (start.manCell == 0) {
         result.outcome = Result::Outcome::NoMan;
         return result;
@@ -198,10 +203,14 @@ class Search {
 }  // namespace
 
 Result Solve(const level::Level& level, const Options& options) {
-    const Snapshot start = detail::Loaded(level);
-    const std::string word = LowerWord(level.word);
-    if (auto reason = PlainReason(start, word)) return *reason;
-    return Search(start, word, options).Run();
+    return SolveFrom(detail::Loaded(level), level.word, options);
+}
+
+Result SolveFrom(const rules::GameState::Snapshot& position, const std::string& word,
+                 const Options& options) {
+    const std::string lower = LowerWord(word);
+    if (auto reason = PlainReason(position, lower)) return *reason;
+    return Search(detail::Released(position), lower, options).Run();
 }
 
 std::string MoveName(Move move) {
