@@ -77,6 +77,10 @@ TEST(Hints, FollowedMoveByMoveWinEveryShippedLevel) {
     for (const auto& file : Levels(CONTENT_FOLDER)) ExpectHintsWin(file);
 }
 
+TEST(Hints, FollowedMoveByMoveWinEveryOpenSkyLevel) {
+    for (const auto& file : Levels(OPEN_SKY_LEVELS)) ExpectHintsWin(file);
+}
+
 struct AnswerCase {
     const char* name;
     Rows rows;  // '.' is open sky, and so is every cell left out
