@@ -15,8 +15,8 @@ namespace shell {
 
 QString QtDesktop::AskForLevel(QWidget* parent, const QString& folder) {
     // Qt's own dialog matches name patterns regardless of case, so "level1.bdt" shows under
-    // "*.BDT" as it does on the system the levels come from. "*" rather than "*.*": on this
-    // system a name need not have a dot.
+    // "*.BDT" as level files are named either way. "*" rather than "*.*": a name need not have
+    // a dot.
     QFileDialog dialog(parent, QStringLiteral("Choose a Level."), folder,
                        QStringLiteral("文件 (*.BDT);;All files (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -15,8 +15,8 @@ using Snapshot = rules::GameState::Snapshot;
 // Every man shows the picture the game starts with; the last one read is the one keys move.
 Snapshot Loaded(const level::Level& level);
 
-// The position once a key still held has gone up: the man stands, as KeyReleased has him. Before
-// any key he keeps the start picture, which the rules tell apart.
+// The position once a key still held has gone up. Before any key the man keeps the start picture,
+// which the rules tell apart.
 Snapshot Released(const Snapshot& position);
 
 rules::Key KeyOf(Move move);

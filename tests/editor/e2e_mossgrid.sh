@@ -57,7 +57,7 @@ shot() {
     fi
 }
 
-title='关卡编辑 - Lumastel V2.7'
+title="关卡编辑 - Lumastel V$("$work/bin/Mossgrid" --version | cut -d" " -f2)"
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 # A message box over the editor carries the editor's title; it is the window that is not $form.
 message_box() { xdotool search --onlyvisible --name "^$title\$" | grep -v "^$form\$" | head -1 | grep .; }

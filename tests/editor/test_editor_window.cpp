@@ -9,6 +9,7 @@
 #include "editor/editor_window.h"
 #include "editor/game_launcher.h"
 #include "editor/image_box.h"
+#include "plinkard/version.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::CheckAnswer;
@@ -57,7 +58,7 @@ class EditorWindowTest : public QObject {
 
     void isAFixedBrownWindow() {
         QCOMPARE(form_->objectName(), u"Form1"_s);
-        QCOMPARE(form_->windowTitle(), u"关卡编辑 - Lumastel V2.7"_s);
+        QCOMPARE(form_->windowTitle(), u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION);
         QCOMPARE(form_->minimumSize(), QSize(639, 468));
         QCOMPARE(form_->maximumSize(), QSize(639, 468));
         QVERIFY(!(form_->windowFlags() & Qt::WindowMinMaxButtonsHint));

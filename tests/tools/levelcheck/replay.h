@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/settle.h"
 #include "game/solver/solver.h"
 #include "tools/levelsim/script.h"
 
@@ -20,38 +21,31 @@ inline std::vector<std::string> Pit(bool boulderOnTheMan) {
     return {boulderOnTheMan ? "B" : ".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"};
 }
 
-inline void Send(rules::GameState& state, const std::string& word) {
-    levelsim::Apply(state, *levelsim::ParseEvent(word));
+inline void Send(session::Session& session, const std::string& word) {
+    levelsim::Apply(session, *levelsim::ParseEvent(word));
 }
 
-// Letter and gravity ticks at their 100 and 200 ms pace until a whole 200 ms changes nothing.
-inline void Settle(rules::GameState& state) {
-    for (;;) {
-        const auto before = state.snapshot();
-        for (const char* tick : {"letters", "gravity", "letters"}) Send(state, tick);
-        if (state.isDead() || state.snapshot() == before) return;
-    }
-}
-
-// The key, its release, and the board left to settle.
-inline void Play(rules::GameState& state, solver::Move move) {
-    Send(state, solver::MoveName(move));
-    Send(state, "release");
-    Settle(state);
+// The key, its release, then letter and gravity ticks at their 100 and 200 ms pace until a whole
+// 200 ms changes nothing.
+inline void Play(session::Session& session, solver::Move move) {
+    Send(session, solver::MoveName(move));
+    Send(session, "release");
+    rules::Settle(session.state());
 }
 
 // Each move played as a child plays it. Fails on a move that crushes the man.
 inline testing::AssertionResult ReplaysAsWin(const std::filesystem::path& level,
                                              const std::vector<solver::Move>& moves) {
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(level);
-    Settle(state);
+    session::Session session(cues, level.parent_path());
+    session.Start(level);
+    const rules::GameState& state = session.state();
+    rules::Settle(session.state());
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        Play(state, moves[i]);
+        Play(session, moves[i]);
         if (state.isDead()) return testing::AssertionFailure() << "crushed at move " << i + 1;
     }
-    Send(state, "check");
+    Send(session, "check");
     if (state.banner() != rules::Banner::Right) {
         return testing::AssertionFailure() << "no right banner after " << moves.size() << " moves";
     }

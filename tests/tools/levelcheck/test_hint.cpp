@@ -30,13 +30,14 @@ std::vector<std::filesystem::path> Levels(const std::filesystem::path& folder) {
 
 // Asks for a hint, waits for the board to settle and does what it says, until it says to check;
 // succeeds when the check then shows the right banner.
-testing::AssertionResult HintsWin(rules::GameState& state, solver::Hinter& hinter) {
+testing::AssertionResult HintsWin(session::Session& session, solver::Hinter& hinter) {
+    const rules::GameState& state = session.state();
     for (int moves = 0; moves <= kMaxHintedMoves; ++moves) {
         const Hint hint = hinter.Next(state.snapshot(), state.word());
-        solver_test::Settle(state);
+        rules::Settle(session.state());
         switch (hint) {
             case Hint::Check:
-                solver_test::Send(state, "check");
+                solver_test::Send(session, "check");
                 if (state.banner() == rules::Banner::Right) return testing::AssertionSuccess();
                 return testing::AssertionFailure() << "wrong banner after " << moves << " moves";
             case Hint::None:
@@ -44,8 +45,8 @@ testing::AssertionResult HintsWin(rules::GameState& state, solver::Hinter& hinte
                 return testing::AssertionFailure()
                        << "hint " << solver::HintName(hint) << " after " << moves << " moves";
             default:
-                solver_test::Send(state, solver::HintName(hint));
-                solver_test::Send(state, "release");
+                solver_test::Send(session, solver::HintName(hint));
+                solver_test::Send(session, "release");
         }
         if (state.isDead()) return testing::AssertionFailure() << "crushed at move " << moves + 1;
     }
@@ -56,21 +57,21 @@ testing::AssertionResult HintsWin(rules::GameState& state, solver::Hinter& hinte
 void ExpectHintsWin(const std::filesystem::path& file) {
     SCOPED_TRACE(file.filename().string());
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(file);
+    session::Session session(cues, file.parent_path());
+    session.Start(file);
     solver::Hinter fromStart;
-    EXPECT_TRUE(HintsWin(state, fromStart));
+    EXPECT_TRUE(HintsWin(session, fromStart));
 
     const auto read = level::ReadLevel(file);
     ASSERT_TRUE(std::holds_alternative<level::Level>(read));
     const solver::Result win = solver::Solve(std::get<level::Level>(read));
     ASSERT_EQ(win.outcome, solver::Result::Outcome::Won);
-    state.Start(file);
-    solver_test::Settle(state);
+    session.Start(file);
+    rules::Settle(session.state());
     const std::size_t played = std::min<std::size_t>(3, win.moves.size() / 2);
-    for (std::size_t i = 0; i < played; ++i) solver_test::Play(state, win.moves[i]);
+    for (std::size_t i = 0; i < played; ++i) solver_test::Play(session, win.moves[i]);
     solver::Hinter fromWithin;
-    EXPECT_TRUE(HintsWin(state, fromWithin)) << "after " << played << " moves of a win";
+    EXPECT_TRUE(HintsWin(session, fromWithin)) << "after " << played << " moves of a win";
 }
 
 TEST(Hints, FollowedMoveByMoveWinEveryShippedLevel) {
@@ -121,11 +122,12 @@ TEST(Hints, AnswerOnSmallBoards) {
     for (const AnswerCase& c : cases) {
         testing_support::WriteLevel(dir / "level.bdt", c.rows, c.word);
         levelsim::CueLog cues;
-        rules::GameState state(cues);
-        state.Start(dir / "level.bdt");
-        for (const std::string& event : c.events) solver_test::Send(state, event);
+        session::Session session(cues, dir.path());
+        session.Start(dir / "level.bdt");
+        for (const std::string& event : c.events) solver_test::Send(session, event);
         solver::Hinter hinter(c.maxPositions);
-        EXPECT_EQ(hinter.Next(state.snapshot(), state.word()), c.hint) << c.name;
+        EXPECT_EQ(hinter.Next(session.state().snapshot(), session.state().word()), c.hint)
+            << c.name;
     }
 }
 
