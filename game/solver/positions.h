@@ -44,9 +44,9 @@ class Positions {
     static constexpr std::size_t kBlockBoards = 4096;
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
     std::vector<Node> nodes_;
-    std::vector<std::uint32_t> hashes_;
-    // Open addressing with linear probing; a slot holds index + 1, or 0 when free.
-    std::vector<std::uint32_t> slots_;
+    // Open addressing with linear probing; a slot holds the board's hash in its high half and
+    // index + 1 in its low half, or 0 when free. The hash there spares a look at most boards.
+    std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
 };
 

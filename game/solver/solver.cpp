@@ -65,8 +65,12 @@ bool TilesMoved(const std::uint8_t* before, const std::uint8_t* after) {
         const auto picture = static_cast<Picture>(byte);
         return picture == Picture::Boulder || rules::IsLetter(picture);
     };
-    for (std::size_t c = 0; c < kBoardBytes; ++c) {
-        if (before[c] != after[c] && (tile(before[c]) || tile(after[c]))) return true;
+    for (std::size_t i = 0; i < kBoardBytes; i += 8) {
+        // Most of a board is as it was.
+        if (std::memcmp(before + i, after + i, 8) == 0) continue;
+        for (std::size_t c = i; c < i + 8; ++c) {
+            if (before[c] != after[c] && (tile(before[c]) || tile(after[c]))) return true;
+        }
     }
     return false;
 }
