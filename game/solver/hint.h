@@ -26,10 +26,11 @@ enum class Hint {
 // "left", "up", "right", "down", "check", "none", "unknown".
 std::string HintName(Hint hint);
 
-// Positions, not time, so that a hint is the same on every machine. Searching this many takes about
-// half a second on the development machine; every hint on the benchmark levels' starts needs far
-// fewer (bench/hint_bench).
-inline constexpr std::size_t kHintPositions = 300000;
+// Positions, not time, so that a hint is the same on every machine: the check's own budget.
+// Searching this many takes about a third of a second on the development machine; three times as
+// many would settle barely one position in a thousand more that a child can reach
+// (bench/hint_bench).
+inline constexpr std::size_t kHintPositions = Options().maxPositions;
 
 // Remembers the way it last found, so a child who follows the hints keeps on that one way: a fresh
 // search from each step could lead back and forth between two ways. Next may be called from any

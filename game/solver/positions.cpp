@@ -63,9 +63,9 @@ std::vector<std::uint8_t> Positions::MovesTo(std::uint32_t index) const {
     return moves;
 }
 
-Arrangements::Arrangements() : slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
+Arrangements::Arrangements() : slots_(1u << 10), mask_((1u << 10) - 1) {}
 
-bool Arrangements::Add(const std::uint8_t* board, int man) {
+Arrangements::Entry& Arrangements::Find(const std::uint8_t* board, int man) {
     std::uint64_t digest = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(man + 1);
     ForEachLetter(board, [&](int index, rules::Picture letter) {
         digest = (digest ^
@@ -74,24 +74,26 @@ bool Arrangements::Add(const std::uint8_t* board, int man) {
         digest ^= digest >> 32;
     });
     if (digest == 0) digest = 1;
+    // Kept at most half full, so probes stay short; grown before looking, so the entry stays put.
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
     std::size_t slot = digest & mask_;
-    for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
-        if (slots_[slot] == digest) return false;
+    for (; slots_[slot].digest != 0; slot = (slot + 1) & mask_) {
+        if (slots_[slot].digest == digest) return slots_[slot];
     }
-    slots_[slot] = digest;
-    if (++size_ * 2 > slots_.size()) Grow();
-    return true;
+    ++size_;
+    slots_[slot].digest = digest;
+    return slots_[slot];
 }
 
 void Arrangements::Grow() {
-    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (const std::uint64_t digest : old) {
-        if (digest == 0) continue;
-        std::size_t slot = digest & mask_;
-        while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-        slots_[slot] = digest;
+    for (const Entry& entry : old) {
+        if (entry.digest == 0) continue;
+        std::size_t slot = entry.digest & mask_;
+        while (slots_[slot].digest != 0) slot = (slot + 1) & mask_;
+        slots_[slot] = entry;
     }
 }
 
