@@ -2,6 +2,7 @@
 // LevelEditor.
 #include "editor/editor_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
@@ -19,8 +20,10 @@
 #include <utility>
 
 #include "assets/look.h"
+#include "common/user_levels.h"
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
+#include "editor/word_list_dialog.h"
 #include "plinkard/version.h"
 
 namespace editor {
@@ -220,6 +223,18 @@ void EditorWindow::BuildCommands() {
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
 
+    // Until the 文件 menu comes, Ctrl+L and a small button beside 保存关卡 open the word list.
+    auto* wordList = new QAction(QStringLiteral("单词表生成关卡…"), this);
+    wordList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addAction(wordList);
+    connect(wordList, &QAction::triggered, this, &EditorWindow::MakePackFromWords);
+    QPushButton* words =
+        AddButton(QStringLiteral("btnWORDS"), QStringLiteral("词表"), {209, 27, 28, 18});
+    words->setToolTip(QStringLiteral("单词表生成关卡… (Ctrl+L)"));
+    // Off the tab order of the window's own controls: the keyboard has Ctrl+L.
+    words->setFocusPolicy(Qt::NoFocus);
+    connect(words, &QPushButton::clicked, wordList, &QAction::trigger);
+
     auto* undo = new QShortcut(QKeySequence::Undo, this);
     connect(undo, &QShortcut::activated, &editor_, &LevelEditor::Undo);
     for (const QKeySequence& keys :
@@ -354,6 +369,11 @@ void EditorWindow::TryOut() {
                                             "游戏程序应该和关卡编辑程序放在同一个文件夹里。")
                                  .arg(QDir::toNativeSeparators(game)));
     }
+}
+
+void EditorWindow::MakePackFromWords() {
+    WordListDialog dialog(common::UserLevelFolder(), this);
+    dialog.exec();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -75,6 +75,7 @@ class EditorWindow : public QWidget {
     void StopCheck();
     void LevelChanged();
     void TryOut();
+    void MakePackFromWords();
 
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<GameLauncher> ownLauncher_;

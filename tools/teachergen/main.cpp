@@ -17,11 +17,11 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "game/packmaker/random.h"
 #include "game/rules/word.h"
 #include "game/solver/play.h"
 #include "game/solver/solver.h"
@@ -29,6 +29,7 @@
 
 namespace {
 
+using packmaker::Random;
 using solver::Move;
 
 // Words from a first reader; their letters are what the teacher paints, in no particular places.
@@ -74,17 +75,6 @@ constexpr Kind kKnowingTeacher{kLongWords, 3,     10,         true, 40,
 
 constexpr std::size_t kHardMoves = 10;
 constexpr std::size_t kBound = 200000;
-
-class Random {
-  public:
-    explicit Random(std::uint64_t seed) : engine_(seed) {}
-    // Plain modulo keeps the numbers the same on every standard library.
-    int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-    int Between(int low, int high) { return low + Below(high - low + 1); }
-
-  private:
-    std::mt19937_64 engine_;
-};
 
 level::Level Paint(const Kind& kind, Random& random) {
     level::Level painted;
