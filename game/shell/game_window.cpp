@@ -21,7 +21,6 @@
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
-#include "game/shell/window_sounds.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
@@ -33,6 +32,7 @@
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 #include "game/shell/welcome_card.h"
+#include "game/shell/window_sounds.h"
 
 namespace shell {
 
