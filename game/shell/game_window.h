@@ -35,7 +35,7 @@ class GameWindow : public QMainWindow {
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
     // programFolder when levelFile is empty. The level's word is read out through speechOutput,
-    // and the end of a pack cheered and a hint chimed through sounds; without them neither is heard.
+    // the end of a pack is cheered and a hint chimes through sounds; without them none is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
                const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr,
                WindowSounds* sounds = nullptr);
