@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/rules/cues.h"
-#include "game/shell/window_sounds.h"
 #include "game/shell/speech_output.h"
+#include "game/shell/window_sounds.h"
 
 struct Mix_Chunk;
 
@@ -29,7 +29,8 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Window
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 
-    // Opens the audio device and loads every cue file and the window's own sounds from folder; call once.
+    // Opens the audio device and loads every cue file and the window's own sounds from folder; call
+    // once.
     void Load(const QString& folder);
 
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;

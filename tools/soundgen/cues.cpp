@@ -107,8 +107,8 @@ std::vector<double> Bells(double length, std::span<const Bell> notes, Overtones 
             const double tone = std::sin(2 * kPi * note.frequency * t) +
                                 overtones.second * std::sin(2 * kPi * 2.0 * note.frequency * t) +
                                 overtones.third * std::sin(2 * kPi * 3.0 * note.frequency * t);
-            out[n] += note.weight *
-                      Envelope(t, noteLength, note.attack, note.decay, note.release) * tone;
+            out[n] +=
+                note.weight * Envelope(t, noteLength, note.attack, note.decay, note.release) * tone;
         }
     }
     return out;

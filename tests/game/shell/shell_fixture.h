@@ -12,8 +12,8 @@
 
 #include "game/rules/cues.h"
 #include "game/shell/desktop.h"
-#include "game/shell/window_sounds.h"
 #include "game/shell/speech_output.h"
+#include "game/shell/window_sounds.h"
 
 namespace shell_test {
 

@@ -39,8 +39,8 @@
 using rules::Picture;
 using shell_test::FakeDesktop;
 using shell_test::RecordingCues;
-using shell_test::RecordingWindowSounds;
 using shell_test::RecordingSpeech;
+using shell_test::RecordingWindowSounds;
 using Spot = session::MapSpot;
 
 namespace {
