@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/file_names.h"
 #include "plinkard/version.h"
 
 namespace common {
@@ -20,6 +21,7 @@ CommandLine::CommandLine(const QString& name, const QString& about, const QStrin
 }
 
 void CommandLine::AnswerTextRequests(int argc, char** argv) {
+    argv_ = argv;
     bool asked = false;
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         for (const char* request : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
@@ -35,7 +37,14 @@ void CommandLine::AnswerTextRequests(int argc, char** argv) {
 }
 
 QString CommandLine::LevelFile(const QCoreApplication& app) {
-    parser_.process(app);
+    // Read from argv itself: QCoreApplication::arguments() has already turned bytes that are no
+    // UTF-8 into U+FFFD.
+    QStringList arguments;
+    for (char** argument = argv_; argument && *argument; ++argument) {
+        arguments << NameOf(*argument);
+    }
+    if (arguments.isEmpty()) arguments = app.arguments();
+    parser_.process(arguments);
     const QStringList positional = parser_.positionalArguments();
     if (positional.size() > 1) {
         std::fprintf(stderr, "%s: one level file at most\n\n%s",

@@ -10,6 +10,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/file_names.h"
 #include "common/level_problem.h"
 #include "editor/level_folders.h"
 
@@ -20,9 +21,7 @@ namespace {
 constexpr int kLatin1Last = 0xFF;
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-QString Shown(const std::filesystem::path& path) {
-    return Shown(QString::fromStdString(path.string()));
-}
+QString Shown(const std::filesystem::path& path) { return Shown(common::NameOf(path)); }
 
 }  // namespace
 
@@ -70,8 +69,10 @@ QString ReadProblemText(level::ReadProblem problem, const QString& path) {
 QString WithLevelExtension(const QString& path) {
     // A folder is left as named, as Qt's dialog does, so the save reports it rather than writing
     // a hidden ".bdt" inside it.
-    const QFileInfo info(path);
-    if (path.isEmpty() || path.endsWith('/') || info.isDir() || !info.suffix().isEmpty()) {
+    std::error_code error;
+    if (path.isEmpty() || path.endsWith('/') ||
+        std::filesystem::is_directory(common::PathOf(path), error) ||
+        !QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
     return path + QStringLiteral(".bdt");
@@ -160,7 +161,7 @@ bool LevelEditor::OpenLevelFile() {
 }
 
 bool LevelEditor::OpenLevelFile(const QString& path) {
-    const std::filesystem::path filePath = path.toStdString();
+    const std::filesystem::path filePath = common::PathOf(path);
     std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);
     if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
         dialogs_.ShowProblem(ReadProblemText(*problem, path));
@@ -189,14 +190,14 @@ bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& 
     const QString path = WithLevelExtension(
         dialogs_.AskSavePath(SaveFolder(QCoreApplication::applicationDirPath())));
     if (path.isEmpty()) return false;
-    if (level::WriteLevel(path.toStdString(), saved)) {
+    if (level::WriteLevel(common::PathOf(path), saved)) {
         dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
                                             "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
                                             "原来的文件没有改动。请换一个名字或位置再保存。")
                                  .arg(Shown(path)));
         return false;
     }
-    levelPath_ = path.toStdString();
+    levelPath_ = common::PathOf(path);
     MarkSaved();
     return true;
 }
@@ -215,7 +216,7 @@ std::optional<QString> LevelEditor::PlayableFile() {
     const bool created = file.open();
     const QString path = file.fileName();
     file.close();
-    if (!created || level::WriteLevel(path.toStdString(), CurrentLevel())) {
+    if (!created || level::WriteLevel(common::PathOf(path), CurrentLevel())) {
         dialogs_.ShowProblem(QStringLiteral("没法为试玩准备关卡文件：临时文件夹\n%1\n写不进去。"
                                             "请先把关卡保存起来，再试玩。")
                                  .arg(Shown(QDir::tempPath())));

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QStringList>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "common/file_names.h"
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
 #include "editor/level_checker.h"
@@ -99,14 +102,19 @@ class FakeChecker : public editor::LevelChecker {
     std::vector<level::Level> asked_;
 };
 
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Through the bytes of the name, so names that are not UTF-8 work as well.
+inline QByteArray ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
 }
+inline QByteArray ReadBytes(const QString& path) { return ReadBytes(common::PathOf(path)); }
 
+inline bool WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    return bool(file.write(bytes.constData(), bytes.size()).flush());
+}
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteBytes(common::PathOf(path), bytes);
 }
 
 // Record n of a level file's bytes; records are numbered from 1.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/file_names.h"
 #include "common/user_levels.h"
 #include "editor/level_editor.h"
 #include "editor/level_folders.h"
@@ -255,6 +256,28 @@ class LevelEditorTest : public QObject {
         QVERIFY(editor.hasLevelFile());
         QVERIFY(!editor.isModified());
         QCOMPARE(ReadBytes(path), bytes);
+    }
+
+    void aNameThatIsNotUtf8OpensAndSaves() {
+        // The bytes 0xFF 0xFE, as a command line or the recent files hand them over.
+        const std::filesystem::path bytes = common::PathOf(dir_->path()) / "\xFF\xFE.bdt";
+        const QString name = common::NameOf(bytes);
+        QVERIFY(WriteBytes(bytes, LevelBytes(kAllGrass, "FOX")));
+        LevelEditor editor(dialogs_);
+        QVERIFY(editor.OpenLevelFile(name));
+        QCOMPARE(editor.word(), u"FOX"_s);
+        QCOMPARE(*editor.levelPath(), bytes);
+
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(1);
+        dialogs_.saveAnswer = name;
+        QVERIFY(editor.SaveLevelFile());
+        QVERIFY(dialogs_.problems.isEmpty());
+        QCOMPARE(ReadBytes(bytes), LevelBytes(With(kAllGrass, {{1, 'M'}}), "FOX"));
+        // QDir would list the name through Qt's conversion, which loses it.
+        const auto entries = std::filesystem::directory_iterator(bytes.parent_path());
+        QCOMPARE(std::distance(begin(entries), end(entries)), 1);
+        std::filesystem::remove(bytes);
     }
 
     void everyShippedLevelSavesBackUnchanged_data() {
