@@ -75,7 +75,7 @@ QString WithLevelExtension(const QString& path) {
         !QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
-    return path + QStringLiteral(".bdt");
+    return path + QString::fromLatin1(level::kFileExtension);
 }
 
 // The cells one stroke changed, each with what it held before and after.

@@ -4,35 +4,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/level_dialog.h"
+
 namespace editor {
 
-namespace {
-
-// Qt's own dialog matches patterns without regard to case, so "level1.bdt" shows under "*.BDT";
-// a desktop's native dialog may not. The dialog names itself after its mode.
-QString AskPath(QWidget* window, QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
-                const QString& folder) {
-    QFileDialog dialog(window);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(files);
-    dialog.setNameFilters({QStringLiteral("关卡文件 (*.BDT)"), QStringLiteral("所有文件 (*)")});
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
-    // Asked for before the overwrite question, so that question names the file really replaced.
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("bdt"));
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
-}
-
-}  // namespace
-
 QString QtEditorDialogs::AskOpenPath() {
-    // Only a file that is already there can be chosen: opening never creates one.
-    return AskPath(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, QString());
+    return common::AskLevelPath(window_, {.purpose = common::LevelDialog::Purpose::Open,
+                                          .levelFiles = QStringLiteral("关卡文件"),
+                                          .allFiles = QStringLiteral("所有文件")});
 }
 
 QString QtEditorDialogs::AskSavePath(const QString& folder) {
-    return AskPath(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile, folder);
+    return common::AskLevelPath(window_, {.purpose = common::LevelDialog::Purpose::Save,
+                                          .levelFiles = QStringLiteral("关卡文件"),
+                                          .allFiles = QStringLiteral("所有文件"),
+                                          .folder = folder});
 }
 
 void QtEditorDialogs::ShowProblem(const QString& message) {

@@ -1,8 +1,7 @@
 // The editor's dialogs on the desktop: Qt's own file dialog and message boxes.
 #pragma once
 
-#include <QFileDialog>
-#include <QStringList>
+#include <QWidget>
 
 #include "editor/editor_dialogs.h"
 

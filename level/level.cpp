@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -88,6 +90,13 @@ mode_t ModeFor(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool HasLevelExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == kFileExtension;
+}
 
 std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path) {
     std::variant<std::string, ReadProblem> read = ReadBytes(path);

@@ -24,6 +24,10 @@ inline constexpr int kMaxWordLength = 255;
 inline constexpr std::uintmax_t kMinFileSize = kWordLengthRecord;
 inline constexpr std::uintmax_t kMaxFileSize = kWordRecordBase + kMaxWordLength;
 
+// Level files are named with this extension, in any case: "level1.bdt", "FOX.BDT".
+inline constexpr char kFileExtension[] = ".bdt";
+bool HasLevelExtension(const std::filesystem::path& path);
+
 struct Level {
     // codes[c - 1] is the code of cell c, as stored: it may name no tile at all.
     std::array<std::uint8_t, kCellCount> codes{};
