@@ -11,12 +11,13 @@ class QtEditorDialogs : public EditorDialogs {
   public:
     explicit QtEditorDialogs(QWidget* window) : window_(window) {}
 
-    QString AskOpenPath() override;
-    QString AskSavePath(const QString& folder) override;
+    QString AskOpenPath(const QString& folder) override;
+    QString AskSavePath(const QString& folder, const QString& name) override;
     void ShowProblem(const QString& message) override;
-    UnsavedChoice AskSaveChanges() override;
+    UnsavedChoice AskSaveChanges(Leaving leaving) override;
     bool AskSaveAnyway(const QString& why) override;
     void ShowCheckAnswer(const QString& message) override;
+    bool AskRecover(const QString& what) override;
 
   private:
     QWidget* window_;
