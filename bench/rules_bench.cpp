@@ -57,10 +57,11 @@ void BM_RestoreOnly(benchmark::State& bench) {
 }
 BENCHMARK(BM_RestoreOnly);
 
+// Reading the file and filling the board, as a restart does.
 void BM_LoadLevel(benchmark::State& bench) {
     BusyGame game;
     for (auto _ : bench) {
-        game.state.LoadLevel();
+        game.state.Restart();
         benchmark::DoNotOptimize(game.state.manCell());
     }
 }

@@ -1,10 +1,20 @@
-// The names of the sound cue files that ship beside the game, one per cue, in rules::Cue order.
+// The sound cue files that ship beside the game, one per cue.
 #pragma once
+
+#include "game/rules/cues.h"
 
 namespace content {
 
-// Step, boulder, diamond, crush, letter.
-inline constexpr const char* kCueFiles[] = {"stepfor1.wav", "BOULDER.wav", "DIAMOND.wav", "AH.wav",
-                                            "LETTER.wav"};
+// A switch without a default, so a new cue without a file does not compile with our warnings.
+constexpr const char* CueFileName(rules::Cue cue) {
+    switch (cue) {
+        case rules::Cue::Step: return "stepfor1.wav";
+        case rules::Cue::Boulder: return "BOULDER.wav";
+        case rules::Cue::Diamond: return "DIAMOND.wav";
+        case rules::Cue::Crush: return "AH.wav";
+        case rules::Cue::Letter: return "LETTER.wav";
+    }
+    return "";
+}
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,7 +22,7 @@ const std::string& LevelPath() {
 
 levelsim::Event EventFor(std::uint8_t byte) {
     using Kind = levelsim::Event::Kind;
-    switch (byte % 12) {
+    switch (byte % 13) {
         case 0: return {Kind::Key, rules::Key::Left, {}};
         case 1: return {Kind::Key, rules::Key::Up, {}};
         case 2: return {Kind::Key, rules::Key::Right, {}};
@@ -33,6 +34,7 @@ levelsim::Event EventFor(std::uint8_t byte) {
         case 8: return {Kind::Check, rules::Key::Other, {}};
         case 9: return {Kind::Choose, rules::Key::Other, LevelPath()};
         case 10: return {Kind::Choose, rules::Key::Other, {}};
+        case 11: return {Kind::Undo, rules::Key::Other, {}};
         default: return {Kind::Choose, rules::Key::Other, "/nonexistent/level.bdt"};
     }
 }
@@ -48,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    static_cast<std::streamsize>(levelSize));
     }
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(LevelPath());
+    session::Session session(cues, std::filesystem::path(LevelPath()).parent_path());
+    session.Start(LevelPath());
+    const rules::GameState& state = session.state();
     for (std::size_t i = 1 + levelSize; i < size; ++i) {
-        levelsim::Apply(state, EventFor(data[i]));
+        levelsim::Apply(session, EventFor(data[i]));
         if (state.manCell() < 0 || state.manCell() > 240) std::abort();
         for (int slot = 0; slot <= 240; ++slot) {
             if (static_cast<int>(state.picture(slot)) >= rules::kPictureCount) std::abort();

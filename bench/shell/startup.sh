@@ -53,7 +53,7 @@ for _ in $(seq "$runs"); do
   read -r pid ms < <(start "minimal window" "$work/minimal_window" "本次目标单词：CAT")
   finish "$pid"
   echo "$ms" >>"$work/label.ms"
-  read -r pid ms < <(start "Zorvik Lumastel V2.7" "$plinkard" 2>/dev/null)
+  read -r pid ms < <(start "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" "$plinkard" 2>/dev/null)
   finish "$pid"
   echo "$ms" >>"$work/plinkard.ms"
 done
@@ -73,7 +73,7 @@ idle() {
   finish "$pid"
 }
 read -r minimal_rss minimal_cpu < <(idle "minimal window" "$work/minimal_window")
-read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V2.7" "$plinkard")
+read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" "$plinkard")
 
 ratio=$(awk -v a="$plinkard_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')
 extra_mb=$(awk -v a="$plinkard_rss" -v b="$minimal_rss" 'BEGIN {printf "%.1f", (a - b) / 1024}')

@@ -8,7 +8,7 @@
 namespace rules {
 
 // '.' Empty, '-' grass, 'B' boulder, 'D' diamond, 'P' letter place, 'a'..'z' letters,
-// 'M' imgMan's starting picture, 'N' standing, '>' '<' walking, ')' '(' pushing.
+// 'M' the man's picture before any key, 'N' standing, '>' '<' walking, ')' '(' pushing.
 char PictureChar(Picture picture);
 
 // Twelve lines of twenty characters, each ended by a newline.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <variant>
 
+#include "game/rules/word.h"
+
 namespace rules {
 
 using level::InFirstColumn;
@@ -22,20 +24,12 @@ Picture PictureOf(level::Tile tile, Picture manPicture) {
     }
 }
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 }  // namespace
 
 GameState::GameState(CuePlayer& cues) : cues_(cues) {}
 
 GameState::LoadProblem GameState::Start(const std::filesystem::path& levelPath) {
-    levelPath_ = levelPath;
-    return LoadLevel();
+    return Open(levelPath);
 }
 
 void GameState::Restore(const Snapshot& snapshot) {
@@ -45,23 +39,22 @@ void GameState::Restore(const Snapshot& snapshot) {
     currentManPicture_ = snapshot.currentManPicture;
 }
 
-GameState::LoadProblem GameState::LoadLevel() {
+GameState::LoadProblem GameState::Open(const std::filesystem::path& path) {
+    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) return *problem;
+    levelPath_ = path;
+    LoadLevel(std::get<level::Level>(read));
+    return std::nullopt;
+}
+
+void GameState::LoadLevel(const level::Level& level) {
     banner_ = Banner::None;
-    loadedWord_.clear();
-    if (!levelPath_) return std::nullopt;
-    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*levelPath_);
-    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
-        // A file that cannot be a level counts as one that would not open.
-        levelPath_.reset();
-        return *problem;
-    }
-    const level::Level& loaded = std::get<level::Level>(read);
     // The level replaces the whole board, so a man of the level before is gone with it.
     manCell_ = 0;
     for (int c = 1; c <= level::kCellCount; ++c) {
         // Our levels store open sky as blanks: a code of no tile is an Empty cell, never a
         // leftover of the level before.
-        const std::optional<level::Tile> tile = level::TileFromCode(loaded.code(c));
+        const std::optional<level::Tile> tile = level::TileFromCode(level.code(c));
         if (!tile) {
             board_[c] = Picture::Empty;
             continue;
@@ -69,23 +62,26 @@ GameState::LoadProblem GameState::LoadLevel() {
         board_[c] = PictureOf(*tile, currentManPicture_);
         if (*tile == level::Tile::Man) manCell_ = c;
     }
-    loadedWord_ = loaded.word;
-    return std::nullopt;
+    loadedWord_ = level.word;
 }
 
 GameState::LoadProblem GameState::ChooseLevel(const std::optional<std::filesystem::path>& chosen) {
     isDead_ = false;
-    levelPath_.reset();
     if (!chosen) return std::nullopt;
-    levelPath_ = *chosen;
-    return LoadLevel();
+    return Open(*chosen);
 }
 
 GameState::LoadProblem GameState::Restart() {
     if (!levelPath_) return std::nullopt;
-    isDead_ = false;
-    return LoadLevel();
+    const LoadProblem problem = Open(*levelPath_);
+    // A crushed man stays crushed when there is no fresh board to put him on.
+    if (!problem) isDead_ = false;
+    return problem;
 }
+
+std::string GameState::targetWord() const { return TargetWord(loadedWord_); }
+
+std::string GameState::boardWord() const { return BoardWord(board_.data() + 1); }
 
 void GameState::KeyPressed(Key key) {
     if (isDead_) return;
@@ -203,10 +199,6 @@ void GameState::LetterTick() {
 }
 
 void GameState::CheckSpelling() {
-    std::string boardWord;
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        if (IsLetter(board_[c])) boardWord.push_back(level::LetterTag(LetterNumber(board_[c])));
-    }
     // Read again at every check, so a save over the open level changes the word asked for. A file
     // that has since become unreadable leaves the word on show.
     std::string stored = loadedWord_;
@@ -214,8 +206,7 @@ void GameState::CheckSpelling() {
         std::variant<std::string, level::ReadProblem> read = level::ReadWord(*levelPath_);
         if (auto* word = std::get_if<std::string>(&read)) stored = std::move(*word);
     }
-    const std::string target = AsciiLower(stored);
-    if (boardWord != target) {
+    if (!Spells(board_.data() + 1, TargetWord(stored))) {
         banner_ = Banner::Wrong;
         return;
     }

@@ -32,14 +32,16 @@ class GameState {
     // Start-up: opens the level read-only and loads it. A level that cannot be read leaves no
     // level open and the board as it was.
     LoadProblem Start(const std::filesystem::path& levelPath);
-    // Fills the board and the word from the open level; with none open, only hides the banners
-    // and empties the word.
-    LoadProblem LoadLevel();
+    // Fills the board and the word from a level value and hides the banners; the open file, if
+    // any, stays open.
+    void LoadLevel(const level::Level& level);
     // The window has asked the user for a level: the path chosen, or nothing when the dialog was
-    // cancelled. Either way the man is alive again and the level before is let go.
+    // cancelled. Either way the man is alive again. Only a file that reads as a level replaces
+    // the level in play: after a cancel or a refused file the same level, file, word and banners
+    // go on.
     LoadProblem ChooseLevel(const std::optional<std::filesystem::path>& chosen);
     // Plays the open level again from its file: the man alive, the banners hidden. Does nothing
-    // when no level is open.
+    // when no level is open, and keeps the level in play when its file no longer reads.
     LoadProblem Restart();
     void KeyPressed(Key key);
     // Any key going up stands the man up.
@@ -47,6 +49,7 @@ class GameState {
     void GravityTick();
     void LetterTick();
     void CheckSpelling();
+    void HideBanners() { banner_ = Banner::None; }
     // The window is closing: let go of the level file.
     void CloseLevelFile() { levelPath_.reset(); }
 
@@ -56,6 +59,10 @@ class GameState {
     Picture currentManPicture() const { return currentManPicture_; }
     // The word of the level on show, as its file stores it (one byte per letter).
     const std::string& word() const { return loadedWord_; }
+    // The word on show as the check compares it with the board.
+    std::string targetWord() const;
+    // What the board's letters spell now, read row by row.
+    std::string boardWord() const;
     Banner banner() const { return banner_; }
     bool hasLevelFile() const { return levelPath_.has_value(); }
     // The level open now; the check reads its word again from here.
@@ -77,6 +84,9 @@ class GameState {
     void SetManCell(int cell) { manCell_ = cell; }
 
   private:
+    // Reads the file whole and, only when it is a level, makes it the open level and loads it.
+    LoadProblem Open(const std::filesystem::path& path);
+
     bool Holds(int cell, Picture picture) const { return board_[cell] == picture; }
     bool HoldsMan(int cell) const { return board_[cell] == currentManPicture_; }
     bool IsEmpty(int cell) const { return board_[cell] == Picture::Empty; }

@@ -7,7 +7,7 @@
 
 namespace rules {
 
-// ManStart is the picture imgMan holds before any key: it looks like Normal, yet is
+// ManStart is the man's picture before any key: it looks like Normal, yet is
 // another picture, so a cell showing it stops being the man once the man picture changes.
 enum class Picture : std::uint8_t {
     Empty,

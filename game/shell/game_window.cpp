@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QUrl>
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "common/level_problem.h"
 #include "game/shell/board_prompt.h"
@@ -23,22 +26,30 @@
 #include "game/shell/speech.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
-#include "level/level_pack.h"
 
 namespace shell {
+
+namespace {
+
+// File names are bytes: any name the file system allows must reach the level reader unchanged.
+std::filesystem::path LevelPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+}  // namespace
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
                        const QString& levelFile, SpeechOutput* speechOutput)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
-      startLevel_(levelFile.isEmpty()
-                      ? QDir(programFolder).filePath(QString::fromLatin1(level::kDefaultLevelName))
-                      : levelFile),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
-      state_(cues),
-      speech_(new Speech(speechOutput, this)) {
+      speech_(new Speech(speechOutput, this)),
+      session_(
+          std::make_unique<session::Session>(cues, LevelPath(programFolder), speech_, &settings_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -57,11 +68,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
     connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
                                 pictures_->hand()),
-            &ClickWatcher::clicked, this, [this] { speech_->Say(state_.word()); });
-    connect(this, &GameWindow::firstFrameShown, this, &GameWindow::SayWordOnLoad);
+            &ClickWatcher::clicked, this, [this] { session_->SayWord(); });
+    connect(this, &GameWindow::firstFrameShown, this, [this] { session_->Shown(); });
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
+    QList<QKeySequence> commandKeys;
+    for (const QAction* action : findChildren<QAction*>()) commandKeys << action->shortcuts();
+    keys_->SetCommandKeys(commandKeys);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
         // read the menus yet.
@@ -70,11 +84,11 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
             TakePromptStep();
             return;
         }
-        state_.KeyPressed(RulesKey(key));
+        session_->KeyPressed(RulesKey(key));
         Refresh();
     });
     connect(keys_, &KeyRouter::keyReleased, this, [this] {
-        state_.KeyReleased();
+        session_->KeyReleased();
         Refresh();
     });
 
@@ -87,19 +101,20 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     gravityTimer_.setObjectName(QStringLiteral("Timer1"));
     gravityTimer_.setInterval(200);
     connect(&gravityTimer_, &QTimer::timeout, this, [this] {
-        state_.GravityTick();
+        session_->GravityTick();
         Refresh();
     });
     letterTimer_.setObjectName(QStringLiteral("Timer2"));
     letterTimer_.setInterval(100);
     connect(&letterTimer_, &QTimer::timeout, this, [this] {
-        state_.LetterTick();
+        session_->LetterTick();
         Refresh();
     });
     gravityTimer_.start();
     letterTimer_.start();
 
-    startProblem_ = state_.Start(QFile::encodeName(startLevel_).toStdString());
+    startProblems_ =
+        session_->StartUp(levelFile.isEmpty() ? std::nullopt : std::optional(LevelPath(levelFile)));
     UpdateCommands();
     Refresh();
 
@@ -123,16 +138,18 @@ void GameWindow::BuildMenus() {
     restartAction_ =
         addItem(game, "mnuRestart", QStringLiteral("重新开始(&R)"), &GameWindow::RestartLevel);
     nextAction_ = addItem(game, "mnuNext", QStringLiteral("下一关(&N)"), &GameWindow::NextLevel);
+    undoAction_ = addItem(game, "mnuUndo", QStringLiteral("撤销一步(&U)"), &GameWindow::Undo);
+    undoAction_->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence::Undo});
     // The folder may have gained a level since the last one loaded.
     connect(game, &QMenu::aboutToShow, this, &GameWindow::UpdateCommands);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
-    addItem(game, "mnuSay", QStringLiteral("听单词(&S)"), [this] { speech_->Say(state_.word()); });
+    addItem(game, "mnuSay", QStringLiteral("听单词(&S)"), [this] { session_->SayWord(); });
     game->findChild<QAction*>(QStringLiteral("mnuSay"))->setShortcut(Qt::Key_F5);
     QAction* autoSay = game->addAction(QStringLiteral("自动读单词"));
     autoSay->setObjectName(QStringLiteral("mnuAutoSay"));
     autoSay->setCheckable(true);
-    autoSay->setChecked(Speech::AutoSay());
-    connect(autoSay, &QAction::toggled, this, &Speech::SetAutoSay);
+    autoSay->setChecked(session_->autoSay());
+    connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
@@ -147,87 +164,79 @@ void GameWindow::BuildMenus() {
 }
 
 void GameWindow::Refresh() {
-    board_->Show(state_);
-    const QString caption = TopBar::Caption(state_.word());
+    const rules::GameState& state = session_->state();
+    board_->Show(state);
+    const QString caption = TopBar::Caption(state.word());
     if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
-    topBar_->right()->setVisible(state_.banner() == rules::Banner::Right);
-    topBar_->wrong()->setVisible(state_.banner() == rules::Banner::Wrong);
+    topBar_->right()->setVisible(state.banner() == rules::Banner::Right);
+    topBar_->wrong()->setVisible(state.banner() == rules::Banner::Wrong);
+    undoAction_->setEnabled(session_->canUndo());
     ShowPrompt();
 }
 
 void GameWindow::ShowPrompt() {
-    if (state_.isDead()) {
-        // With no level open there is nothing to play again; another level is the way on.
-        prompt_->Offer(
-            BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-            state_.hasLevelFile() ? QStringLiteral("再试一次") : QStringLiteral("选择关卡"));
-    } else if (state_.banner() == rules::Banner::Right && nextLevel_) {
-        prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
-                       QStringLiteral("下一关"));
-    } else {
-        prompt_->hide();
+    switch (session_->offer()) {
+        case session::Offer::PlayAgain:
+            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
+                           QStringLiteral("再试一次"));
+            break;
+        case session::Offer::ChooseAnother:
+            prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
+                           QStringLiteral("选择关卡"));
+            break;
+        case session::Offer::NextLevel:
+            prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
+                           QStringLiteral("下一关"));
+            break;
+        case session::Offer::None: prompt_->hide(); break;
     }
 }
 
 void GameWindow::TakePromptStep() {
-    if (state_.isDead()) {
-        state_.hasLevelFile() ? RestartLevel() : ChooseLevel();
-    } else if (state_.banner() == rules::Banner::Right && nextLevel_) {
-        NextLevel();
+    switch (session_->offer()) {
+        case session::Offer::PlayAgain: RestartLevel(); break;
+        case session::Offer::ChooseAnother: ChooseLevel(); break;
+        case session::Offer::NextLevel: NextLevel(); break;
+        case session::Offer::None: break;
     }
 }
 
 void GameWindow::UpdateCommands() {
-    nextLevel_.reset();
-    if (const auto& open = state_.levelPath()) {
-        nextLevel_ = level::NextLevel(*open, QFile::encodeName(programFolder_).toStdString());
-    }
-    restartAction_->setEnabled(state_.hasLevelFile());
-    nextAction_->setEnabled(nextLevel_.has_value());
+    session_->LookForNext();
+    restartAction_->setEnabled(session_->canRestart());
+    nextAction_->setEnabled(session_->nextLevel().has_value());
 }
 
-void GameWindow::LevelLoaded(const QString& path, const rules::GameState::LoadProblem& problem) {
+void GameWindow::Loaded(const session::LoadOutcome& outcome) {
     UpdateCommands();
     Refresh();
-    if (problem) {
-        ReportLevelProblem(path, *problem);
-    } else {
-        SayWordOnLoad();
+    if (outcome.kind == session::LoadOutcome::Kind::Refused) {
+        ReportRefusal(outcome, QStringLiteral("还接着玩原来的关卡。"));
     }
 }
 
-void GameWindow::ReportLevelProblem(const QString& path, level::ReadProblem problem) {
-    desktop_.Warn(
-        this, QString::fromUtf8(kWindowCaption),
-        common::LevelProblemText(problem, path) + QStringLiteral("\n\n画面还是原来的样子。"));
+void GameWindow::ReportRefusal(const session::LoadOutcome& refused, const QString& whatNow) {
+    desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
+                  common::LevelProblemText(refused.problem, ShownPath(refused.path)) +
+                      QStringLiteral("\n\n") + whatNow);
 }
 
 void GameWindow::ChooseLevel() {
     const QString path = desktop_.AskForLevel(this, programFolder_);
-    if (path.isEmpty()) {
-        state_.ChooseLevel(std::nullopt);
-        UpdateCommands();
-        Refresh();
-        return;
-    }
-    LevelLoaded(path, state_.ChooseLevel(QFile::encodeName(path).toStdString()));
+    Loaded(session_->Choose(path.isEmpty() ? std::nullopt : std::optional(LevelPath(path))));
 }
 
-void GameWindow::RestartLevel() {
-    const std::optional<std::filesystem::path> open = state_.levelPath();
-    if (!open) return;
-    LevelLoaded(QFile::decodeName(open->c_str()), state_.Restart());
+void GameWindow::RestartLevel() { Loaded(session_->Restart()); }
+
+void GameWindow::Undo() {
+    session_->Undo();
+    Refresh();
 }
 
-void GameWindow::NextLevel() {
-    UpdateCommands();
-    if (!nextLevel_) return;
-    const std::filesystem::path next = *nextLevel_;
-    LevelLoaded(QFile::decodeName(next.c_str()), state_.ChooseLevel(next));
-}
+void GameWindow::NextLevel() { Loaded(session_->Next()); }
 
 void GameWindow::CheckSpelling() {
-    state_.CheckSpelling();
+    session_->CheckSpelling();
     Refresh();
 }
 
@@ -259,32 +268,27 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::Exit() {
-    state_.CloseLevelFile();
+    session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (startProblem_) QTimer::singleShot(0, this, &GameWindow::ReportStartProblem);
+    if (!startProblems_.empty()) QTimer::singleShot(0, this, &GameWindow::ReportStartProblems);
 }
 
-void GameWindow::ReportStartProblem() {
-    if (!startProblem_) return;
-    const level::ReadProblem problem = *startProblem_;
-    startProblem_.reset();
-    ReportLevelProblem(startLevel_, problem);
-}
-
-void GameWindow::SayWordOnLoad() {
-    if (Speech::AutoSay()) {
-        speech_->Say(state_.word());
-    } else {
-        speech_->Stop();
+void GameWindow::ReportStartProblems() {
+    const std::vector<session::LoadOutcome> problems = std::exchange(startProblems_, {});
+    for (const session::LoadOutcome& refused : problems) {
+        // A level named on the command line gives way to the first level, when that one plays.
+        const bool played = session_->state().hasLevelFile();
+        ReportRefusal(refused, played ? QStringLiteral("先玩第一关吧。")
+                                      : QStringLiteral("请从“游戏”菜单里选择一个关卡。"));
     }
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
-    state_.CloseLevelFile();
+    session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }
 

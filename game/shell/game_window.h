@@ -3,12 +3,13 @@
 
 #include <QMainWindow>
 #include <QTimer>
-#include <filesystem>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/session/session.h"
+#include "game/shell/qt_settings.h"
 
 namespace shell {
 
@@ -32,13 +33,15 @@ class GameWindow : public QMainWindow {
                const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr);
     ~GameWindow() override;
 
-    const rules::GameState& state() const { return state_; }
-    rules::GameState& state() { return state_; }
+    const rules::GameState& state() const { return session_->state(); }
+    rules::GameState& state() { return session_->state(); }
+    session::Session& session() { return *session_; }
     // Brings the board, the caption and the result labels up to date with the state.
     void Refresh();
 
     void ChooseLevel();
     void RestartLevel();
+    void Undo();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -57,38 +60,32 @@ class GameWindow : public QMainWindow {
 
   private:
     void BuildMenus();
-    // After every attempt to load a level: tells why one would not load, and works out what
-    // comes next.
-    void LevelLoaded(const QString& path, const rules::GameState::LoadProblem& problem);
-    void ReportLevelProblem(const QString& path, level::ReadProblem problem);
-    // The message about the start-up level that would not open, once the window is on screen.
-    void ReportStartProblem();
-    // The one-step prompt over the board follows the state: try again after a crush, the next
-    // level after a right spelling.
+    // After every attempt to load a level: shows the outcome and says why a file was refused.
+    void Loaded(const session::LoadOutcome& outcome);
+    void ReportRefusal(const session::LoadOutcome& refused, const QString& whatNow);
+    // The messages about start-up levels that would not open, once the window is on screen.
+    void ReportStartProblems();
+    // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
     void UpdateCommands();
-    // A level has just been loaded with the window on screen: its word is read out, unless the
-    // player turned that off; the last level's word stops either way.
-    void SayWordOnLoad();
 
     QString programFolder_;
-    QString startLevel_;
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
-    rules::GameState state_;
+    QtSettings settings_;
+    Speech* speech_;
+    std::unique_ptr<session::Session> session_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
-    // The level after the open one, found whenever a level loads or the menu opens.
-    std::optional<std::filesystem::path> nextLevel_;
-    std::optional<level::ReadProblem> startProblem_;
-    Speech* speech_;
+    std::vector<session::LoadOutcome> startProblems_;
 };
 
 }  // namespace shell

@@ -48,6 +48,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || widget->window() != window_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!IsFirstReceiver(watched, key)) return false;
+    if (commandKeys_.contains(QKeySequence(key->keyCombination()))) return false;
 
     const int code = key->key();
     if (type == QEvent::KeyRelease) {

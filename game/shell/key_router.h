@@ -1,10 +1,13 @@
 // Hands every key press and release in one window to the movement rules before any control.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -28,6 +31,10 @@ class KeyRouter : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Keys of the window's own commands (undo, hint...): their shortcuts take them, and while a
+    // command is disabled they still never reach the rules.
+    void SetCommandKeys(QList<QKeySequence> keys) { commandKeys_ = std::move(keys); }
+
     // Delivers a release still waiting to see whether a repeat follows.
     void FlushRelease();
 
@@ -40,6 +47,7 @@ class KeyRouter : public QObject {
     bool IsFirstReceiver(QObject* watched, const QKeyEvent* key);
 
     QWidget* window_;
+    QList<QKeySequence> commandKeys_;
     QTimer releaseTimer_;
     std::optional<int> pendingRelease_;  // the key whose release is being held back
 

@@ -26,8 +26,6 @@ constexpr int kSpeechChannel = 1;
 // Loud enough to answer a key press, quiet enough that the word stays clear over it.
 constexpr int kVolumeUnderSpeech = MIX_MAX_VOLUME / 4;
 constexpr int kSpeechFadeMs = 150;
-constexpr rules::Cue kCues[] = {rules::Cue::Step, rules::Cue::Boulder, rules::Cue::Diamond,
-                                rules::Cue::Crush, rules::Cue::Letter};
 
 int Slot(rules::Cue cue) { return static_cast<int>(cue); }
 
@@ -107,7 +105,7 @@ struct SdlCuePlayer::Api {
 SdlCuePlayer::SdlCuePlayer() = default;
 
 QString SdlCuePlayer::FileOf(rules::Cue cue) {
-    return QString::fromLatin1(content::kCueFiles[Slot(cue)]);
+    return QString::fromLatin1(content::CueFileName(cue));
 }
 
 void SdlCuePlayer::Load(const QString& folder) {
@@ -133,7 +131,7 @@ void SdlCuePlayer::Load(const QString& folder) {
     sdl_ = std::move(api);
     sdl_->AllocateChannels(2);
     QStringList unplayable;
-    for (rules::Cue cue : kCues) {
+    for (rules::Cue cue : rules::kAllCues) {
         const QString path = QDir(folder).filePath(FileOf(cue));
         SDL_RWops* file = sdl_->RWFromFile(QFile::encodeName(path).constData(), "rb");
         chunks_[Slot(cue)] = file ? sdl_->LoadWAV_RW(file, 1) : nullptr;

@@ -46,7 +46,7 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
   private:
     struct Api;
     std::unique_ptr<Api> sdl_;  // null while there is no sound
-    std::array<Mix_Chunk*, 5> chunks_{};
+    std::array<Mix_Chunk*, rules::kCueCount> chunks_{};
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;

@@ -1,7 +1,6 @@
 // Requests for speech go to the voice's thread; the samples come back to be played.
 #include "game/shell/speech.h"
 
-#include <QSettings>
 #include <QThread>
 #include <cstdio>
 #include <utility>
@@ -10,14 +9,6 @@
 #include "game/shell/voice.h"
 
 namespace shell {
-
-namespace {
-
-const char kAutoSayKey[] = "speech/autoSay";
-
-QSettings Settings() { return QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")); }
-
-}  // namespace
 
 Speech::Speech(SpeechOutput* output, QObject* parent) : QObject(parent), output_(output) {}
 
@@ -77,9 +68,5 @@ void Speech::Stop() {
     ++latest_;
     if (output_ != nullptr) output_->StopSpeech();
 }
-
-bool Speech::AutoSay() { return Settings().value(kAutoSayKey, true).toBool(); }
-
-void Speech::SetAutoSay(bool on) { Settings().setValue(kAutoSayKey, on); }
 
 }  // namespace shell

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/session/session.h"
+
 class QThread;
 
 namespace shell {
@@ -16,21 +18,16 @@ class SpeechOutput;
 // window nor its timers ever wait for speech. Only the latest request is heard: a newer one, or
 // Stop, abandons an older one wherever it is. Without a voice library the game stays silent and
 // says so once on stderr.
-class Speech : public QObject {
+class Speech : public QObject, public session::WordVoice {
   public:
     // output may be null: then nothing is heard.
     explicit Speech(SpeechOutput* output, QObject* parent = nullptr);
     ~Speech() override;
 
     // Reads word out, replacing whatever is being read; a word without letters only stops it.
-    void Say(const std::string& word);
+    void Say(const std::string& word) override;
     // Silences what is being read, and what is still being rendered.
-    void Stop();
-
-    // Whether a level's word is read out by itself once the level is on screen. Remembered
-    // between runs; on unless turned off.
-    static bool AutoSay();
-    static void SetAutoSay(bool on);
+    void Stop() override;
 
   private:
     SpeechOutput* output_;

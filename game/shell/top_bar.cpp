@@ -1,10 +1,11 @@
-// Layout and drawing of picTop, in the pixel positions of the original window.
+// Layout and drawing of picTop, at the pixel positions the layout tests hold it to.
 #include "game/shell/top_bar.h"
 
 #include <QLabel>
 #include <QPainter>
 
 #include "assets/look.h"
+#include "game/session/caption.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 
@@ -41,18 +42,17 @@ QLabel* MakeResultLabel(const QString& name, const QString& text, const QColor& 
 }  // namespace
 
 QString TopBar::Caption(const std::string& word) {
-    // A level stores one byte per letter, read as Latin-1.
-    return QStringLiteral("本次目标单词：") +
-           QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    return QString::fromStdString(session::Caption(word));
 }
 
 TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("picTop"));
     setGeometry(-8, 0, 657, 49);
 
-    home_ = new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
-                        this);
-    Place(home_, 8, 0, 71, 45);
+    // The home area only shows its tooltip and hand: the home page is in the Help menu.
+    Place(new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
+                      this),
+          8, 0, 71, 45);
     open_ = new HotArea(QStringLiteral("imgOpen"),
                         QStringLiteral("请选择关卡，每个关卡都有不同的单词哦。"), pictures.hand(),
                         this);

@@ -18,7 +18,6 @@ class TopBar : public QWidget {
 
     TopBar(const Pictures& pictures, QWidget* parent);
 
-    HotArea* home() const { return home_; }
     HotArea* open() const { return open_; }
     HotArea* check() const { return check_; }
     QLabel* caption() const { return caption_; }
@@ -33,7 +32,6 @@ class TopBar : public QWidget {
     void Place(QWidget* child, int x, int y, int width, int height);
 
     const Pictures& pictures_;
-    HotArea* home_;
     HotArea* open_;
     HotArea* check_;
     QLabel* caption_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/rules/word.h"
 #include "game/shell/symbol_binder.h"
 
 namespace shell {
@@ -24,9 +25,6 @@ constexpr double kPauseBetweenLetters = 0.45;
 // Samples this close to zero are silence when the edges of an utterance are trimmed.
 constexpr int kQuiet = 16;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The sink of the utterance being rendered: the library's callback carries no pointer of ours
 // that is reliable in every build, and only one utterance is ever rendered at a time.
 const Voice::Sink* activeSink = nullptr;
@@ -40,10 +38,11 @@ int OnSamples(short* samples, int count, espeak_EVENT*) {
 
 Reading ReadingOf(const std::string& word) {
     Reading reading;
-    for (char c : word) {
-        if (IsLetter(c)) reading.letters += Lower(c);
+    // Upper case would be read as an abbreviation ("US"), so the word is said as the check reads
+    // it, in lower case.
+    for (const char c : rules::TargetWord(word)) {
+        if (c >= 'a' && c <= 'z') reading.letters += c;
     }
-    // Upper case would be read as an abbreviation ("US"), so the word is said in lower case.
     if (!word.empty() && reading.letters.size() == word.size()) reading.word = reading.letters;
     return reading;
 }

@@ -2,7 +2,6 @@
 #include "game/solver/play.h"
 
 #include <cstring>
-#include <optional>
 
 #include "game/rules/settle.h"
 
@@ -13,23 +12,10 @@ using rules::Picture;
 static_assert(sizeof(Picture) == 1);
 
 Snapshot Loaded(const level::Level& level) {
-    Snapshot start;
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        const std::optional<level::Tile> tile = level::TileFromCode(level.code(c));
-        if (!tile) continue;
-        switch (*tile) {
-            case level::Tile::Grass: start.board[c] = Picture::Grass; break;
-            case level::Tile::Boulder: start.board[c] = Picture::Boulder; break;
-            case level::Tile::Diamond: start.board[c] = Picture::Diamond; break;
-            case level::Tile::Place: start.board[c] = Picture::Place; break;
-            case level::Tile::Man:
-                start.board[c] = Picture::ManStart;
-                start.manCell = c;
-                break;
-            default: start.board[c] = rules::LetterPicture(level::LetterNumber(*tile)); break;
-        }
-    }
-    return start;
+    rules::SilentCues silence;
+    rules::GameState state(silence);
+    state.LoadLevel(level);
+    return state.snapshot();
 }
 
 rules::Key KeyOf(Move move) {

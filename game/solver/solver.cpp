@@ -7,6 +7,7 @@
 #include <queue>
 
 #include "game/rules/game_state.h"
+#include "game/rules/word.h"
 #include "game/solver/estimate.h"
 #include "game/solver/play.h"
 #include "game/solver/positions.h"
@@ -22,15 +23,6 @@ using detail::Player;
 using detail::Positions;
 
 constexpr Move kMoves[] = {Move::Left, Move::Up, Move::Right, Move::Down};
-
-// What the spelling check compares the board with.
-std::string LowerWord(const std::string& stored) {
-    std::string word = stored;
-    for (char& c : word) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return word;
-}
 
 // The reasons that need no search, in the order a teacher would want to hear them.
 std::optional<Result> PlainReason(const Snapshot& start, const std::string& word) {
@@ -59,19 +51,6 @@ std::optional<Result> PlainReason(const Snapshot& start, const std::string& word
     return std::nullopt;
 }
 
-bool Spelled(const std::uint8_t* board, const std::string& word) {
-    std::size_t read = 0;
-    for (std::size_t c = 0; c < kBoardBytes; ++c) {
-        const auto picture = static_cast<Picture>(board[c]);
-        if (!rules::IsLetter(picture)) continue;
-        if (read == word.size() || word[read] != level::LetterTag(rules::LetterNumber(picture))) {
-            return false;
-        }
-        ++read;
-    }
-    return read == word.size();
-}
-
 static_assert(sizeof(Picture) == 1);
 
 class Search {
@@ -88,7 +67,7 @@ class Search {
         }
         const std::uint8_t* rootBoard = player_.board();
         positions_.Add(rootBoard, {0, 0, static_cast<std::uint8_t>(player_.man()), 0});
-        if (Spelled(rootBoard, word_)) return Won(0, result);
+        if (rules::Spells(rootBoard, word_)) return Won(0, result);
         if (Cancelled()) return Stop(Result::Outcome::Cancelled, result);
         return options_.shortest ? BreadthFirst(result) : BestFirst(result);
     }
@@ -168,7 +147,7 @@ class Search {
 
     // A new position ends the search when it spells the word or uses up the position budget.
     std::optional<Result> Ends(std::uint32_t index, Result& result) const {
-        if (Spelled(positions_.board(index), word_)) return Won(index, result);
+        if (rules::Spells(positions_.board(index), word_)) return Won(index, result);
         if (positions_.size() >= options_.maxPositions) {
             return Stop(Result::Outcome::BoundReached, result);
         }
@@ -199,7 +178,7 @@ class Search {
 
 Result Solve(const level::Level& level, const Options& options) {
     const Snapshot start = detail::Loaded(level);
-    const std::string word = LowerWord(level.word);
+    const std::string word = rules::TargetWord(level.word);
     if (auto reason = PlainReason(start, word)) return *reason;
     return Search(start, word, options).Run();
 }

@@ -65,7 +65,8 @@ shot() {
     fi
 }
 
-title='关卡编辑 - Lumastel V2.7'
+product="Lumastel V$("$work/bin/Mossgrid" --version | cut -d" " -f2)"
+title="关卡编辑 - $product"
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 menu_bar=0
 # A message box over the editor carries the editor's title; it is the window that is not $form.
@@ -278,15 +279,15 @@ cmp copy.bdt demo.bdt || fail "quitting without saving changed the file"
 # A level named on the command line: painted, saved in place with Ctrl+S, then a new level.
 level_bytes "$(board_codes 1 M 3 g 4 o)" GO >x.bdt
 start_editor "$work/x.bdt"
-wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - Lumastel V2.7" ]]'
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - $product" ]]'
 click 279 36          # imgBoulder
 click_cell 230
-wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt* - Lumastel V2.7" ]]'
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt* - $product" ]]'
 shot x-painted
 keys ctrl+s
 level_bytes "$(board_codes 1 M 3 g 4 o 230 B)" GO >expected-x
 wait_for cmp x.bdt expected-x
-wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - Lumastel V2.7" ]]'
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - $product" ]]'
 [[ -z $(find "$work" -maxdepth 1 -name '.x.bdt.*') ]] || fail "the save left a temporary file"
 keys ctrl+n
 wait_until '[[ $(xdotool getwindowname "$form") == "$title" ]]'
@@ -307,7 +308,7 @@ xdotool mousemove --window "$(message_box)" 5 5
 wait_until '[[ $(xdotool getwindowfocus) == "$(message_box)" ]]'
 xdotool key alt+r
 wait_until '[[ $(pixel "$(cell_x 150)" "$(cell_y 150)") == "$boulder" ]]'
-wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑* - Lumastel V2.7" ]]'
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑* - $product" ]]'
 shot recovered
 
 kill -0 "$pid" || fail "Mossgrid is gone"

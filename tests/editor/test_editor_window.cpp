@@ -26,6 +26,7 @@
 #include "editor/qt_editor_dialogs.h"
 #include "editor/recovery_copy.h"
 #include "editor/tryout_copies.h"
+#include "plinkard/version.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::CheckAnswer;
@@ -135,17 +136,22 @@ class EditorWindowTest : public QObject {
         QTest::addColumn<QString>("steps");  // o open fox.bdt, p paint, t type, s Ctrl+S, n Ctrl+N,
                                              // z Ctrl+Z
         QTest::addColumn<QString>("shown");
-        QTest::newRow("at start") << u""_s << u"关卡编辑 - Lumastel V2.7"_s;
-        QTest::newRow("painted") << u"p"_s << u"关卡编辑* - Lumastel V2.7"_s;
-        QTest::newRow("painted, undone") << u"pz"_s << u"关卡编辑 - Lumastel V2.7"_s;
-        QTest::newRow("opened") << u"o"_s << u"关卡编辑 - fox.bdt - Lumastel V2.7"_s;
-        QTest::newRow("opened, painted") << u"op"_s << u"关卡编辑 - fox.bdt* - Lumastel V2.7"_s;
-        QTest::newRow("opened, typed") << u"ot"_s << u"关卡编辑 - fox.bdt* - Lumastel V2.7"_s;
+        QTest::newRow("at start") << u""_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted") << u"p"_s << u"关卡编辑* - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted, undone")
+            << u"pz"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened") << u"o"_s
+                                << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, painted")
+            << u"op"_s << u"关卡编辑 - fox.bdt* - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, typed")
+            << u"ot"_s << u"关卡编辑 - fox.bdt* - Lumastel V"_s + PLINKARD_VERSION;
         QTest::newRow("opened, painted, saved")
-            << u"ops"_s << u"关卡编辑 - fox.bdt - Lumastel V2.7"_s;
+            << u"ops"_s << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
         QTest::newRow("painted, saved as a new file")
-            << u"ps"_s << u"关卡编辑 - new.bdt - Lumastel V2.7"_s;
-        QTest::newRow("opened, then new") << u"on"_s << u"关卡编辑 - Lumastel V2.7"_s;
+            << u"ps"_s << u"关卡编辑 - new.bdt - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, then new")
+            << u"on"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
     }
     void theTitleNamesTheFileAndMarksChanges() {
         QFETCH(QString, steps);

@@ -74,8 +74,9 @@ stop() {
 }
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
-game_title="Zorvik Lumastel V2.7"
-editor_title="关卡编辑 - Lumastel V2.7"
+version=$("$build/bin/Plinkard" --version | cut -d' ' -f2)
+game_title="Zorvik Lumastel V$version"
+editor_title="关卡编辑 - Lumastel V$version"
 # The game's menu bar and its top bar with the target caption: they do not move with its timers.
 game_strip=640x90+0+0
 # The editor's board and word box.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "game/rules/word.h"
 #include "game/solver/solver.h"
 
 namespace {
@@ -37,13 +38,6 @@ std::string BoardLetters(const level::Level& level) {
         if (code >= 'a' && code <= 'z') letters.push_back(static_cast<char>(code));
     }
     return letters;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 }  // namespace
@@ -104,7 +98,7 @@ int main(int argc, char** argv) {
         case Outcome::WrongLetters:
             std::cout << path << ": cannot be won; the board's letters ("
                       << SortedLetters(BoardLetters(level)) << ") are not the word's letters ("
-                      << SortedLetters(LowerCase(level.word)) << ")\n";
+                      << SortedLetters(rules::TargetWord(level.word)) << ")\n";
             return 1;
         case Outcome::NoWin:
             std::cout << path << ": cannot be won; all " << result.positions

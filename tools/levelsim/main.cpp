@@ -1,5 +1,6 @@
 // levelsim LEVEL_FILE [EVENT...]: plays a level headless and prints the resulting game.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -8,7 +9,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: levelsim LEVEL_FILE [right|left|up|down|key:N|release|gravity|letters|"
-                     "check|open:PATH|cancel ...]\n";
+                     "check|open:PATH|cancel|undo ...]\n";
         return 2;
     }
     std::vector<levelsim::Event> events;
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     }
 
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(argv[1]);
-    for (const levelsim::Event& event : events) levelsim::Apply(state, event);
-    std::cout << levelsim::Report(state, cues);
+    const std::filesystem::path level = argv[1];
+    session::Session session(cues, level.parent_path());
+    session.Start(level);
+    for (const levelsim::Event& event : events) levelsim::Apply(session, event);
+    std::cout << levelsim::Report(session.state(), cues);
     return 0;
 }

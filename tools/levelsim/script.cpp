@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/rules/board_text.h"
+#include "game/session/caption.h"
 
 namespace levelsim {
 
@@ -34,6 +35,7 @@ std::optional<Event> ParseEvent(std::string_view word) {
     if (word == "letters") return Event{Kind::Letters, Key::Other, {}};
     if (word == "check") return Event{Kind::Check, Key::Other, {}};
     if (word == "cancel") return Event{Kind::Choose, Key::Other, {}};
+    if (word == "undo") return Event{Kind::Undo, Key::Other, {}};
     if (word.starts_with("open:")) {
         return Event{Kind::Choose, Key::Other, std::string(word.substr(5))};
     }
@@ -51,38 +53,24 @@ std::optional<Event> ParseEvent(std::string_view word) {
 }
 
 void CueLog::PlayCue(rules::Cue cue, rules::CueMode mode) {
-    static constexpr const char* kNames[] = {"step", "boulder", "diamond", "crush", "letter"};
     const char* modeName = mode == rules::CueMode::Sync ? "sync" : "async";
-    lines.push_back(std::string("cue: ") + kNames[static_cast<int>(cue)] + " " + modeName);
+    lines.push_back(std::string("cue: ") + rules::CueName(cue) + " " + modeName);
 }
 
-void Apply(rules::GameState& state, const Event& event) {
+void Apply(session::Session& session, const Event& event) {
     using Kind = Event::Kind;
     switch (event.kind) {
-        case Kind::Key: state.KeyPressed(event.key); break;
-        case Kind::Release: state.KeyReleased(); break;
-        case Kind::Gravity: state.GravityTick(); break;
-        case Kind::Letters: state.LetterTick(); break;
-        case Kind::Check: state.CheckSpelling(); break;
+        case Kind::Key: session.KeyPressed(event.key); break;
+        case Kind::Release: session.KeyReleased(); break;
+        case Kind::Gravity: session.GravityTick(); break;
+        case Kind::Letters: session.LetterTick(); break;
+        case Kind::Check: session.CheckSpelling(); break;
         case Kind::Choose:
-            state.ChooseLevel(event.path.empty()
-                                  ? std::nullopt
-                                  : std::optional<std::filesystem::path>(event.path));
+            session.Choose(event.path.empty() ? std::nullopt
+                                              : std::optional<std::filesystem::path>(event.path));
             break;
+        case Kind::Undo: session.Undo(); break;
     }
-}
-
-std::string Caption(const std::string& word) {
-    std::string text = "本次目标单词：";
-    for (const unsigned char byte : word) {
-        if (byte < 0x80) {
-            text.push_back(static_cast<char>(byte));
-        } else {
-            text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-        }
-    }
-    return text;
 }
 
 std::string Report(const rules::GameState& state, const CueLog& cues) {
@@ -91,7 +79,7 @@ std::string Report(const rules::GameState& state, const CueLog& cues) {
     text += "man: " + std::to_string(state.manCell()) + "\n";
     text += std::string("dead: ") + (state.isDead() ? "1" : "0") + "\n";
     text += std::string("manpic: ") + rules::PictureChar(state.currentManPicture()) + "\n";
-    text += "caption: " + Caption(state.word()) + "\n";
+    text += "caption: " + session::Caption(state.word()) + "\n";
     text += std::string("banner: ") + kBanners[static_cast<int>(state.banner())] + "\n";
     for (const std::string& line : cues.lines) text += line + "\n";
     return text;

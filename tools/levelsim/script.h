@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "game/rules/game_state.h"
+#include "game/session/session.h"
 
 namespace levelsim {
 
 struct Event {
-    enum class Kind { Key, Release, Gravity, Letters, Check, Choose };
+    enum class Kind { Key, Release, Gravity, Letters, Check, Choose, Undo };
     Kind kind;
     rules::Key key = rules::Key::Other;
     std::string path;  // for Choose: what the user picks; empty when the dialog is cancelled
 };
 
-// "right", "key:65", "open:levels/a.bdt", "cancel", ... Nothing for an unknown word.
+// "right", "key:65", "open:levels/a.bdt", "cancel", "undo", ... Nothing for an unknown word.
 std::optional<Event> ParseEvent(std::string_view word);
 
 // Records every cue in the order played, in levelsim's output form.
@@ -28,10 +29,8 @@ class CueLog : public rules::CuePlayer {
     std::vector<std::string> lines;
 };
 
-void Apply(rules::GameState& state, const Event& event);
-
-// The target caption the game window shows: its prefix, then the word's bytes as Latin-1.
-std::string Caption(const std::string& word);
+// Plays the event on the session, as the game window would.
+void Apply(session::Session& session, const Event& event);
 
 // Everything levelsim prints after the events: board, state lines and cues.
 std::string Report(const rules::GameState& state, const CueLog& cues);

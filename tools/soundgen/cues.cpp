@@ -198,9 +198,11 @@ CueSound Leveled(std::string fileName, std::vector<double> samples) {
 
 std::vector<CueSound> AllCues() {
     return {
-        Leveled(content::kCueFiles[0], Step()),    Leveled(content::kCueFiles[1], Boulder()),
-        Leveled(content::kCueFiles[2], Diamond()), Leveled(content::kCueFiles[3], Ah()),
-        Leveled(content::kCueFiles[4], Letter()),
+        Leveled(content::CueFileName(rules::Cue::Step), Step()),
+        Leveled(content::CueFileName(rules::Cue::Boulder), Boulder()),
+        Leveled(content::CueFileName(rules::Cue::Diamond), Diamond()),
+        Leveled(content::CueFileName(rules::Cue::Crush), Ah()),
+        Leveled(content::CueFileName(rules::Cue::Letter), Letter()),
     };
 }
 

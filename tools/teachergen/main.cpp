@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/word.h"
 #include "game/solver/play.h"
 #include "game/solver/solver.h"
 #include "level/level.h"
@@ -44,16 +45,6 @@ class Random {
     std::mt19937_64 engine_;
 };
 
-std::string Read(const std::uint8_t* board) {
-    std::string letters;
-    for (int c = 0; c < level::kCellCount; ++c) {
-        const auto picture = static_cast<rules::Picture>(board[c]);
-        if (rules::IsLetter(picture))
-            letters.push_back(level::LetterTag(rules::LetterNumber(picture)));
-    }
-    return letters;
-}
-
 level::Level Paint(Random& random) {
     level::Level painted;
     painted.codes.fill(level::CodeOf(level::Tile::Grass));
@@ -80,7 +71,7 @@ std::string Walk(const level::Level& painted, Random& random) {
     if (!player.SettleStart()) return {};
     std::vector<std::uint8_t> board(player.board(), player.board() + level::kCellCount);
     int man = player.man();
-    const std::string before = Read(board.data());
+    const std::string before = rules::BoardWord(board.data());
     const int keys = random.Between(30, 60);
     for (int k = 0; k < keys; ++k) {
         // A child who sees a boulder about to fall on the man presses another key.
@@ -93,7 +84,7 @@ std::string Walk(const level::Level& painted, Random& random) {
         board.assign(player.board(), player.board() + level::kCellCount);
         man = player.man();
     }
-    const std::string after = Read(board.data());
+    const std::string after = rules::BoardWord(board.data());
     return after == before ? std::string() : after;
 }
 

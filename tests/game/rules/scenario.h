@@ -25,14 +25,14 @@ inline Outcome Play(const std::vector<std::string>& rows, const std::string& wor
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "level.bdt", rows, word);
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(dir / "level.bdt");
+    session::Session session(cues, dir.path());
+    session.Start(dir / "level.bdt");
     for (const std::string& word : events) {
         auto event = levelsim::ParseEvent(word);
         if (!event) throw std::invalid_argument(word);
-        levelsim::Apply(state, *event);
+        levelsim::Apply(session, *event);
     }
-    const std::string report = levelsim::Report(state, cues);
+    const std::string report = levelsim::Report(session.state(), cues);
     Outcome outcome;
     std::size_t at = 0;
     for (int r = 0; r < 12; ++r) {

@@ -177,6 +177,35 @@ TEST(Spelling, Scenarios) {
 }
 // clang-format on
 
+// clang-format off
+TEST(Undo, Scenarios) {
+    RunScenarios({
+        {"a push is taken back: boulder, man, picture; no cue plays",
+         {"....MB.."}, "", {"right", "release", "undo"},
+         {"....MB.."}, State(5, 0, 'M', "", "none")},
+        {"two moves back, one at a time, then nothing more to take back",
+         {"M--"}, "", {"right", "release", "right", "undo", "undo", "undo"},
+         {"M--"}, State(1, 0, 'M', "", "none", "cue: step async\ncue: step async\n")},
+        {"a press against a boulder that cannot move is no move: the step before goes",
+         {"M-B-"}, "", {"right", "release", "right", "undo"},
+         {"M-B-"}, State(1, 0, 'M', "", "none", "cue: step async\n")},
+        {"a boulder still falling is back in the air",
+         {"....B", "....M", "....-"}, "", {"gravity", "right", "gravity", "undo"},
+         {"....B", "....M", "....-"}, State(25, 0, 'M', "", "none", "cue: boulder async\n")},
+        {"the crushing move is taken back and the man lives",
+         {"....B", "....M", "....-", "....-"}, "", {"down", "gravity", "undo", "right"},
+         {"....B", ".....>", "....-", "....-"},
+         State(26, 0, '>', "", "none", "cue: step async\ncue: boulder async\ncue: crush sync\n")},
+        {"undo hides the banner",
+         {"Mcat"}, "CAT", {"check", "down", "undo"},
+         {"Mcat"}, State(1, 0, 'M', "CAT", "none", "cue: diamond async\n")},
+        {"a cancelled choice keeps what can be taken back",
+         {"M-"}, "", {"right", "cancel", "undo"},
+         {"M-"}, State(1, 0, 'M', "", "none", "cue: step async\n")},
+    });
+}
+// clang-format on
+
 TEST(Loading, WordBytesAreLatin1AndLengthsUnsigned) {
     const std::string word(200, '\xE9');
     const rules_test::Outcome outcome = Play({"M"}, word, {});
@@ -220,11 +249,12 @@ TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
     EXPECT_EQ(outcome.state, State(21, 0, '>', "", "none"));
 }
 
-TEST(Loading, AFailedOpenReadsNothingAndReusesNoByte) {
-    // A word ending in B must not turn into a board of boulders when the next open fails.
+TEST(Loading, AFailedOpenKeepsTheLevelInPlay) {
+    // A word ending in B must not turn into a board of boulders when the next open fails, and the
+    // check still asks for the word of the level on show.
     const rules_test::Outcome outcome = Play({"M-"}, "JOB", {"open:/no/such/level.bdt", "check"});
     EXPECT_EQ(outcome.rows, PadRows({"M-"}));
-    EXPECT_EQ(outcome.state, State(1, 0, 'M', "", "right", "cue: diamond async\n"));
+    EXPECT_EQ(outcome.state, State(1, 0, 'M', "JOB", "wrong"));
 }
 
 TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {

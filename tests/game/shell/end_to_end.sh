@@ -29,7 +29,7 @@ cp "$plinkard" "$work/Plinkard"
 
 SDL_AUDIODRIVER=dummy "$work/Plinkard" 2>"$work/stderr.txt" &
 pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
 # The client area is the bottom 640 x 431 of the window; the menu bar sits above it.
 origin_x=$X

@@ -26,7 +26,7 @@ fail() {
 cp -r "$program_folder" "$work/game"
 SDL_AUDIODRIVER=dummy "$work/game/Plinkard" 2>"$work/stderr.txt" &
 pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$work/game/Plinkard" --version | cut -d" " -f2)" | head -1)
 xdotool windowfocus --sync "$win"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 client_y=$((Y + HEIGHT - 431))

@@ -69,7 +69,7 @@ exit_game() {
   pid=0
 }
 
-win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" | head -1)
 wait_for_speech_after 0 "the first level"
 wait_for_quiet
 
@@ -105,7 +105,7 @@ played="$work/silent.raw"
 LD_LIBRARY_PATH="$work/novoice" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$played" "$work/Plinkard" 2>"$work/stderr.txt" &
 pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name 'Zorvik Lumastel V2.7' | head -1)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" | head -1)
 for tries in $(seq 50); do
   grep -q "no voice" "$work/stderr.txt" && break
   sleep 0.2

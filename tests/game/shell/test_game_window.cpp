@@ -86,7 +86,7 @@ class TestGameWindow : public QObject {
     void init();
     void cleanup();
 
-    void layoutFollowsTheOriginalWindow();
+    void layoutKeepsEveryPixelPosition();
     void keysReachTheRulesOnceFromAnyControl();
     void heldKeyRepeatsAsPressesOnly();
     void keysOfOtherWindowsAreNotRouted();
@@ -110,7 +110,8 @@ class TestGameWindow : public QObject {
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
     void aCrushOffersToTryAgainInOneStep();
-    void aRefusedLevelIsReportedAndChangesNothing();
+    void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
+    void backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules();
     void theLevelDialogListsLevelFilesFromTheFolderGiven();
 
   private:
@@ -161,7 +162,7 @@ void TestGameWindow::MakeWindow(const QString& level) {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void TestGameWindow::layoutFollowsTheOriginalWindow() {
+void TestGameWindow::layoutKeepsEveryPixelPosition() {
     MakeWindow();
     QCOMPARE(window_->windowTitle(), QString::fromUtf8(shell::kWindowCaption));
     QCOMPARE(window_->centralWidget()->size(), QSize(640, 431));
@@ -201,7 +202,7 @@ void TestGameWindow::layoutFollowsTheOriginalWindow() {
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
     QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
+             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "撤销一步(&U)",
                           "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
                           "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -319,11 +320,12 @@ void TestGameWindow::chooseLevelLoadsThePickedFile() {
     QCOMPARE(window_->state().manCell(), 221);
     QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
 
-    // Cancelling leaves the board as it was and no level open.
+    // Cancelling leaves the level in play: its board, its word and its file.
     desktop_.levelAnswer.clear();
     Trigger("mnuOpen");
     QCOMPARE(window_->state().manCell(), 221);
-    QVERIFY(!window_->state().hasLevelFile());
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+    QVERIFY(window_->state().levelPath()->filename() == "other.BDT");
 }
 
 void TestGameWindow::checkShowsOneResultLabel() {
@@ -378,7 +380,7 @@ void TestGameWindow::helpCommandsAndHomeArea() {
     QCOMPARE(desktop_.opened, QList<QUrl>{QUrl(QString::fromLatin1(shell::kHomePage))});
     Trigger("mnuAbout");
     QCOMPARE(desktop_.informed.size(), 1);
-    QVERIFY(desktop_.informed[0].contains("V2.7"));
+    QVERIFY(desktop_.informed[0].contains("V" PLINKARD_VERSION));
     QVERIFY(desktop_.informed[0].contains(QString::fromLatin1(shell::kContactAddress)));
 }
 
@@ -500,8 +502,9 @@ void TestGameWindow::startsWithTheLevelItIsGiven() {
         QTRY_COMPARE(desktop_.warned.size(), 1);
         QVERIFY2(desktop_.warned[0].contains(QDir::toNativeSeparators(path) + '\n'),
                  qPrintable(desktop_.warned[0]));
-        // No quiet fallback to the default level, and no empty level left behind.
-        QVERIFY(!caption.contains("CAT"));
+        // Said, then the first level plays rather than an empty board; nothing is created.
+        QCOMPARE(caption, QStringLiteral("本次目标单词：CAT"));
+        QVERIFY(window_->state().levelPath()->filename() == "level1.bdt");
         QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
     } else {
         // Until the window takes its names through common::PathOf.
@@ -585,10 +588,11 @@ void TestGameWindow::restartAndNextFollowTheOpenLevel() {
     QCOMPARE(window_->state().picture(66), Picture::Grass);
     QVERIFY(!Find<QLabel>("lblWRONG")->isVisible());
 
-    // With no level open there is nothing to restart and nothing after it.
+    // A cancelled choice keeps the level in play, so restart still has a level to play.
     desktop_.levelAnswer.clear();
     Trigger("mnuOpen");
-    QVERIFY(!Find<QAction>("mnuRestart")->isEnabled() && !Find<QAction>("mnuNext")->isEnabled());
+    QVERIFY(Find<QAction>("mnuRestart")->isEnabled());
+    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：DOG"));
 }
 
 void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
@@ -631,20 +635,55 @@ void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
     QVERIFY(!prompt->isVisible());
 }
 
-void TestGameWindow::aRefusedLevelIsReportedAndChangesNothing() {
+void TestGameWindow::aRefusedLevelIsReportedAndKeepsTheLevelInPlay() {
+    QVERIFY(QDir(folder_->path()).mkdir("levels"));
+    shell_test::WriteLevel(LevelPath("levels/02.bdt"), GrassLevel(), "DOG");
     MakeWindow();
     QFile cut(LevelPath("cut.bdt"));
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(QByteArray(120, '-'));
     cut.close();
+    QTest::keyClick(window_.get(), Qt::Key_Down);
     desktop_.levelAnswer = LevelPath("cut.bdt");
     Trigger("mnuOpen");
     QCOMPARE(desktop_.warned.size(), 1);
     QVERIFY(desktop_.warned[0].contains(LevelPath("cut.bdt")));
     QVERIFY(desktop_.warned[0].contains(QStringLiteral("大小不对")));
-    QCOMPARE(window_->state().manCell(), 46);
+    // The board as played, the word, the check and both commands carry on.
+    QCOMPARE(window_->state().manCell(), 66);
     QCOMPARE(window_->state().picture(106), rules::LetterPicture(3));
-    QVERIFY(!Find<QAction>("mnuRestart")->isEnabled());
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：CAT"));
+    QVERIFY(Find<QAction>("mnuRestart")->isEnabled() && Find<QAction>("mnuNext")->isEnabled());
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    Trigger("mnuNext");
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+}
+
+void TestGameWindow::backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules() {
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* undo = Find<QAction>("mnuUndo");
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    QCOMPARE(window_->state().manCell(), 67);
+    QVERIFY(undo->isEnabled());
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    QTest::keyClick(window_.get(), Qt::Key_Backspace);
+    QCOMPARE(window_->state().manCell(), 66);
+    QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window_->state().manCell(), 46);
+    QVERIFY(!undo->isEnabled());
+
+    // With nothing to take back the keys still belong to the command: the banner stays.
+    Trigger("mnuCheck");
+    QTest::keyClick(window_.get(), Qt::Key_Backspace);
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
 }
 
 void TestGameWindow::theLevelDialogListsLevelFilesFromTheFolderGiven() {

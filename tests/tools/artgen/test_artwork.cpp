@@ -116,7 +116,7 @@ TEST(Artwork, CursorAndEditorIconHaveAOneBitMask) {
 }
 
 TEST(Artwork, TransparencyShowsWhatLiesBehindOnlyWhereItShould) {
-    // Counts are those of the original drawings; ours may stray by about 15 %.
+    // How much of each drawing is meant to let the pond show through; ours may stray by 15 %.
     const struct {
         QString name;
         int transparent;

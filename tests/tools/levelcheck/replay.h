@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/settle.h"
 #include "game/solver/solver.h"
 #include "tools/levelsim/script.h"
 
 namespace solver_test {
 
-inline void Send(rules::GameState& state, const std::string& word) {
-    levelsim::Apply(state, *levelsim::ParseEvent(word));
+inline void Send(session::Session& session, const std::string& word) {
+    levelsim::Apply(session, *levelsim::ParseEvent(word));
 }
 
 // Each move is the key, its release, then letter and gravity ticks at their 100 and 200 ms pace
@@ -22,23 +23,18 @@ inline void Send(rules::GameState& state, const std::string& word) {
 inline testing::AssertionResult ReplaysAsWin(const std::filesystem::path& level,
                                              const std::vector<solver::Move>& moves) {
     levelsim::CueLog cues;
-    rules::GameState state(cues);
-    state.Start(level);
-    const auto settle = [&] {
-        for (;;) {
-            const auto before = state.snapshot();
-            for (const char* tick : {"letters", "gravity", "letters"}) Send(state, tick);
-            if (state.isDead() || state.snapshot() == before) return;
-        }
-    };
+    session::Session session(cues, level.parent_path());
+    session.Start(level);
+    rules::GameState& state = session.state();
+    const auto settle = [&] { rules::Settle(state); };
     settle();
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        Send(state, solver::MoveName(moves[i]));
-        Send(state, "release");
+        Send(session, solver::MoveName(moves[i]));
+        Send(session, "release");
         settle();
         if (state.isDead()) return testing::AssertionFailure() << "crushed at move " << i + 1;
     }
-    Send(state, "check");
+    Send(session, "check");
     if (state.banner() != rules::Banner::Right) {
         return testing::AssertionFailure() << "no right banner after " << moves.size() << " moves";
     }

@@ -1,0 +1,124 @@
+// Putting levels in play and deciding what comes next.
+#include "game/session/session.h"
+
+#include <utility>
+
+#include "level/level_pack.h"
+
+namespace session {
+
+namespace {
+
+constexpr std::string_view kAutoSay = "speech/autoSay";
+
+// A press moved something when the man changed cells or any other cell changed: one that only
+// turned the man, or pressed him against a boulder, is no move.
+bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Snapshot& after) {
+    if (before.manCell != after.manCell) return true;
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        if (c != after.manCell && before.board[c] != after.board[c]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
+                 Settings* settings)
+    : state_(cues), programFolder_(std::move(programFolder)), voice_(voice), settings_(settings) {}
+
+std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
+    std::vector<LoadOutcome> refused;
+    if (named) {
+        LoadOutcome outcome = Start(*named);
+        if (outcome.kind == LoadOutcome::Kind::Loaded) return refused;
+        refused.push_back(std::move(outcome));
+    }
+    LoadOutcome fallback = Start(programFolder_ / level::kDefaultLevelName);
+    if (fallback.kind == LoadOutcome::Kind::Refused) refused.push_back(std::move(fallback));
+    return refused;
+}
+
+LoadOutcome Session::Start(const std::filesystem::path& level) {
+    const rules::GameState::LoadProblem problem = state_.Start(level);
+    LookForNext();
+    return Outcome(level, problem);
+}
+
+LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) {
+    const rules::GameState::LoadProblem problem = state_.ChooseLevel(chosen);
+    if (!chosen) return {};
+    LoadOutcome outcome = Outcome(*chosen, problem);
+    if (outcome.kind == LoadOutcome::Kind::Loaded) {
+        LookForNext();
+        SayOnLoad();
+    }
+    return outcome;
+}
+
+LoadOutcome Session::Restart() {
+    if (!state_.levelPath()) return {};
+    const std::filesystem::path level = *state_.levelPath();
+    LoadOutcome outcome = Outcome(level, state_.Restart());
+    if (outcome.kind == LoadOutcome::Kind::Loaded) SayOnLoad();
+    return outcome;
+}
+
+LoadOutcome Session::Next() {
+    LookForNext();
+    if (!next_) return {};
+    return Choose(*next_);
+}
+
+void Session::KeyPressed(rules::Key key) {
+    rules::GameState::Snapshot before = state_.snapshot();
+    state_.KeyPressed(key);
+    if (Moved(before, state_.snapshot())) history_.push_back(std::move(before));
+}
+
+void Session::Undo() {
+    if (history_.empty()) return;
+    state_.Restore(history_.back());
+    history_.pop_back();
+    state_.HideBanners();
+}
+
+void Session::LookForNext() {
+    next_.reset();
+    if (const auto& open = state_.levelPath()) next_ = level::NextLevel(*open, programFolder_);
+}
+
+Offer Session::offer() const {
+    if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
+    if (state_.banner() == rules::Banner::Right && next_) return Offer::NextLevel;
+    return Offer::None;
+}
+
+void Session::SayWord() {
+    if (voice_ != nullptr) voice_->Say(state_.word());
+}
+
+bool Session::autoSay() const { return settings_ == nullptr || settings_->Flag(kAutoSay, true); }
+
+void Session::SetAutoSay(bool on) {
+    if (settings_ != nullptr) settings_->SetFlag(kAutoSay, on);
+}
+
+LoadOutcome Session::Outcome(const std::filesystem::path& path,
+                             const rules::GameState::LoadProblem& problem) {
+    if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
+    history_.clear();
+    return {LoadOutcome::Kind::Loaded, path, {}};
+}
+
+void Session::SayOnLoad() {
+    if (voice_ == nullptr) return;
+    // The word of the level before stops either way.
+    if (autoSay()) {
+        voice_->Say(state_.word());
+    } else {
+        voice_->Stop();
+    }
+}
+
+}  // namespace session

@@ -1,0 +1,114 @@
+// The game between the rules and the window: the level in play, the order of the pack, and the one
+// next step offered over the board. Standard C++ only; what it needs of the desktop comes through
+// the small interfaces below, which the window implements.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/rules/cues.h"
+#include "game/rules/game_state.h"
+#include "level/level.h"
+
+namespace session {
+
+// What came of an attempt to put a level in play.
+struct LoadOutcome {
+    enum class Kind { Loaded, Cancelled, Refused };
+    Kind kind = Kind::Cancelled;
+    std::filesystem::path path;    // the file tried, unless cancelled
+    level::ReadProblem problem{};  // why it was refused
+};
+
+// The one step the panel over the board offers.
+enum class Offer {
+    None,
+    PlayAgain,      // the man is crushed: the same level from its start
+    ChooseAnother,  // the man is crushed and no level file is open to play again
+    NextLevel,      // spelled right, and the pack goes on
+};
+
+// Reads the level's word out loud; the session decides when.
+class WordVoice {
+  public:
+    virtual ~WordVoice() = default;
+    virtual void Say(const std::string& word) = 0;
+    virtual void Stop() = 0;
+};
+
+// Choices remembered between runs.
+class Settings {
+  public:
+    virtual ~Settings() = default;
+    virtual bool Flag(std::string_view name, bool byDefault) const = 0;
+    virtual void SetFlag(std::string_view name, bool on) = 0;
+};
+
+class Session {
+  public:
+    // The program folder holds level1.bdt and the pack after it. voice and settings may be null:
+    // then nothing is heard and nothing is remembered.
+    Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
+            Settings* settings = nullptr);
+
+    // Start-up: the level named on the command line or, when none is named or it cannot be
+    // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
+    std::vector<LoadOutcome> StartUp(const std::optional<std::filesystem::path>& named);
+    // Plays exactly this level, with nothing to fall back on.
+    LoadOutcome Start(const std::filesystem::path& level);
+
+    // The user's answer to the level dialog: a path, or nothing when it was cancelled. A cancel or
+    // a refused file leaves the level in play as it was.
+    LoadOutcome Choose(const std::optional<std::filesystem::path>& chosen);
+    LoadOutcome Restart();
+    LoadOutcome Next();
+
+    // A press that moved the man or a tile can be taken back by Undo.
+    void KeyPressed(rules::Key key);
+    void KeyReleased() { state_.KeyReleased(); }
+    void GravityTick() { state_.GravityTick(); }
+    void LetterTick() { state_.LetterTick(); }
+    void CheckSpelling() { state_.CheckSpelling(); }
+
+    // The game as it was just before the last press that moved the man or a tile, with both
+    // banners hidden and the man alive if that press led to his crush. No cue plays.
+    void Undo();
+    bool canUndo() const { return !history_.empty(); }
+
+    bool canRestart() const { return state_.hasLevelFile(); }
+    // The level 下一关 goes to, as last looked for.
+    const std::optional<std::filesystem::path>& nextLevel() const { return next_; }
+    // Looks again: the folder may have gained or lost levels since.
+    void LookForNext();
+    Offer offer() const;
+
+    // The window is on screen: the word of the level in play is read out, if wanted.
+    void Shown() { SayOnLoad(); }
+    void SayWord();
+    bool autoSay() const;
+    void SetAutoSay(bool on);
+
+    const rules::GameState& state() const { return state_; }
+    // For tests that set up a position by hand.
+    rules::GameState& state() { return state_; }
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+
+  private:
+    // A level came into play: what was played before it cannot be taken back into it.
+    LoadOutcome Outcome(const std::filesystem::path& path,
+                        const rules::GameState::LoadProblem& problem);
+    void SayOnLoad();
+
+    rules::GameState state_;
+    std::filesystem::path programFolder_;
+    WordVoice* voice_;
+    Settings* settings_;
+    std::optional<std::filesystem::path> next_;
+    // The game before each move of the level in play, the latest last.
+    std::vector<rules::GameState::Snapshot> history_;
+};
+
+}  // namespace session

@@ -1,0 +1,24 @@
+// One settings file for the game, ~/.config/plinkard/Plinkard.conf.
+#include "game/shell/qt_settings.h"
+
+#include <QSettings>
+
+namespace shell {
+
+namespace {
+
+QSettings Store() { return QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")); }
+
+QString Key(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+bool QtSettings::Flag(std::string_view name, bool byDefault) const {
+    return Store().value(Key(name), byDefault).toBool();
+}
+
+void QtSettings::SetFlag(std::string_view name, bool on) { Store().setValue(Key(name), on); }
+
+}  // namespace shell

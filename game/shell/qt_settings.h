@@ -1,0 +1,14 @@
+// The game's remembered choices, kept by Qt in the user's configuration folder.
+#pragma once
+
+#include "game/session/session.h"
+
+namespace shell {
+
+class QtSettings : public session::Settings {
+  public:
+    bool Flag(std::string_view name, bool byDefault) const override;
+    void SetFlag(std::string_view name, bool on) override;
+};
+
+}  // namespace shell
