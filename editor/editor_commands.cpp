@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
@@ -24,6 +25,11 @@ namespace {
 
 // A save waits this long for a check before it shows a progress dialog the teacher can stop.
 constexpr int kQuietCheckMs = 400;
+// A demo at a child's pace: a key every so often, the timers' ticks as the game runs them, and
+// the win held a while before the level comes back.
+constexpr int kDemoKeyMs = 600;
+constexpr int kDemoTickMs = 100;
+constexpr int kDemoEndMs = 2000;
 
 QAction* AddCommand(QMenu* menu, const char* name, const QString& text,
                     const QList<QKeySequence>& keys = {}) {
@@ -93,6 +99,18 @@ void EditorWindow::BuildMenus() {
     if (checks_) {
         connect(AddCommand(levelMenu, "mnuCheck", QStringLiteral("检查关卡(&C)")),
                 &QAction::triggered, this, &EditorWindow::CheckClicked);
+        demoAction_ = AddCommand(levelMenu, "mnuDemo", QStringLiteral("演示(&D)"));
+        connect(demoAction_, &QAction::triggered, this, [this] {
+            if (demoFrames_.empty()) {
+                Demo();
+            } else {
+                StopDemo();
+            }
+        });
+        demoTimer_.setSingleShot(true);
+        connect(&demoTimer_, &QTimer::timeout, this, &EditorWindow::NextDemoFrame);
+        auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(stop, &QShortcut::activated, this, &EditorWindow::StopDemo);
     }
     connect(AddCommand(levelMenu, "mnuTryOut", QStringLiteral("试玩(&T)")), &QAction::triggered,
             this, &EditorWindow::TryOut);
@@ -174,12 +192,15 @@ void EditorWindow::FileUsed(const std::filesystem::path& file) {
 }
 
 void EditorWindow::CheckClicked() {
+    StopDemo();
     if (checks_->running()) {
+        checkStop_ = CheckStop::ByTeacher;
         checks_->Cancel();
         return;
     }
     editor_.EndStroke();
     showAnswer_ = true;
+    checkStop_ = CheckStop::None;
     checkButton_->setText(QStringLiteral("停止检查"));
     checks_->Start(editor_.CurrentLevel());
 }
@@ -187,14 +208,86 @@ void EditorWindow::CheckClicked() {
 void EditorWindow::CheckFinished(const CheckAnswer& answer) {
     checkButton_->setText(QStringLiteral("检查关卡"));
     const bool show = std::exchange(showAnswer_, false);
-    if (show && answer.outcome != CheckAnswer::Outcome::Cancelled) {
-        dialogs_.ShowCheckAnswer(AnswerText(answer));
+    const bool demo = std::exchange(demoAfterCheck_, false);
+    const CheckStop stop = std::exchange(checkStop_, CheckStop::None);
+    if (!show) return;
+    if (answer.outcome == CheckAnswer::Outcome::Cancelled) {
+        // The teacher asked for it and hears it; a change stopped it in passing, and a note says
+        // so without holding up the painting.
+        if (stop == CheckStop::ByTeacher) {
+            dialogs_.ShowCheckAnswer(AnswerText(answer, editor_.CurrentLevel()));
+        } else if (stop == CheckStop::ByChange) {
+            dialogs_.ShowNote(QStringLiteral("已停止检查：关卡改了。想知道能不能过，"
+                                             "请再按一次“检查关卡”。"),
+                              checkButton_);
+        }
+        return;
     }
+    if (demo && answer.outcome == CheckAnswer::Outcome::Won) {
+        PlayDemo(answer);
+        return;
+    }
+    dialogs_.ShowCheckAnswer(AnswerText(answer, editor_.CurrentLevel()));
+}
+
+void EditorWindow::Demo() {
+    StopDemo();
+    editor_.EndStroke();
+    const level::Level level = editor_.CurrentLevel();
+    if (const std::optional<CheckAnswer> known = checks_->AnswerFor(level)) {
+        if (known->outcome == CheckAnswer::Outcome::Won) {
+            PlayDemo(*known);
+        } else {
+            dialogs_.ShowCheckAnswer(AnswerText(*known, level));
+        }
+        return;
+    }
+    // A check under way is for this very level, since any change stops it.
+    if (!checks_->running()) CheckClicked();
+    showAnswer_ = true;
+    demoAfterCheck_ = true;
+}
+
+void EditorWindow::PlayDemo(const CheckAnswer& win) {
+    demoFrames_ = solver::Replay(editor_.CurrentLevel(), win.moves);
+    demoAt_ = 0;
+    demoAction_->setText(QStringLiteral("停止演示(&D)"));
+    ShowDemoFrame();
+}
+
+void EditorWindow::NextDemoFrame() {
+    if (demoAt_ + 1 >= demoFrames_.size()) {
+        StopDemo();
+        return;
+    }
+    ++demoAt_;
+    ShowDemoFrame();
+}
+
+void EditorWindow::ShowDemoFrame() {
+    const solver::Frame& frame = demoFrames_[demoAt_];
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        cells_[c]->setImage(art_[CellFromCode(frame.codes[c - 1])]);
+    }
+    int pause = kDemoEndMs;
+    if (demoAt_ + 1 < demoFrames_.size()) {
+        pause =
+            demoFrames_[demoAt_ + 1].cause == solver::Frame::Cause::Key ? kDemoKeyMs : kDemoTickMs;
+    }
+    demoTimer_.start(pause);
+}
+
+void EditorWindow::StopDemo() {
+    if (demoFrames_.empty()) return;
+    demoTimer_.stop();
+    demoFrames_.clear();
+    demoAction_->setText(QStringLiteral("演示(&D)"));
+    ShowLevel();
 }
 
 bool EditorWindow::ApproveSave(const level::Level& level) {
     if (!checks_ || savedAnyway_ == level) return true;
-    const QString why = WhyNotShownWinnable(AnswerBeforeSaving(level));
+    const QString why = WhyNotShownWinnable(AnswerBeforeSaving(level), level);
     if (why.isEmpty()) return true;
     if (!dialogs_.AskSaveAnyway(why)) return false;
     // Once per change: the next Ctrl+S of the very same level does not ask again.

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace editor {
 
 class EditorDialogs {
@@ -25,6 +27,8 @@ class EditorDialogs {
     virtual bool AskSaveAnyway(const QString& why) = 0;
     // What the check of the level found.
     virtual void ShowCheckAnswer(const QString& message) = 0;
+    // A word in passing by the control `near`, that needs no answer and goes by itself.
+    virtual void ShowNote(const QString& message, QWidget* near) = 0;
     // An editor ended without its question and left the unsaved work described; true takes it
     // up again.
     virtual bool AskRecover(const QString& what) = 0;

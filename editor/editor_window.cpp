@@ -258,11 +258,17 @@ void EditorWindow::BuildCommands() {
 }
 
 void EditorWindow::Pick(Cell cell) {
+    StopDemo();
     editor_.PickTemplate(cell);
     ShowLevel();
 }
 
 void EditorWindow::StrokeFrom(QPoint at) {
+    // A click during a demo ends it and paints nothing: the board showed another level.
+    if (!demoFrames_.empty()) {
+        StopDemo();
+        return;
+    }
     editor_.BeginStroke();
     strokeAt_ = at;
     editor_.PaintCell(CellAt(at));
@@ -291,7 +297,11 @@ void EditorWindow::ShowLevel() {
 
 void EditorWindow::LevelChanged() {
     // An answer about a board that is no longer on screen would mislead.
-    if (checks_ && checks_->running()) checks_->Cancel();
+    if (checks_ && checks_->running()) {
+        checkStop_ = CheckStop::ByChange;
+        checks_->Cancel();
+    }
+    StopDemo();
     ShowLevel();
     ShowTitle();
     if (!recoveryDelay_.isActive()) recoveryDelay_.start();
@@ -316,6 +326,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (checks_) checks_->Cancel();
+    StopDemo();
     if (help_) help_->close();
     if (!workGivenUp_) KeepWork();
     editor_.CloseLevelFile();

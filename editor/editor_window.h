@@ -19,8 +19,10 @@
 #include "editor/recovery_copy.h"
 #include "editor/template_art.h"
 #include "editor/tryout_copies.h"
+#include "game/solver/replay.h"
 #include "level/board.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -100,6 +102,14 @@ class EditorWindow : public QMainWindow {
     std::optional<CheckAnswer> AnswerBeforeSaving(const level::Level& level);
     void CheckClicked();
     void CheckFinished(const CheckAnswer& answer);
+    // 演示: the check's win played on the board, the level itself untouched; a check first when
+    // none is known.
+    void Demo();
+    void PlayDemo(const CheckAnswer& win);
+    void NextDemoFrame();
+    void ShowDemoFrame();
+    // Back to the level as it is; nothing when no demo runs.
+    void StopDemo();
     void LevelChanged();
     void TryOut();
 
@@ -120,6 +130,16 @@ class EditorWindow : public QMainWindow {
     QPushButton* checkButton_ = nullptr;
     // The running check was asked for with the button, so its answer is shown when it comes.
     bool showAnswer_ = false;
+    // The running check was asked for by 演示: a win is played rather than told.
+    bool demoAfterCheck_ = false;
+    // Who stopped the check under way, to say so.
+    enum class CheckStop { None, ByTeacher, ByChange };
+    CheckStop checkStop_ = CheckStop::None;
+    // The demo under way: its boards, the one on screen, and the pause before the next.
+    std::vector<solver::Frame> demoFrames_;
+    std::size_t demoAt_ = 0;
+    QTimer demoTimer_;
+    QAction* demoAction_ = nullptr;
     // A level the teacher chose to save though it was not shown winnable: not asked again.
     std::optional<level::Level> savedAnyway_;
     LevelEditor editor_;

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "common/level_dialog.h"
 #include "editor/window_title.h"
@@ -76,6 +77,13 @@ void QtEditorDialogs::ShowCheckAnswer(const QString& message) {
     QMessageBox box(QMessageBox::Information, ProgramCaption(), message, QMessageBox::Ok, window_);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
+}
+
+void QtEditorDialogs::ShowNote(const QString& message, QWidget* near) {
+    // Long enough to read twice; a tooltip keeps painting and typing going meanwhile.
+    constexpr int kShownMs = 6000;
+    QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), message, near, QRect(),
+                       kShownMs);
 }
 
 }  // namespace editor

@@ -17,6 +17,7 @@ class QtEditorDialogs : public EditorDialogs {
     UnsavedChoice AskSaveChanges(Leaving leaving) override;
     bool AskSaveAnyway(const QString& why) override;
     void ShowCheckAnswer(const QString& message) override;
+    void ShowNote(const QString& message, QWidget* near) override;
     bool AskRecover(const QString& what) override;
 
   private:

@@ -49,6 +49,7 @@ class FakeDialogs : public editor::EditorDialogs {
         return saveAnywayAnswer;
     }
     void ShowCheckAnswer(const QString& message) override { checkAnswers.append(message); }
+    void ShowNote(const QString& message, QWidget*) override { notes.append(message); }
     bool AskRecover(const QString& what) override {
         recoverAsked.append(what);
         return recoverAnswer;
@@ -68,6 +69,7 @@ class FakeDialogs : public editor::EditorDialogs {
     QStringList problems;
     QStringList saveAnywayAsked;
     QStringList checkAnswers;
+    QStringList notes;
     QStringList recoverAsked;
 };
 

@@ -120,6 +120,7 @@ class EditorWindowTest : public QObject {
             {"mnuEdit", "mnuUndo", QKeySequence(u"Ctrl+Z"_s)},
             {"mnuEdit", "mnuRedo", QKeySequence(u"Ctrl+Y"_s)},
             {"mnuLevel", "mnuCheck", QKeySequence()},
+            {"mnuLevel", "mnuDemo", QKeySequence()},
             {"mnuLevel", "mnuTryOut", QKeySequence()},
             {"mnuHelp", "mnuHelpTopics", QKeySequence(u"F1"_s)},
         };
@@ -591,7 +592,8 @@ class EditorWindowTest : public QObject {
         blank.badCharacter = ' ';
         QTest::newRow("a blank in the word") << blank << QStringList{u"空格"_s} << QStringList{};
         QTest::newRow("wrong letters")
-            << Said(Outcome::WrongLetters) << QStringList{u"字母对不上"_s} << QStringList{};
+            << Said(Outcome::WrongLetters) << QStringList{u"字母对不上"_s, u"少了：D、G、O"_s}
+            << QStringList{u"多了"_s};
         QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
                                  << QStringList{};
         QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
@@ -649,13 +651,92 @@ class EditorWindowTest : public QObject {
         if (stop == u"type") QTest::keyClicks(Find<QLineEdit>("Text1"), "x");
         if (stop == u"undo") form_->levelEditor().Undo();
         QTRY_COMPARE(check->text(), u"检查关卡"_s);
-        QVERIFY(dialogs_.checkAnswers.isEmpty());
+        // Said in a message when the teacher stopped it, in a note that holds nothing up when a
+        // change did.
+        const bool byTeacher = stop == u"button";
+        QTRY_COMPARE(dialogs_.checkAnswers.size() + dialogs_.notes.size(), 1);
+        const QString said = byTeacher ? dialogs_.checkAnswers.value(0) : dialogs_.notes.value(0);
+        QVERIFY2(said.startsWith(u"已停止检查"_s), qPrintable(said));
 
         // A new press checks the level anew.
         checker_->hold = false;
         QTest::mouseClick(check, Qt::LeftButton);
-        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), byTeacher ? 2 : 1);
+        QVERIFY(dialogs_.checkAnswers.last().contains(u"可以过关"_s));
         QCOMPARE(checker_->asked().size(), 2u);
+    }
+
+    void wrongLettersAreNamed_data() {
+        QTest::addColumn<QByteArray>("letters");  // painted into cells 41 onwards
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("one missing, one too many") << "caq"_ba << u"cat"_s << u"少了：T；多了：Q"_s;
+        QTest::newRow("one too many") << "cats"_ba << u"cat"_s << u"多了：S"_s;
+        QTest::newRow("a letter needed twice") << "bok"_ba << u"book"_s << u"少了：O"_s;
+        QTest::newRow("none on the board") << ""_ba << u"dog"_s << u"少了：D、G、O"_s;
+    }
+    void wrongLettersAreNamed() {
+        QFETCH(QByteArray, letters);
+        QFETCH(QString, word);
+        QFETCH(QString, named);
+        checker_->answer = Said(CheckAnswer::Outcome::WrongLetters);
+        for (int i = 0; i < letters.size(); ++i) {
+            Click(qPrintable(u"imgABC(%1)"_s.arg(letters[i] - 'a' + 1)));
+            QTest::mouseClick(Cell(41 + i), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QTest::keyClicks(Find<QLineEdit>("Text1"), word);
+        QTest::mouseClick(Find<QPushButton>("btnCHECK"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QVERIFY2(dialogs_.checkAnswers[0].contains(u"对不上。\n\n"_s + named + u"\n\n"_s),
+                 qPrintable(dialogs_.checkAnswers[0]));
+    }
+
+    void theDemoPlaysTheWinAndEndsWhereItBegan() {
+        // The man pushes the letter right; there it falls two rows, onto the grass.
+        Click("imgMan");
+        QTest::mouseClick(Cell(21), Qt::LeftButton, {}, QPoint(5, 5));
+        Click("imgABC(1)");
+        QTest::mouseClick(Cell(22), Qt::LeftButton, {}, QPoint(5, 5));
+        Click("imgEraser");
+        for (int cell : {23, 43, 63})
+            QTest::mouseClick(Cell(cell), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "a");
+        const QByteArray level = BoardCodes(form_->levelEditor());
+        const int steps = form_->levelEditor().history().count();
+        checker_->answer = Said(CheckAnswer::Outcome::Won, {solver::Move::Right});
+        const QImage man = Find<ImageBox>("imgMan")->image();
+        const QImage letter = Find<ImageBox>("imgABC(1)")->image();
+        const QImage sky = Cell(23)->image();
+
+        // No answer known yet: the check runs first, and its win is played rather than told.
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_VERIFY(SameImage(Cell(22), man));
+        QTRY_VERIFY(SameImage(Cell(63), letter));
+        QVERIFY(SameImage(Cell(23), sky));
+        QVERIFY(dialogs_.checkAnswers.isEmpty());
+        // The level itself never changed, and comes back on the board.
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QTRY_VERIFY(SameImage(Cell(22), letter));
+        QVERIFY(SameImage(Cell(21), man));
+        QVERIFY(SameImage(Cell(63), sky));
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QCOMPARE(form_->levelEditor().history().count(), steps);
+        QCOMPARE(checker_->asked().size(), 1u);
+
+        // Played again from the known answer; a click on the board ends it at once.
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_VERIFY(SameImage(Cell(22), man));
+        QTest::mouseClick(Cell(100), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(SameImage(Cell(22), letter));
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QCOMPARE(checker_->asked().size(), 1u);
+
+        // A level that cannot be won is told, not played.
+        form_->levelEditor().setWord(u"b"_s);
+        checker_->answer = Said(CheckAnswer::Outcome::WrongLetters);
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QVERIFY(SameImage(Cell(22), letter));
     }
 
     void closingStopsACheckUnderWay() {
@@ -694,7 +775,10 @@ class EditorWindowTest : public QObject {
 
         QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
         QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? 1 : 0);
-        if (asked) QCOMPARE(dialogs_.saveAnywayAsked[0], editor::AnswerText(answer));
+        if (asked) {
+            QCOMPARE(dialogs_.saveAnywayAsked[0],
+                     editor::AnswerText(answer, form_->levelEditor().CurrentLevel()));
+        }
         QCOMPARE(dialogs_.saveAsked, saved ? 1 : 0);
         QCOMPARE(QFileInfo::exists(dialogs_.saveAnswer), saved);
         QCOMPARE(form_->levelEditor().isModified(), !saved);
