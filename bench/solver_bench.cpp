@@ -1,7 +1,7 @@
-// Time to a win, and positions searched per second, on the hard teacher levels: the default
-// best-first search against the breadth-first proof.
+// Time to a win, and positions searched per second, on the hard teacher levels and the open-sky
+// levels: the default best-first search, and on the teacher levels the breadth-first proof too.
 //
-//   build/bench/solver_bench [--benchmark_filter=fast/]
+//   build/bench/solver_bench [--benchmark_filter=fast/open-sky]
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,26 +27,37 @@ void BM_Solve(benchmark::State& bench, const level::Level& level, bool shortest)
     bench.counters["moves"] = static_cast<double>(result.moves.size());
 }
 
+std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".bdt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(TEACHER_LEVELS)) {
-        if (entry.path().extension() == ".bdt") files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const bool shortest : {false, true}) {
-        for (const auto& file : files) {
-            auto read = level::ReadLevel(file);
-            if (!std::holds_alternative<level::Level>(read)) return 1;
-            const std::string name =
-                std::string(shortest ? "breadth-first/" : "fast/") + file.stem().string();
-            benchmark::RegisterBenchmark(name.c_str(), BM_Solve, std::get<level::Level>(read),
-                                         shortest)
-                ->Unit(benchmark::kMillisecond)
-                ->MeasureProcessCPUTime()
-                ->UseRealTime();
+    // Breadth-first gives up on every open-sky level, after seconds each: it is left out there.
+    const struct {
+        const char* folder;
+        std::vector<bool> searches;
+    } sets[] = {{TEACHER_LEVELS, {false, true}}, {OPEN_SKY_LEVELS, {false}}};
+    for (const auto& set : sets) {
+        for (const bool shortest : set.searches) {
+            for (const auto& file : LevelsIn(set.folder)) {
+                auto read = level::ReadLevel(file);
+                if (!std::holds_alternative<level::Level>(read)) return 1;
+                const std::string name =
+                    std::string(shortest ? "breadth-first/" : "fast/") + file.stem().string();
+                benchmark::RegisterBenchmark(name.c_str(), BM_Solve, std::get<level::Level>(read),
+                                             shortest)
+                    ->Unit(benchmark::kMillisecond)
+                    ->MeasureProcessCPUTime()
+                    ->UseRealTime();
+            }
         }
     }
     benchmark::RunSpecifiedBenchmarks();

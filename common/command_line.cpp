@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/file_names.h"
 #include "plinkard/version.h"
@@ -18,6 +19,19 @@ CommandLine::CommandLine(const QString& name, const QString& about, const QStrin
     parser_.addVersionOption();
     parser_.addPositionalArgument(QStringLiteral("LEVEL_FILE"), levelHelp,
                                   QStringLiteral("[LEVEL_FILE]"));
+}
+
+void CommandLine::AddOption(const QCommandLineOption& option) { parser_.addOption(option); }
+
+bool CommandLine::Gives(int argc, char** argv, const char* name) {
+    const std::string option = std::string("--") + name;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (argv[i] == option ||
+            std::strncmp(argv[i], (option + "=").c_str(), option.size() + 1) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CommandLine::AnswerTextRequests(int argc, char** argv) {
@@ -46,13 +60,14 @@ QString CommandLine::LevelFile(const QCoreApplication& app) {
     if (arguments.isEmpty()) arguments = app.arguments();
     parser_.process(arguments);
     const QStringList positional = parser_.positionalArguments();
-    if (positional.size() > 1) {
-        std::fprintf(stderr, "%s: one level file at most\n\n%s",
-                     qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(parser_.helpText()));
-        std::exit(EXIT_FAILURE);
-    }
+    if (positional.size() > 1) Refuse(QStringLiteral("one level file at most"));
     return positional.value(0);
+}
+
+void CommandLine::Refuse(const QString& message) const {
+    std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QCoreApplication::applicationName()),
+                 message.toLocal8Bit().constData(), qPrintable(parser_.helpText()));
+    std::exit(EXIT_FAILURE);
 }
 
 }  // namespace common

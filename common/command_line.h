@@ -1,4 +1,5 @@
-// The command line both programs take: one optional level file, --help and --version.
+// The command line both programs take: one optional level file, --help and --version, and the
+// options one program adds of its own.
 #pragma once
 
 #include <QCommandLineParser>
@@ -14,6 +15,12 @@ class CommandLine {
     // levelHelp: what the program does with the level file it is given.
     CommandLine(const QString& name, const QString& about, const QString& levelHelp);
 
+    // An option of this program alone; --help lists it with the others.
+    void AddOption(const QCommandLineOption& option);
+    // Whether argv gives the long option `name`, as "--name VALUE" or "--name=VALUE". For choosing,
+    // before any application exists, a way through that needs no display.
+    static bool Gives(int argc, char** argv, const char* name);
+
     // Prints the help or the version and ends the process when argv asks for either. Call it
     // before the QApplication exists: connecting to the display would fail without one, and
     // these answers need none. Keeps argv for LevelFile: it must be the array main() passes on to
@@ -24,6 +31,10 @@ class CommandLine {
     // (-style, -platform ...) have been taken off argv. Ends the process with a message on a
     // command line it cannot use.
     QString LevelFile(const QCoreApplication& app);
+    // What LevelFile took apart, for the options added.
+    const QCommandLineParser& parser() const { return parser_; }
+    // Prints the message and the help on standard error, then ends the process as a failure.
+    [[noreturn]] void Refuse(const QString& message) const;
 
   private:
     QCommandLineParser parser_;

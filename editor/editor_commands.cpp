@@ -18,6 +18,7 @@
 #include "editor/editor_window.h"
 #include "editor/help_window.h"
 #include "editor/window_title.h"
+#include "editor/word_list_dialog.h"
 
 namespace editor {
 
@@ -64,6 +65,10 @@ void EditorWindow::BuildMenus() {
     bar->setFont(menuFont);
 
     QMenu* file = AddMenu(bar, "mnuFile", QStringLiteral("文件(&F)"));
+    connect(AddCommand(file, "mnuWordList", QStringLiteral("单词表生成关卡…"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_L)}),
+            &QAction::triggered, this, &EditorWindow::MakePackFromWords);
+    file->addSeparator();
     connect(AddCommand(file, "mnuNew", QStringLiteral("新建(&N)"), {QKeySequence::New}),
             &QAction::triggered, this, &EditorWindow::NewLevel);
     connect(AddCommand(file, "mnuOpen", QStringLiteral("打开(&O)…"), {QKeySequence::Open}),
@@ -194,47 +199,67 @@ void EditorWindow::FileUsed(const std::filesystem::path& file) {
 void EditorWindow::CheckClicked() {
     StopDemo();
     if (checks_->running()) {
-        checkStop_ = CheckStop::ByTeacher;
-        checks_->Cancel();
+        StopCheck(CheckStop::ByTeacher);
         return;
     }
     editor_.EndStroke();
     showAnswer_ = true;
-    checkStop_ = CheckStop::None;
-    checkButton_->setText(QStringLiteral("停止检查"));
-    checks_->Start(editor_.CurrentLevel());
+    StartCheck(editor_.CurrentLevel());
 }
 
-void EditorWindow::CheckFinished(const CheckAnswer& answer) {
+void EditorWindow::StartCheck(const level::Level& level) {
+    checkButton_->setText(QStringLiteral("停止检查"));
+    LevelChecker& checker = *checker_;
+    checks_->Start(
+        [&checker, level](const std::atomic<bool>& cancel) { return checker.Check(level, cancel); },
+        [this, level](const CheckAnswer& answer) { CheckFinished(level, answer); });
+}
+
+void EditorWindow::CheckFinished(const level::Level& level, const CheckAnswer& answer) {
     checkButton_->setText(QStringLiteral("检查关卡"));
-    const bool show = std::exchange(showAnswer_, false);
+    lastCheck_.emplace(level, answer);
     const bool demo = std::exchange(demoAfterCheck_, false);
-    const CheckStop stop = std::exchange(checkStop_, CheckStop::None);
-    if (!show) return;
-    if (answer.outcome == CheckAnswer::Outcome::Cancelled) {
-        // The teacher asked for it and hears it; a change stopped it in passing, and a note says
-        // so without holding up the painting.
-        if (stop == CheckStop::ByTeacher) {
-            dialogs_.ShowCheckAnswer(AnswerText(answer, editor_.CurrentLevel()));
-        } else if (stop == CheckStop::ByChange) {
-            dialogs_.ShowNote(QStringLiteral("已停止检查：关卡改了。想知道能不能过，"
-                                             "请再按一次“检查关卡”。"),
-                              checkButton_);
-        }
-        return;
-    }
+    if (!std::exchange(showAnswer_, false)) return;
     if (demo && answer.outcome == CheckAnswer::Outcome::Won) {
         PlayDemo(answer);
         return;
     }
-    dialogs_.ShowCheckAnswer(AnswerText(answer, editor_.CurrentLevel()));
+    dialogs_.ShowCheckAnswer(AnswerText(answer, level));
+}
+
+void EditorWindow::StopCheck(CheckStop stop) {
+    checks_->Cancel();
+    checkButton_->setText(QStringLiteral("检查关卡"));
+    demoAfterCheck_ = false;
+    // Only a check asked for with the button or 演示 is spoken of: a save's own check has its
+    // question.
+    if (!std::exchange(showAnswer_, false)) return;
+    CheckAnswer stopped;
+    stopped.outcome = CheckAnswer::Outcome::Cancelled;
+    switch (stop) {
+        case CheckStop::ByTeacher:
+            dialogs_.ShowCheckAnswer(AnswerText(stopped, editor_.CurrentLevel()));
+            break;
+        case CheckStop::ByChange:
+            // In passing, so the painting or typing that stopped it goes on.
+            dialogs_.ShowNote(QStringLiteral("已停止检查：关卡改了。想知道能不能过，"
+                                             "请再按一次“检查关卡”。"),
+                              checkButton_);
+            break;
+        case CheckStop::Quietly: break;
+    }
+}
+
+std::optional<CheckAnswer> EditorWindow::KnownAnswer(const level::Level& level) const {
+    if (lastCheck_ && lastCheck_->first == level) return lastCheck_->second;
+    return std::nullopt;
 }
 
 void EditorWindow::Demo() {
     StopDemo();
     editor_.EndStroke();
     const level::Level level = editor_.CurrentLevel();
-    if (const std::optional<CheckAnswer> known = checks_->AnswerFor(level)) {
+    if (const std::optional<CheckAnswer> known = KnownAnswer(level)) {
         if (known->outcome == CheckAnswer::Outcome::Won) {
             PlayDemo(*known);
         } else {
@@ -243,7 +268,7 @@ void EditorWindow::Demo() {
         return;
     }
     // A check under way is for this very level, since any change stops it.
-    if (!checks_->running()) CheckClicked();
+    if (!checks_->running()) StartCheck(level);
     showAnswer_ = true;
     demoAfterCheck_ = true;
 }
@@ -296,16 +321,16 @@ bool EditorWindow::ApproveSave(const level::Level& level) {
 }
 
 std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& level) {
-    if (std::optional<CheckAnswer> known = checks_->AnswerFor(level)) return known;
+    if (std::optional<CheckAnswer> known = KnownAnswer(level)) return known;
     // A check under way is for this very level, since any change stops it; its answer now goes
     // to the save rather than to a message of its own.
     showAnswer_ = false;
-    if (!checks_->running()) checks_->Start(level);
-    checkButton_->setText(QStringLiteral("停止检查"));
+    demoAfterCheck_ = false;
+    if (!checks_->running()) StartCheck(level);
     {
         // Most checks end at once: wait without letting the teacher change anything meanwhile.
         QEventLoop quiet;
-        connect(checks_.get(), &CheckRunner::finished, &quiet, &QEventLoop::quit);
+        connect(checks_.get(), &common::JobRunner::delivered, &quiet, &QEventLoop::quit);
         QTimer::singleShot(kQuietCheckMs, &quiet, &QEventLoop::quit);
         quiet.exec(QEventLoop::ExcludeUserInputEvents);
     }
@@ -315,11 +340,12 @@ std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& 
         progress.setWindowTitle(ProgramCaption());
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
-        connect(checks_.get(), &CheckRunner::finished, &progress, &QProgressDialog::accept);
-        connect(&progress, &QProgressDialog::canceled, checks_.get(), &CheckRunner::Cancel);
+        connect(checks_.get(), &common::JobRunner::delivered, &progress, &QProgressDialog::accept);
+        connect(&progress, &QProgressDialog::canceled, this,
+                [this] { StopCheck(CheckStop::Quietly); });
         progress.exec();
     }
-    return checks_->AnswerFor(level);
+    return KnownAnswer(level);
 }
 
 void EditorWindow::TryOut() {
@@ -354,6 +380,11 @@ void EditorWindow::TryOut() {
         return;
     }
     if (copy) tryOuts_.NoteGame(*copy, *started);
+}
+
+void EditorWindow::MakePackFromWords() {
+    WordListDialog dialog(common::UserLevelFolder(), this);
+    dialog.exec();
 }
 
 }  // namespace editor

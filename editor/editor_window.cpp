@@ -81,7 +81,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
-      checks_(checker_ ? std::make_unique<CheckRunner>(*checker_) : nullptr),
+      checks_(checker_ ? std::make_unique<common::JobRunner>() : nullptr),
       editor_(dialogs_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -241,12 +241,19 @@ void EditorWindow::BuildCommands() {
             AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"), {452, 27, 86, 18});
         checkButton_->setToolTip(QStringLiteral("看看画面上的这一关能不能过，不用先保存"));
         connect(checkButton_, &QPushButton::clicked, this, &EditorWindow::CheckClicked);
-        connect(checks_.get(), &CheckRunner::finished, this, &EditorWindow::CheckFinished);
     }
     QPushButton* play =
         AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"), {546, 27, 86, 18});
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
+
+    // Beside 保存关卡, the word list of the 文件 menu (Ctrl+L) for the mouse.
+    QPushButton* words =
+        AddButton(QStringLiteral("btnWORDS"), QStringLiteral("词表"), {209, 27, 28, 18});
+    words->setToolTip(QStringLiteral("单词表生成关卡… (Ctrl+L)"));
+    // Off the tab order of the window's own controls: the keyboard has Ctrl+L.
+    words->setFocusPolicy(Qt::NoFocus);
+    connect(words, &QPushButton::clicked, this, &EditorWindow::MakePackFromWords);
 
     auto* btnSAVE = findChild<QPushButton*>(QStringLiteral("btnSAVE"));
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
@@ -297,10 +304,7 @@ void EditorWindow::ShowLevel() {
 
 void EditorWindow::LevelChanged() {
     // An answer about a board that is no longer on screen would mislead.
-    if (checks_ && checks_->running()) {
-        checkStop_ = CheckStop::ByChange;
-        checks_->Cancel();
-    }
+    if (checks_ && checks_->running()) StopCheck(CheckStop::ByChange);
     StopDemo();
     ShowLevel();
     ShowTitle();
@@ -325,7 +329,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (checks_) checks_->Cancel();
+    if (checks_) StopCheck(CheckStop::Quietly);
     StopDemo();
     if (help_) help_->close();
     if (!workGivenUp_) KeepWork();

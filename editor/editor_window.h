@@ -8,8 +8,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
-#include "editor/check_runner.h"
+#include "common/job_runner.h"
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
 #include "editor/level_checker.h"
@@ -101,7 +102,16 @@ class EditorWindow : public QMainWindow {
     // teacher stopped it.
     std::optional<CheckAnswer> AnswerBeforeSaving(const level::Level& level);
     void CheckClicked();
-    void CheckFinished(const CheckAnswer& answer);
+    // Checks this level on the worker thread, stopping a check under way.
+    void StartCheck(const level::Level& level);
+    // The answer of a check that finished for exactly this level.
+    std::optional<CheckAnswer> KnownAnswer(const level::Level& level) const;
+    void CheckFinished(const level::Level& level, const CheckAnswer& answer);
+    // Who stops the check under way, to say so: the teacher hears it, a change to the level
+    // notes it in passing, a save's own check or closing says nothing.
+    enum class CheckStop { ByTeacher, ByChange, Quietly };
+    // The check under way answers nothing.
+    void StopCheck(CheckStop stop);
     // 演示: the check's win played on the board, the level itself untouched; a check first when
     // none is known.
     void Demo();
@@ -112,6 +122,7 @@ class EditorWindow : public QMainWindow {
     void StopDemo();
     void LevelChanged();
     void TryOut();
+    void MakePackFromWords();
 
     // The recovery copy brought up to date with the level on screen.
     void KeepWork();
@@ -126,15 +137,15 @@ class EditorWindow : public QMainWindow {
     GameLauncher& launcher_;
     // Without a checker there is no check: no button, and saves are not held up.
     LevelChecker* checker_;
-    std::unique_ptr<CheckRunner> checks_;
+    std::unique_ptr<common::JobRunner> checks_;
+    // The answer of the last check that finished, and the level it was about: an unchanged level
+    // is not checked twice.
+    std::optional<std::pair<level::Level, CheckAnswer>> lastCheck_;
     QPushButton* checkButton_ = nullptr;
     // The running check was asked for with the button, so its answer is shown when it comes.
     bool showAnswer_ = false;
     // The running check was asked for by 演示: a win is played rather than told.
     bool demoAfterCheck_ = false;
-    // Who stopped the check under way, to say so.
-    enum class CheckStop { None, ByTeacher, ByChange };
-    CheckStop checkStop_ = CheckStop::None;
     // The demo under way: its boards, the one on screen, and the pause before the next.
     std::vector<solver::Frame> demoFrames_;
     std::size_t demoAt_ = 0;

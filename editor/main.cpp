@@ -1,17 +1,21 @@
-// Mossgrid, the level editor: shows its window, opens the level it is given, and runs until closed.
+// Mossgrid, the level editor: shows its window, opens the level it is given, and runs until closed;
+// or, asked for a pack of levels, makes it from a word list with no window.
 #include <QApplication>
 #include <QTimer>
 
 #include "common/command_line.h"
 #include "common/qt_texts.h"
 #include "editor/editor_window.h"
+#include "editor/pack_command.h"
 
 int main(int argc, char** argv) {
     common::CommandLine commandLine(
         QStringLiteral("Mossgrid"),
         QStringLiteral("关卡编辑 (Mossgrid), the level editor of the spelling game Plinkard."),
         QStringLiteral("The level to open, as the Open button would."));
+    editor::AddPackOptions(commandLine);
     commandLine.AnswerTextRequests(argc, argv);
+    if (editor::AsksForPack(argc, argv)) return editor::RunPackCommand(commandLine, argc, argv);
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.PlinkardEditor"));

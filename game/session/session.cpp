@@ -24,8 +24,12 @@ bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Sna
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
-                 Settings* settings)
-    : state_(cues), programFolder_(std::move(programFolder)), voice_(voice), settings_(settings) {}
+                 Settings* settings, std::size_t hintPositions)
+    : state_(cues),
+      programFolder_(std::move(programFolder)),
+      voice_(voice),
+      settings_(settings),
+      hinter_(hintPositions) {}
 
 std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
     std::vector<LoadOutcome> refused;
@@ -73,7 +77,15 @@ LoadOutcome Session::Next() {
 void Session::KeyPressed(rules::Key key) {
     rules::GameState::Snapshot before = state_.snapshot();
     state_.KeyPressed(key);
-    if (Moved(before, state_.snapshot())) history_.push_back(std::move(before));
+    if (!Moved(before, state_.snapshot())) return;
+    history_.push_back(std::move(before));
+    ForgetHint();
+}
+
+void Session::CheckSpelling() {
+    state_.CheckSpelling();
+    // The hint that pointed at the check has been followed.
+    if (hint_ == solver::Hint::Check) hint_.reset();
 }
 
 void Session::Undo() {
@@ -81,6 +93,33 @@ void Session::Undo() {
     state_.Restore(history_.back());
     history_.pop_back();
     state_.HideBanners();
+    ForgetHint();
+}
+
+HintQuestion Session::AskHint() {
+    hint_.reset();
+    pendingHint_ = ++lastQuestion_;
+    return {pendingHint_, state_.snapshot(), state_.word()};
+}
+
+void Session::HintFound(const HintQuestion& question, solver::Hint answer) {
+    if (question.id != pendingHint_) return;
+    pendingHint_ = 0;
+    hint_ = answer;
+}
+
+solver::Hint Session::HintNow() {
+    const HintQuestion question = AskHint();
+    const solver::Hint answer = SearchHint(question, nullptr);
+    HintFound(question, answer);
+    return answer;
+}
+
+void Session::PutHintAway() { hint_.reset(); }
+
+void Session::ForgetHint() {
+    pendingHint_ = 0;
+    hint_.reset();
 }
 
 void Session::LookForNext() {
@@ -89,6 +128,8 @@ void Session::LookForNext() {
 }
 
 Offer Session::offer() const {
+    if (hint_ == solver::Hint::None) return Offer::NoWayOn;
+    if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (state_.banner() == rules::Banner::Right && next_) return Offer::NextLevel;
     return Offer::None;
@@ -108,6 +149,7 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
     history_.clear();
+    ForgetHint();
     return {LoadOutcome::Kind::Loaded, path, {}};
 }
 

@@ -3,6 +3,8 @@
 // the small interfaces below, which the window implements.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/solver/hint.h"
 #include "level/level.h"
 
 namespace session {
@@ -29,6 +32,15 @@ enum class Offer {
     PlayAgain,      // the man is crushed: the same level from its start
     ChooseAnother,  // the man is crushed and no level file is open to play again
     NextLevel,      // spelled right, and the pack goes on
+    NoWayOn,        // the hint found no win from here: take a move back, or start again
+    HintUndecided,  // the hint's search ran out before it found a win or ruled one out
+};
+
+// One request for a hint: the game as it was when the child asked.
+struct HintQuestion {
+    std::uint64_t id = 0;
+    rules::GameState::Snapshot position;
+    std::string word;
 };
 
 // Reads the level's word out loud; the session decides when.
@@ -50,9 +62,9 @@ class Settings {
 class Session {
   public:
     // The program folder holds level1.bdt and the pack after it. voice and settings may be null:
-    // then nothing is heard and nothing is remembered.
+    // then nothing is heard and nothing is remembered. A hint searches at most hintPositions.
     Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
-            Settings* settings = nullptr);
+            Settings* settings = nullptr, std::size_t hintPositions = solver::kHintPositions);
 
     // Start-up: the level named on the command line or, when none is named or it cannot be
     // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
@@ -71,12 +83,27 @@ class Session {
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
-    void CheckSpelling() { state_.CheckSpelling(); }
+    void CheckSpelling();
 
     // The game as it was just before the last press that moved the man or a tile, with both
     // banners hidden and the man alive if that press led to his crush. No cue plays.
     void Undo();
     bool canUndo() const { return !history_.empty(); }
+
+    // The hint is asked here and searched wherever the caller likes: SearchHint may run on any
+    // thread while the game goes on. Its answer shows only if the child has not moved since.
+    HintQuestion AskHint();
+    solver::Hint SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
+        return hinter_.Next(question.position, question.word, cancel);
+    }
+    void HintFound(const HintQuestion& question, solver::Hint answer);
+    // Asks, searches and shows at once, for tools without a window.
+    solver::Hint HintNow();
+    // A question is out and its answer still wanted.
+    bool hintPending() const { return pendingHint_ != 0; }
+    // The answer on show, until the child moves or it is put away.
+    const std::optional<solver::Hint>& hint() const { return hint_; }
+    void PutHintAway();
 
     bool canRestart() const { return state_.hasLevelFile(); }
     // The level 下一关 goes to, as last looked for.
@@ -101,6 +128,8 @@ class Session {
     LoadOutcome Outcome(const std::filesystem::path& path,
                         const rules::GameState::LoadProblem& problem);
     void SayOnLoad();
+    // The game changed under the hint: its answer, and any still coming, no longer fit.
+    void ForgetHint();
 
     rules::GameState state_;
     std::filesystem::path programFolder_;
@@ -109,6 +138,10 @@ class Session {
     std::optional<std::filesystem::path> next_;
     // The game before each move of the level in play, the latest last.
     std::vector<rules::GameState::Snapshot> history_;
+    solver::Hinter hinter_;
+    std::uint64_t lastQuestion_ = 0;
+    std::uint64_t pendingHint_ = 0;
+    std::optional<solver::Hint> hint_;
 };
 
 }  // namespace session

@@ -26,7 +26,8 @@ QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
     return path;
 }
 
-// A round sign: a green "go on" arrow, or an orange arrow turning back on itself.
+// A round sign: a green "go on" arrow, an orange arrow turning back on itself, or an orange arrow
+// pointing back.
 QIcon StepIcon(BoardPrompt::Step step) {
     QPixmap pixmap(kIconSize * 2, kIconSize * 2);
     pixmap.fill(Qt::transparent);
@@ -40,6 +41,9 @@ QIcon StepIcon(BoardPrompt::Step step) {
     painter.setBrush(Qt::white);
     if (next) {
         painter.drawPath(Triangle({15, 10}, {30, 20}, {15, 30}));
+    } else if (step == BoardPrompt::Step::TakeBack) {
+        painter.drawPath(Triangle({9, 20}, {21, 9}, {21, 31}));
+        painter.drawRect(QRectF(20, 16, 11, 8));
     } else {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
@@ -81,23 +85,37 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     button_->setMinimumHeight(kIconSize + 16);
     connect(button_, &QPushButton::clicked, this, &BoardPrompt::taken);
 
+    alternative_ = new QPushButton(this);
+    alternative_->setObjectName(QStringLiteral("promptAlternative"));
+    alternative_->setCursor(Qt::PointingHandCursor);
+    alternative_->setFocusPolicy(Qt::NoFocus);
+    QFont alternativeFont = font();
+    alternativeFont.setPixelSize(16);
+    alternative_->setFont(alternativeFont);
+    connect(alternative_, &QPushButton::clicked, this, &BoardPrompt::alternativeTaken);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 18);
     layout->setSpacing(12);
     layout->addWidget(message_);
     layout->addWidget(button_);
+    layout->addWidget(alternative_);
     hide();
 }
 
-void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText) {
+void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
+                        const QString& alternativeText) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
     if (isVisible() && step == step_ && message_->text() == message &&
-        button_->text() == buttonLabel) {
+        button_->text() == buttonLabel && alternative_->text() == alternativeText) {
         return;
     }
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
+    button_->setEnabled(true);
+    alternative_->setText(alternativeText);
+    alternative_->setVisible(!alternativeText.isEmpty());
     button_->setIcon(StepIcon(step));
     adjustSize();
     const QRect cells(0, kBoardTop, kClientWidth, kClientHeight - kBoardTop);

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolButton>
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
+#include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
 #include "game/shell/key_router.h"
@@ -30,6 +32,8 @@
 namespace shell {
 
 namespace {
+
+constexpr int kHintSeconds = 4;
 
 // File names are bytes: any name the file system allows must reach the level reader unchanged.
 std::filesystem::path LevelPath(const QString& path) {
@@ -84,6 +88,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
             TakePromptStep();
             return;
         }
+        // A hint's card closes with Escape, and the game goes on as it was.
+        const session::Offer offer = session_->offer();
+        if (key == Qt::Key_Escape &&
+            (offer == session::Offer::NoWayOn || offer == session::Offer::HintUndecided)) {
+            session_->PutHintAway();
+            Refresh();
+            return;
+        }
         session_->KeyPressed(RulesKey(key));
         Refresh();
     });
@@ -94,6 +106,16 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     prompt_ = new BoardPrompt(board_);
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
+    connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
+    hintArrow_ = new HintArrow(board_);
+    hintShowing_.setParent(this);
+    hintShowing_.setSingleShot(true);
+    hintShowing_.setInterval(kHintSeconds * 1000);
+    connect(&hintShowing_, &QTimer::timeout, this, [this] {
+        // Only the arrow goes by itself; a card waits for its answer.
+        if (session_->offer() == session::Offer::None) session_->PutHintAway();
+        Refresh();
+    });
 
     // Children of the window, so they live and die with it.
     gravityTimer_.setParent(this);
@@ -140,6 +162,8 @@ void GameWindow::BuildMenus() {
     nextAction_ = addItem(game, "mnuNext", QStringLiteral("下一关(&N)"), &GameWindow::NextLevel);
     undoAction_ = addItem(game, "mnuUndo", QStringLiteral("撤销一步(&U)"), &GameWindow::Undo);
     undoAction_->setShortcuts({QKeySequence(Qt::Key_Backspace), QKeySequence::Undo});
+    addItem(game, "mnuHint", QStringLiteral("提示(&H)"), &GameWindow::ShowHint)
+        ->setShortcut(Qt::Key_H);
     // The folder may have gained a level since the last one loaded.
     connect(game, &QMenu::aboutToShow, this, &GameWindow::UpdateCommands);
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
@@ -154,6 +178,19 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
     addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
+
+    // At the far end of the menu bar, where a child can find it without reading the menus.
+    auto* hintButton = new QToolButton(menuBar());
+    hintButton->setObjectName(QStringLiteral("hintButton"));
+    hintButton->setText(QStringLiteral("提示"));
+    hintButton->setIcon(LightBulbIcon());
+    hintButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    hintButton->setAutoRaise(true);
+    hintButton->setFocusPolicy(Qt::NoFocus);
+    hintButton->setCursor(Qt::PointingHandCursor);
+    hintButton->setToolTip(QStringLiteral("不知道怎么走了？点这里，看看下一步往哪儿走。"));
+    connect(hintButton, &QToolButton::clicked, this, &GameWindow::ShowHint);
+    menuBar()->setCornerWidget(hintButton, Qt::TopRightCorner);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -171,6 +208,7 @@ void GameWindow::Refresh() {
     topBar_->right()->setVisible(state.banner() == rules::Banner::Right);
     topBar_->wrong()->setVisible(state.banner() == rules::Banner::Wrong);
     undoAction_->setEnabled(session_->canUndo());
+    ShowHintArrow();
     ShowPrompt();
 }
 
@@ -188,6 +226,17 @@ void GameWindow::ShowPrompt() {
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
                            QStringLiteral("下一关"));
             break;
+        case session::Offer::NoWayOn:
+            prompt_->Offer(BoardPrompt::Step::TakeBack,
+                           QStringLiteral("从这里走不到终点了，没关系！"),
+                           QStringLiteral("撤销一步"), QStringLiteral("重新开始"));
+            prompt_->SetStepEnabled(session_->canUndo());
+            break;
+        case session::Offer::HintUndecided:
+            prompt_->Offer(BoardPrompt::Step::NextLevel,
+                           QStringLiteral("这一步有点难，我一下子也没想出来。"),
+                           QStringLiteral("接着玩"));
+            break;
         case session::Offer::None: prompt_->hide(); break;
     }
 }
@@ -197,8 +246,54 @@ void GameWindow::TakePromptStep() {
         case session::Offer::PlayAgain: RestartLevel(); break;
         case session::Offer::ChooseAnother: ChooseLevel(); break;
         case session::Offer::NextLevel: NextLevel(); break;
+        case session::Offer::NoWayOn:
+            if (session_->canUndo()) Undo();
+            break;
+        case session::Offer::HintUndecided:
+            session_->PutHintAway();
+            Refresh();
+            break;
         case session::Offer::None: break;
     }
+}
+
+void GameWindow::ShowHint() {
+    if (session_->hintPending()) return;
+    const session::HintQuestion question = session_->AskHint();
+    session::Session* session = session_.get();
+    hintSearch_.Start(
+        [session, question](const std::atomic<bool>& cancel) {
+            return session->SearchHint(question, &cancel);
+        },
+        [this, question](solver::Hint answer) {
+            session_->HintFound(question, answer);
+            HintArrived();
+        });
+    Refresh();
+}
+
+void GameWindow::HintArrived() {
+    if (session_->hint()) hintShowing_.start();
+    Refresh();
+}
+
+void GameWindow::ShowHintArrow() {
+    if (!session_->hintPending() && hintSearch_.running()) hintSearch_.Cancel();
+    const std::optional<solver::Hint>& hint = session_->hint();
+    const int man = session_->state().manCell();
+    if (!hint || *hint == solver::Hint::None || *hint == solver::Hint::Unknown) {
+        hintShowing_.stop();
+        hintArrow_->Clear();
+        return;
+    }
+    if (*hint == solver::Hint::Check) {
+        const QRect check = topBar_->check()->geometry().translated(topBar_->pos());
+        hintArrow_->PointUpAt(check.center().x());
+        return;
+    }
+    const int dx = *hint == solver::Hint::Left ? -1 : *hint == solver::Hint::Right ? 1 : 0;
+    const int dy = *hint == solver::Hint::Up ? -1 : *hint == solver::Hint::Down ? 1 : 0;
+    hintArrow_->PointFrom(CellRect(man).topLeft(), dx, dy);
 }
 
 void GameWindow::UpdateCommands() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/job_runner.h"
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
@@ -16,6 +17,7 @@ namespace shell {
 class BoardPrompt;
 class BoardView;
 class Desktop;
+class HintArrow;
 class KeyRouter;
 class Pictures;
 class Speech;
@@ -42,6 +44,8 @@ class GameWindow : public QMainWindow {
     void ChooseLevel();
     void RestartLevel();
     void Undo();
+    // Asks the solver, on a worker thread, for the next move from the game on screen.
+    void ShowHint();
     void NextLevel();
     void CheckSpelling();
     void LaunchEditor();
@@ -69,6 +73,9 @@ class GameWindow : public QMainWindow {
     void ShowPrompt();
     void TakePromptStep();
     void UpdateCommands();
+    // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
+    void ShowHintArrow();
+    void HintArrived();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -80,12 +87,17 @@ class GameWindow : public QMainWindow {
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
+    HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;
+    // How long an arrow stays up; the cards stay until the child answers them.
+    QTimer hintShowing_;
+    // Declared after the session, so its threads end before the session they ask goes.
+    common::JobRunner hintSearch_;
 };
 
 }  // namespace shell

@@ -18,6 +18,15 @@ Snapshot Loaded(const level::Level& level) {
     return state.snapshot();
 }
 
+Snapshot Released(const Snapshot& position) {
+    if (position.currentManPicture == Picture::ManStart) return position;
+    rules::SilentCues silence;
+    rules::GameState state(silence);
+    state.Restore(position);
+    state.KeyReleased();
+    return state.snapshot();
+}
+
 rules::Key KeyOf(Move move) {
     switch (move) {
         case Move::Left: return rules::Key::Left;

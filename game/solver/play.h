@@ -15,6 +15,10 @@ using Snapshot = rules::GameState::Snapshot;
 // Every man shows the picture the game starts with; the last one read is the one keys move.
 Snapshot Loaded(const level::Level& level);
 
+// The position once a key still held has gone up. Before any key the man keeps the start picture,
+// which the rules tell apart.
+Snapshot Released(const Snapshot& position);
+
 rules::Key KeyOf(Move move);
 
 // Plays moves on one game whose board is set from stored cells (one picture byte per cell

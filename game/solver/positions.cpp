@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/rules/picture.h"
+
 namespace solver::detail {
 
 std::uint32_t HashBoard(const std::uint8_t* board) {
@@ -58,6 +60,37 @@ std::vector<std::uint8_t> Positions::MovesTo(std::uint32_t index) const {
     for (; index != 0; index = nodes_[index].parent) moves.push_back(nodes_[index].move);
     std::reverse(moves.begin(), moves.end());
     return moves;
+}
+
+Arrangements::Arrangements() : slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
+
+bool Arrangements::Add(const std::uint8_t* board, int man) {
+    std::uint64_t digest = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(man + 1);
+    for (std::size_t c = 0; c < kBoardBytes; ++c) {
+        if (!rules::IsLetter(static_cast<rules::Picture>(board[c]))) continue;
+        digest = (digest ^ (c << 8 | board[c])) * 0xFF51AFD7ED558CCDull;
+        digest ^= digest >> 32;
+    }
+    if (digest == 0) digest = 1;
+    std::size_t slot = digest & mask_;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+        if (slots_[slot] == digest) return false;
+    }
+    slots_[slot] = digest;
+    if (++size_ * 2 > slots_.size()) Grow();
+    return true;
+}
+
+void Arrangements::Grow() {
+    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    for (const std::uint64_t digest : old) {
+        if (digest == 0) continue;
+        std::size_t slot = digest & mask_;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+        slots_[slot] = digest;
+    }
 }
 
 }  // namespace solver::detail

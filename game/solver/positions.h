@@ -52,4 +52,21 @@ class Positions {
 
 std::uint32_t HashBoard(const std::uint8_t* board);
 
+// Which arrangements of the letters, with the man, a search has met: a 64-bit digest of each, so
+// two may rarely be taken for one, which only changes the order a search tries things in.
+class Arrangements {
+  public:
+    Arrangements();
+    // True when the letters and the man stand as in no board added before.
+    bool Add(const std::uint8_t* board, int man);
+
+  private:
+    void Grow();
+
+    // Open addressing with linear probing; 0 marks a free slot, and no digest is 0.
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_;
+    std::size_t size_ = 0;
+};
+
 }  // namespace solver::detail

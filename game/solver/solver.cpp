@@ -8,7 +8,9 @@
 
 #include "game/rules/game_state.h"
 #include "game/rules/word.h"
+#include "game/solver/dead_ends.h"
 #include "game/solver/estimate.h"
+#include "game/solver/from_position.h"
 #include "game/solver/play.h"
 #include "game/solver/positions.h"
 
@@ -27,6 +29,10 @@ constexpr Move kMoves[] = {Move::Left, Move::Up, Move::Right, Move::Down};
 // The reasons that need no search, in the order a teacher would want to hear them.
 std::optional<Result> PlainReason(const Snapshot& start, const std::string& word) {
     Result result;
+    if (start.isDead) {
+        result.outcome = Result::Outcome::CrushedAtStart;
+        return result;
+    }
     if (start.manCell == 0) {
         result.outcome = Result::Outcome::NoMan;
         return result;
@@ -53,6 +59,18 @@ std::optional<Result> PlainReason(const Snapshot& start, const std::string& word
 
 static_assert(sizeof(Picture) == 1);
 
+// Whether a boulder or letter stands anywhere else than before.
+bool TilesMoved(const std::uint8_t* before, const std::uint8_t* after) {
+    const auto tile = [](std::uint8_t byte) {
+        const auto picture = static_cast<Picture>(byte);
+        return picture == Picture::Boulder || rules::IsLetter(picture);
+    };
+    for (std::size_t c = 0; c < kBoardBytes; ++c) {
+        if (before[c] != after[c] && (tile(before[c]) || tile(after[c]))) return true;
+    }
+    return false;
+}
+
 class Search {
   public:
     Search(const Snapshot& start, const std::string& word, const Options& options)
@@ -68,6 +86,9 @@ class Search {
         const std::uint8_t* rootBoard = player_.board();
         positions_.Add(rootBoard, {0, 0, static_cast<std::uint8_t>(player_.man()), 0});
         if (rules::Spells(rootBoard, word_)) return Won(0, result);
+        if (!options_.shortest && detail::DeadEnd(rootBoard, player_.man(), word_)) {
+            return Stop(Result::Outcome::NoWin, result);
+        }
         if (Cancelled()) return Stop(Result::Outcome::Cancelled, result);
         return options_.shortest ? BreadthFirst(result) : BestFirst(result);
     }
@@ -112,6 +133,12 @@ class Search {
 
     Result BestFirst(Result& result) {
         detail::Estimator estimate(word_);
+        // The man can dig the grass in countless ways that leave the letters just as they were,
+        // and each way is a board of its own. A board where the letters and the man stand as on
+        // none met before goes ahead of every board that only digs differently; those wait, so
+        // the search stays complete.
+        detail::Arrangements arrangements;
+        constexpr std::uint32_t kMetBefore = 1u << 31;
         struct Open {
             std::uint32_t cost;
             std::uint32_t index;
@@ -123,6 +150,7 @@ class Search {
         };
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
         open.push({0, 0});
+        arrangements.Add(positions_.board(0), positions_.node(0).man);
         std::uint32_t expanded = 0;
         while (!open.empty()) {
             const std::uint32_t index = open.top().index;
@@ -134,11 +162,19 @@ class Search {
                 const auto [next, isNew] = Expand(index, move);
                 if (!isNew) continue;
                 if (auto end = Ends(next, result)) return *end;
-                const auto guess = estimate(positions_.board(next), positions_.node(next).man);
+                const std::uint8_t* board = positions_.board(next);
+                const int man = positions_.node(next).man;
+                const auto guess = estimate(board, man);
                 if (guess.hopeless) continue;
-                const std::uint32_t cost =
+                // Whether tiles can still be laid out as the word changes only when one moves.
+                if (TilesMoved(positions_.board(index), board) &&
+                    detail::DeadEnd(board, man, word_)) {
+                    continue;
+                }
+                std::uint32_t cost =
                     positions_.node(next).depth + guess.distance +
                     kLetterWeight * (guess.disorder + guess.fall + guess.crossings);
+                if (!arrangements.Add(board, man)) cost |= kMetBefore;
                 open.push({cost, next});
             }
         }
@@ -177,10 +213,14 @@ class Search {
 }  // namespace
 
 Result Solve(const level::Level& level, const Options& options) {
-    const Snapshot start = detail::Loaded(level);
-    const std::string word = rules::TargetWord(level.word);
-    if (auto reason = PlainReason(start, word)) return *reason;
-    return Search(start, word, options).Run();
+    return SolveFrom(detail::Loaded(level), level.word, options);
+}
+
+Result SolveFrom(const rules::GameState::Snapshot& position, const std::string& word,
+                 const Options& options) {
+    const std::string target = rules::TargetWord(word);
+    if (auto reason = PlainReason(position, target)) return *reason;
+    return Search(detail::Released(position), target, options).Run();
 }
 
 std::string MoveName(Move move) {

@@ -29,7 +29,7 @@ struct Result {
         NoMan,             // the board has no man
         ImpossibleLetter,  // the word holds a character no letter tile can make (badCharacter)
         WrongLetters,      // the board's letters are not the word's letters
-        CrushedAtStart,    // the man is crushed before the first move
+        CrushedAtStart,    // the man is crushed before the first move searched
         NoWin,             // every reachable position was tried
         BoundReached,      // gave up after maxPositions positions
         Cancelled,

@@ -54,9 +54,7 @@ class SolverCheckerTest : public QObject {
         const std::atomic<bool> cancel{true};
         const CheckAnswer answer =
             editor::MakeSolverChecker()->Check(Board({"M....", "BBBBB", "-tac-"}, "CAT"), cancel);
-        QVERIFY(answer.outcome == CheckAnswer::Outcome::Cancelled ||
-                answer.outcome == CheckAnswer::Outcome::Won ||
-                answer.outcome == CheckAnswer::Outcome::NoWin);
+        QCOMPARE(answer.outcome, CheckAnswer::Outcome::Cancelled);
     }
 };
 

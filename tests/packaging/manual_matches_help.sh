@@ -29,6 +29,9 @@ entries=$(awk '
 
 while IFS=$'\t' read -r names what; do
   for name in ${names//,/ }; do
+    # An option's value shows as <FILE> in the help and as FILE in the manual.
+    name=${name#<}
+    name=${name%>}
     [[ $manual == *"$name"* ]] || fail "the manual does not name $name"
   done
   what=$(squeeze <<<"$what")

@@ -1,9 +1,10 @@
-# Runs GENERATOR with OUT as its only argument and fails unless OUT and COMMITTED hold the same
-# files matching PATTERN (searched below each folder), byte for byte. HINT says how to regenerate.
+# Runs GENERATOR with OUT as its argument, after the options in GENERATOR_OPTIONS if given, and
+# fails unless OUT and COMMITTED hold the same files matching PATTERN (searched below each folder),
+# byte for byte. HINT says how to regenerate.
 # README.md files and headers are written by hand, never by a generator, and are not compared.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE status)
+execute_process(COMMAND ${GENERATOR} ${GENERATOR_OPTIONS} ${OUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()

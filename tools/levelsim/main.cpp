@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: levelsim LEVEL_FILE [right|left|up|down|key:N|release|gravity|letters|"
-                     "check|open:PATH|cancel|undo ...]\n";
+                     "check|open:PATH|cancel|undo|hint ...]\n";
         return 2;
     }
     std::vector<levelsim::Event> events;
@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path level = argv[1];
     session::Session session(cues, level.parent_path());
     session.Start(level);
-    for (const levelsim::Event& event : events) levelsim::Apply(session, event);
+    for (const levelsim::Event& event : events) {
+        if (auto line = levelsim::Apply(session, event)) cues.lines.push_back(*line);
+    }
     std::cout << levelsim::Report(session.state(), cues);
     return 0;
 }

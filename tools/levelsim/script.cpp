@@ -36,6 +36,7 @@ std::optional<Event> ParseEvent(std::string_view word) {
     if (word == "check") return Event{Kind::Check, Key::Other, {}};
     if (word == "cancel") return Event{Kind::Choose, Key::Other, {}};
     if (word == "undo") return Event{Kind::Undo, Key::Other, {}};
+    if (word == "hint") return Event{Kind::Hint, Key::Other, {}};
     if (word.starts_with("open:")) {
         return Event{Kind::Choose, Key::Other, std::string(word.substr(5))};
     }
@@ -57,7 +58,7 @@ void CueLog::PlayCue(rules::Cue cue, rules::CueMode mode) {
     lines.push_back(std::string("cue: ") + rules::CueName(cue) + " " + modeName);
 }
 
-void Apply(session::Session& session, const Event& event) {
+std::optional<std::string> Apply(session::Session& session, const Event& event) {
     using Kind = Event::Kind;
     switch (event.kind) {
         case Kind::Key: session.KeyPressed(event.key); break;
@@ -70,7 +71,9 @@ void Apply(session::Session& session, const Event& event) {
                                               : std::optional<std::filesystem::path>(event.path));
             break;
         case Kind::Undo: session.Undo(); break;
+        case Kind::Hint: return "hint: " + solver::HintName(session.HintNow());
     }
+    return std::nullopt;
 }
 
 std::string Report(const rules::GameState& state, const CueLog& cues) {

@@ -30,7 +30,7 @@ inline Outcome Play(const std::vector<std::string>& rows, const std::string& wor
     for (const std::string& word : events) {
         auto event = levelsim::ParseEvent(word);
         if (!event) throw std::invalid_argument(word);
-        levelsim::Apply(session, *event);
+        if (auto line = levelsim::Apply(session, *event)) cues.lines.push_back(*line);
     }
     const std::string report = levelsim::Report(session.state(), cues);
     Outcome outcome;

@@ -206,6 +206,31 @@ TEST(Undo, Scenarios) {
 }
 // clang-format on
 
+// The man walled in at the top left must dig down and push the t under the a.
+const std::vector<std::string> kPit = {".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"};
+
+// clang-format off
+TEST(Hint, Scenarios) {
+    RunScenarios({
+        {"the only way on is down; the hint line goes among the cues",
+         kPit, "AT", {"hint", "down"},
+         {".", ".BB", "M--", ".t", ".-", "", "", "", "", "", "", ".a"},
+         State(41, 0, 'M', "AT", "none", "hint: down\ncue: step async\n")},
+        {"a board that spells the word points at the check",
+         {"M", "at"}, "AT", {"hint"},
+         {"M", "at"}, State(1, 0, 'M', "AT", "none", "hint: check\n")},
+        {"letters that are not the word's give no way on",
+         kPit, "AX", {"hint"},
+         kPit, State(21, 0, 'M', "AX", "none", "hint: none\n")},
+        {"a crushed man has no way on",
+         {"....B", "....M", "....-", "....-"}, "", {"down", "gravity", "hint"},
+         {"", "", "....B", "....-"},
+         State(45, 1, 'M', "", "none",
+               "cue: step async\ncue: boulder async\ncue: crush sync\nhint: none\n")},
+    });
+}
+// clang-format on
+
 TEST(Loading, WordBytesAreLatin1AndLengthsUnsigned) {
     const std::string word(200, '\xE9');
     const rules_test::Outcome outcome = Play({"M"}, word, {});

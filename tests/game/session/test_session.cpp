@@ -217,6 +217,43 @@ TEST_F(SessionTest, WhatCanBeTakenBackBelongsToTheLevelInPlay) {
     }
 }
 
+TEST_F(SessionTest, AHintShowsOnlyWhileItStillFits) {
+    ASSERT_TRUE(game_.StartUp(std::nullopt).empty());
+    // Spelled as stored: the hint points at the check, and the check puts it away.
+    EXPECT_EQ(game_.HintNow(), solver::Hint::Check);
+    EXPECT_EQ(game_.offer(), Offer::None);
+    game_.CheckSpelling();
+    EXPECT_FALSE(game_.hint());
+
+    // An answer that comes back after the child has moved is dropped.
+    const session::HintQuestion asked = game_.AskHint();
+    EXPECT_TRUE(game_.hintPending());
+    game_.KeyPressed(rules::Key::Right);
+    EXPECT_FALSE(game_.hintPending());
+    game_.HintFound(asked, game_.SearchHint(asked, nullptr));
+    EXPECT_FALSE(game_.hint());
+
+    // No way on, and a search that runs out, each bring their card until put away.
+    game_.state().SetPicture(107, rules::Picture::Boulder);
+    EXPECT_EQ(game_.HintNow(), solver::Hint::None);
+    EXPECT_EQ(game_.offer(), Offer::NoWayOn);
+    game_.PutHintAway();
+    EXPECT_EQ(game_.offer(), Offer::None);
+
+    // Walled in at the top left, the man must dig down and push the t under the a: more than two
+    // positions away.
+    testing_support::WriteLevel(
+        In("pit.bdt"), {".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"}, "AT");
+    session::Session hurried(silence_, dir_.path(), nullptr, nullptr, 2);
+    ASSERT_EQ(hurried.Start(In("pit.bdt")).kind, Kind::Loaded);
+    EXPECT_EQ(hurried.HintNow(), solver::Hint::Unknown);
+    EXPECT_EQ(hurried.offer(), Offer::HintUndecided);
+    hurried.Undo();  // nothing to take back: the card stays
+    EXPECT_EQ(hurried.offer(), Offer::HintUndecided);
+    ASSERT_EQ(hurried.Restart().kind, Kind::Loaded);
+    EXPECT_EQ(hurried.offer(), Offer::None);
+}
+
 TEST_F(SessionTest, TheWordIsHeardWhenALevelComesAndWhenAsked) {
     ASSERT_TRUE(game_.StartUp(std::nullopt).empty());
     EXPECT_TRUE(voice_.heard.empty());  // not before the window is on screen

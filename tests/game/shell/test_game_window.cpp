@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/game_window.h"
+#include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
@@ -113,6 +115,8 @@ class TestGameWindow : public QObject {
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
     void backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules();
     void theLevelDialogListsLevelFilesFromTheFolderGiven();
+    void aHintPointsTheWayAndNeverReachesTheRules();
+    void aHintWithNoWayOnOffersToTakeBackOrStartAgain();
 
   private:
     void MakeWindow(const QString& level = QString());
@@ -201,10 +205,10 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus,
-             (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)", "撤销一步(&U)",
-                          "审核拼写结果(&C)", "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "",
-                          "退出(&X)", "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
+                                 "撤销一步(&U)", "提示(&H)", "审核拼写结果(&C)", "听单词(&S)",
+                                 "自动读单词", "", "编辑关卡(&E)", "", "退出(&X)", "帮助(&H)",
+                                 "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
 }
 
@@ -703,6 +707,65 @@ void TestGameWindow::theLevelDialogListsLevelFilesFromTheFolderGiven() {
     shell::QtDesktop desktop;
     QCOMPARE(desktop.AskForLevel(nullptr, folder_->path()), LevelPath("OTHER.BDT"));
     QVERIFY(shown);
+}
+
+void TestGameWindow::aHintPointsTheWayAndNeverReachesTheRules() {
+    // The man must dig down and push the t under the a to spell "at".
+    std::vector<std::string> rows(12, std::string(20, '.'));
+    rows[0] = "MBB";
+    rows[1] = "---";
+    rows[2] = ".t";
+    rows[3] = ".-";
+    rows[11] = ".a";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "AT");
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* arrow = Find<shell::HintArrow>("hintArrow");
+    QTest::keyClick(window_.get(), Qt::Key_H);
+    QTRY_VERIFY(arrow->isVisible());
+    QCOMPARE(window_->session().hint(), solver::Hint::Down);
+    QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
+
+    // Moving puts the arrow away; the button in the menu bar asks again.
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QVERIFY(!arrow->isVisible());
+    QTest::mouseClick(Find<QToolButton>("hintButton"), Qt::LeftButton);
+    QTRY_VERIFY(arrow->isVisible());
+    QVERIFY(window_->session().hint().has_value());
+}
+
+void TestGameWindow::aHintWithNoWayOnOffersToTakeBackOrStartAgain() {
+    std::vector<std::string> rows = GrassLevel();
+    rows[1] = "-----B--------------";
+    rows[2] = "-----M--------------";
+    rows[3] = "-----.--------------";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    // Stepping down under the boulder: the next gravity tick crushes the man.
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QTRY_VERIFY(window_->state().isDead());
+    Trigger("mnuHint");
+    QTRY_COMPARE(prompt->button()->text(), QStringLiteral(" 撤销一步"));
+    QVERIFY(prompt->alternative()->isVisible());
+    QCOMPARE(prompt->alternative()->text(), QStringLiteral("重新开始"));
+
+    // Taking the move back brings the man back to life where he stood.
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!window_->state().isDead());
+    QCOMPARE(window_->state().manCell(), 46);
+    QVERIFY(!prompt->isVisible());
+
+    // Asked again after the crush, the other button plays the level from its start.
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QTRY_VERIFY(window_->state().isDead());
+    Trigger("mnuHint");
+    QTRY_VERIFY(prompt->alternative()->isVisible());
+    QTest::mouseClick(prompt->alternative(), Qt::LeftButton);
+    QVERIFY(!window_->state().isDead());
+    QCOMPARE(window_->state().picture(26), Picture::Boulder);
+    QVERIFY(!prompt->isVisible());
 }
 
 QTEST_MAIN(TestGameWindow)

@@ -44,21 +44,15 @@ class SolverTest : public testing::Test {
     testing_support::TempDir dir_;
 };
 
-// The man is walled in at the top left: up is a boulder, right a boulder that cannot be pushed,
-// left the edge. The only way out is down, through grass, to push the t along to the a.
-Rows Pit(bool boulderOnTheMan) {
-    return {boulderOnTheMan ? "B" : ".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"};
-}
-
 TEST_F(SolverTest, BreadthFirstFindsTheShortestWay) {
-    const auto result = Solve(Pit(false), "AT", Shortest());
+    const auto result = Solve(solver_test::Pit(false), "AT", Shortest());
     ASSERT_EQ(result.outcome, Outcome::Won);
     EXPECT_EQ(result.moves, (std::vector<Move>{Move::Down, Move::Down, Move::Right}));
     EXPECT_TRUE(result.provedShortest);
 }
 
 TEST_F(SolverTest, FastSearchWinReplaysButIsNotCalledShortest) {
-    const auto result = Solve(Pit(false), "AT", Fast());
+    const auto result = Solve(solver_test::Pit(false), "AT", Fast());
     ASSERT_EQ(result.outcome, Outcome::Won);
     EXPECT_FALSE(result.provedShortest);
     EXPECT_TRUE(solver_test::ReplaysAsWin(dir_ / "level.bdt", result.moves));
@@ -66,8 +60,8 @@ TEST_F(SolverTest, FastSearchWinReplaysButIsNotCalledShortest) {
 
 TEST_F(SolverTest, NeverWalksOutFromUnderABoulder) {
     // Stepping down lets the boulder fall into the cell he left, onto his head.
-    EXPECT_EQ(Solve(Pit(true), "AT", Shortest()).outcome, Outcome::NoWin);
-    EXPECT_EQ(Solve(Pit(true), "AT", Fast()).outcome, Outcome::NoWin);
+    EXPECT_EQ(Solve(solver_test::Pit(true), "AT", Shortest()).outcome, Outcome::NoWin);
+    EXPECT_EQ(Solve(solver_test::Pit(true), "AT", Fast()).outcome, Outcome::NoWin);
 }
 
 TEST_F(SolverTest, LettersInTheBottomRowNeverChangePlaces) {
@@ -98,9 +92,9 @@ TEST_F(SolverTest, LevelAlreadySpelledNeedsNoMove) {
 TEST_F(SolverTest, GivesUpAtTheBound) {
     solver::Options options = Shortest();
     options.maxPositions = 2;
-    EXPECT_EQ(Solve(Pit(false), "AT", options).outcome, Outcome::BoundReached);
+    EXPECT_EQ(Solve(solver_test::Pit(false), "AT", options).outcome, Outcome::BoundReached);
     options.shortest = false;
-    const auto result = Solve(Pit(false), "AT", options);
+    const auto result = Solve(solver_test::Pit(false), "AT", options);
     EXPECT_EQ(result.outcome, Outcome::BoundReached);
     EXPECT_EQ(result.positions, 2u);
 }
@@ -152,7 +146,7 @@ TEST_F(SolverTest, CancelledBeforeTheSearch) {
     const std::atomic<bool> cancel{true};
     for (solver::Options options : {Fast(), Shortest()}) {
         options.cancel = &cancel;
-        EXPECT_EQ(Solve(Pit(false), "AT", options).outcome, Outcome::Cancelled);
+        EXPECT_EQ(Solve(solver_test::Pit(false), "AT", options).outcome, Outcome::Cancelled);
     }
 }
 

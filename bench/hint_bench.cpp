@@ -1,0 +1,135 @@
+// How fast the solver wins each benchmark level from its start, and how fast the hint answers from
+// positions a child could reach: the start and every sixth move of a random walk at a child's pace.
+//
+//   build/bench/hint_bench [LEVEL_FOLDER...]
+//
+// With no folder, the shipped levels, the teacher levels and the open-sky levels. Each position is
+// asked of a new Hinter, so nothing remembered speeds an answer up.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/solver/hint.h"
+#include "game/solver/play.h"
+#include "game/solver/solver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWalkMoves = 60;
+constexpr int kAskEvery = 6;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+struct Spread {
+    std::vector<double> values;
+    double Median() { return At(0.5); }
+    double At(double fraction) {
+        if (values.empty()) return 0;
+        std::sort(values.begin(), values.end());
+        return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+    }
+};
+
+std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".bdt") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The start and positions along a random walk that never crushes the man, as the game would hold
+// them: not yet settled at the start, settled after each move.
+std::vector<solver::detail::Snapshot> PositionsOf(const level::Level& level, std::uint64_t seed) {
+    using solver::detail::Player;
+    const solver::detail::Snapshot start = solver::detail::Loaded(level);
+    std::vector<solver::detail::Snapshot> positions{start};
+    Player player(start);
+    if (!player.SettleStart()) return positions;
+    std::vector<std::uint8_t> board(player.board(), player.board() + level::kCellCount);
+    int man = player.man();
+    std::mt19937_64 random(seed);
+    for (int move = 1; move <= kWalkMoves; ++move) {
+        bool moved = false;
+        for (int attempt = 0; attempt < 8 && !moved; ++attempt) {
+            moved =
+                player.Play(board.data(), man, move == 1, static_cast<solver::Move>(random() % 4));
+        }
+        if (!moved) break;
+        board.assign(player.board(), player.board() + level::kCellCount);
+        man = player.man();
+        if (move % kAskEvery != 0) continue;
+        solver::detail::Snapshot position;
+        std::copy(board.begin(), board.end(),
+                  reinterpret_cast<std::uint8_t*>(position.board.data() + 1));
+        position.manCell = man;
+        position.currentManPicture = rules::Picture::Normal;
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+void Report(const std::filesystem::path& folder) {
+    Spread solveTimes;
+    std::size_t won = 0;
+    std::size_t mostPositions = 0;
+    Spread hintTimes;
+    std::map<std::string, int> answers;
+    double slowest = -1;
+    std::string slowestAt;
+    const auto files = LevelsIn(folder);
+    for (const auto& file : files) {
+        const auto read = level::ReadLevel(file);
+        if (!std::holds_alternative<level::Level>(read)) continue;
+        const level::Level& level = std::get<level::Level>(read);
+        const auto began = Clock::now();
+        const solver::Result result = solver::Solve(level);
+        solveTimes.values.push_back(Milliseconds(Clock::now() - began));
+        won += result.outcome == solver::Result::Outcome::Won;
+        mostPositions = std::max(mostPositions, result.positions);
+
+        const auto positions =
+            PositionsOf(level, std::hash<std::string>{}(file.filename().string()));
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            solver::Hinter hinter;
+            const auto asked = Clock::now();
+            const solver::Hint hint = hinter.Next(positions[i], level.word);
+            const double took = Milliseconds(Clock::now() - asked);
+            hintTimes.values.push_back(took);
+            ++answers[solver::HintName(hint)];
+            if (took > slowest) {
+                slowest = took;
+                slowestAt = file.stem().string() + " after " + std::to_string(i * kAskEvery) +
+                            " moves (" + solver::HintName(hint) + ")";
+            }
+        }
+    }
+    std::printf("%s: %zu levels\n", folder.filename().c_str(), files.size());
+    std::printf(
+        "  win from the start: %zu won; median %.1f ms, worst %.1f ms, most positions %zu\n", won,
+        solveTimes.Median(), solveTimes.At(1), mostPositions);
+    std::printf("  hint from %zu positions: median %.1f ms, 90%% %.1f ms, worst %.1f ms;",
+                hintTimes.values.size(), hintTimes.Median(), hintTimes.At(0.9), hintTimes.At(1));
+    for (const auto& [name, count] : answers) std::printf(" %s %d", name.c_str(), count);
+    std::printf("\n  slowest hint: %s\n", slowestAt.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::filesystem::path> folders(argv + 1, argv + argc);
+    if (folders.empty()) folders = {CONTENT_FOLDER, TEACHER_LEVELS, OPEN_SKY_LEVELS};
+    for (const auto& folder : folders) Report(folder);
+    return 0;
+}

@@ -1,0 +1,19 @@
+// What the editor says, in Chinese, when a word list gives no pack: the same words in the dialog
+// and on the command line.
+#pragma once
+
+#include <QString>
+#include <system_error>
+
+#include "game/packmaker/pack_maker.h"
+#include "game/packmaker/word_list.h"
+
+namespace editor {
+
+// Names the word and why no level can be made for it.
+QString RefusedWordText(const packmaker::RefusedWord& refused);
+QString PackFailureText(const packmaker::PackFailure& failure);
+// The pack could not be written to `folder`; nothing of it was left there.
+QString PackNotWrittenText(const QString& folder, const std::error_code& error);
+
+}  // namespace editor

@@ -1,0 +1,257 @@
+// The word list, difficulty and name taken in; the pack made on a worker thread with a progress
+// bar, then written into the teacher's level folder, or the reason it was not said in the dialog.
+#include "editor/word_list_dialog.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "editor/pack_messages.h"
+#include "game/packmaker/pack_writer.h"
+#include "game/packmaker/word_list.h"
+
+namespace editor {
+
+namespace {
+
+QString BandText(const QString& name, packmaker::Difficulty difficulty) {
+    const packmaker::MoveBand band = packmaker::BandOf(difficulty);
+    if (difficulty == packmaker::Difficulty::Hard) {
+        return QStringLiteral("%1（%2 步以上）").arg(name).arg(band.fewest);
+    }
+    return QStringLiteral("%1（%2–%3 步）").arg(name).arg(band.fewest).arg(band.most);
+}
+
+// Today's date names the pack, with a number after it when that name is taken.
+QString FreshPackName(const QString& levelFolder) {
+    const QString base =
+        QStringLiteral("单词关卡 %1").arg(QDate::currentDate().toString(Qt::ISODate));
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(QDir(levelFolder).filePath(name)); ++n) {
+        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    }
+    return name;
+}
+
+}  // namespace
+
+WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
+    : QDialog(parent), levelFolder_(levelFolder) {
+    setObjectName(QStringLiteral("frmWordList"));
+    setWindowTitle(QStringLiteral("单词表生成关卡"));
+
+    auto* intro = new QLabel(QStringLiteral("把要学的单词写在下面：每行一个，或者用空格、逗号隔开。"
+                                            "每个单词做成一关，每关都保证能过。"),
+                             this);
+    intro->setWordWrap(true);
+
+    wordsBox_ = new QPlainTextEdit(this);
+    wordsBox_->setObjectName(QStringLiteral("txtWords"));
+    wordsBox_->setPlaceholderText(QStringLiteral("cat\ndog\nfish"));
+    wordsBox_->setTabChangesFocus(true);
+
+    easyChoice_ =
+        new QRadioButton(BandText(QStringLiteral("简单(&E)"), packmaker::Difficulty::Easy), this);
+    easyChoice_->setObjectName(QStringLiteral("optEasy"));
+    mediumChoice_ =
+        new QRadioButton(BandText(QStringLiteral("中等(&M)"), packmaker::Difficulty::Medium), this);
+    mediumChoice_->setObjectName(QStringLiteral("optMedium"));
+    hardChoice_ =
+        new QRadioButton(BandText(QStringLiteral("难(&H)"), packmaker::Difficulty::Hard), this);
+    hardChoice_->setObjectName(QStringLiteral("optHard"));
+    mediumChoice_->setChecked(true);
+    auto* difficulties = new QHBoxLayout;
+    for (QRadioButton* choice : {easyChoice_, mediumChoice_, hardChoice_}) {
+        difficulties->addWidget(choice);
+    }
+    difficulties->addStretch();
+
+    nameBox_ = new QLineEdit(FreshPackName(levelFolder_), this);
+    nameBox_->setObjectName(QStringLiteral("txtPackName"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("难度："), difficulties);
+    form->addRow(QStringLiteral("关卡包名称(&N)："), nameBox_);
+    auto* where =
+        new QLabel(QStringLiteral("放在：%1").arg(QDir::toNativeSeparators(levelFolder_)), this);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), where);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("barProgress"));
+    progress_->setFormat(QStringLiteral("%v / %m"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    // Counts show once there is something to count.
+    progress_->setTextVisible(false);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("lblStatus"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(this);
+    makeButton_ = buttons->addButton(QStringLiteral("生成关卡(&G)"), QDialogButtonBox::ActionRole);
+    makeButton_->setObjectName(QStringLiteral("btnGENERATE"));
+    makeButton_->setDefault(true);
+    closeButton_ = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    closeButton_->setObjectName(QStringLiteral("btnCLOSE"));
+    connect(makeButton_, &QPushButton::clicked, this, &WordListDialog::Make);
+    connect(closeButton_, &QPushButton::clicked, this, [this] {
+        if (!runner_.running()) {
+            reject();
+            return;
+        }
+        runner_.Cancel();
+        ShowRunning(false);
+        Say(PackFailureText({packmaker::PackFailure::Kind::Cancelled, {}}), false);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(wordsBox_, 1);
+    layout->addLayout(form);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+    layout->addWidget(buttons);
+    resize(460, 420);
+    wordsBox_->setFocus();
+}
+
+void WordListDialog::reject() {
+    runner_.Cancel();
+    QDialog::reject();
+}
+
+void WordListDialog::Make() {
+    if (runner_.running()) return;
+    const QByteArray text = wordsBox_->toPlainText().toUtf8();
+    auto read = packmaker::ReadWordList(std::string_view(text.constData(), text.size()));
+    if (const auto* refused = std::get_if<packmaker::RefusedWord>(&read)) {
+        Say(RefusedWordText(*refused), true);
+        SelectWord(QString::fromUtf8(refused->word));
+        return;
+    }
+    auto& words = std::get<std::vector<std::string>>(read);
+    if (words.empty()) {
+        Say(PackFailureText({packmaker::PackFailure::Kind::NoWords, {}}), true);
+        wordsBox_->setFocus();
+        return;
+    }
+    pendingFolder_ = PackFolder();
+    if (pendingFolder_.isEmpty()) return;
+    progress_->setRange(0, static_cast<int>(words.size()));
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    Say(QStringLiteral("正在做关卡，每一关都要先试着过一遍……"), false);
+    ShowRunning(true);
+    const int run = ++run_;
+    // Counted on the worker's thread, shown on the window's; a stopped pack's counts are dropped.
+    const auto progress = [this, run](int made, int total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, made, total] {
+                if (run == run_ && runner_.running()) Progressed(made, total);
+            },
+            Qt::QueuedConnection);
+    };
+    runner_.Start(
+        [words = std::move(words), difficulty = ChosenDifficulty(),
+         progress](const std::atomic<bool>& cancel) {
+            return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, progress,
+                                       &cancel);
+        },
+        [this](const packmaker::PackResult& result) { Finished(result); });
+}
+
+void WordListDialog::Progressed(int made, int total) {
+    progress_->setRange(0, total);
+    progress_->setValue(made);
+}
+
+void WordListDialog::Finished(const packmaker::PackResult& result) {
+    ShowRunning(false);
+    if (const auto* failure = std::get_if<packmaker::PackFailure>(&result)) {
+        Say(PackFailureText(*failure), true);
+        if (!failure->word.empty()) SelectWord(QString::fromUtf8(failure->word));
+        return;
+    }
+    const auto& levels = std::get<std::vector<packmaker::PackLevel>>(result);
+    QDir().mkpath(levelFolder_);
+    const std::error_code error = packmaker::WritePack(
+        std::filesystem::path(QFile::encodeName(pendingFolder_).constData()), levels);
+    if (error) {
+        Say(PackNotWrittenText(pendingFolder_, error), true);
+        return;
+    }
+    writtenPack_ = pendingFolder_;
+    Say(QStringLiteral("做好了 %1 关，从易到难放在“%2”里。在游戏里点“选择关卡”就能打开第一关。")
+            .arg(levels.size())
+            .arg(QDir::toNativeSeparators(writtenPack_)),
+        false);
+    nameBox_->setText(FreshPackName(levelFolder_));
+    emit packWritten(writtenPack_);
+}
+
+packmaker::Difficulty WordListDialog::ChosenDifficulty() const {
+    if (easyChoice_->isChecked()) return packmaker::Difficulty::Easy;
+    if (hardChoice_->isChecked()) return packmaker::Difficulty::Hard;
+    return packmaker::Difficulty::Medium;
+}
+
+QString WordListDialog::PackFolder() {
+    const QString name = nameBox_->text().trimmed();
+    QString problem;
+    if (name.isEmpty()) {
+        problem = QStringLiteral("请给关卡包起个名字。");
+    } else if (name.contains(QLatin1Char('/'))) {
+        problem = QStringLiteral("关卡包的名字里不能有“/”。");
+    } else if (name.startsWith(QLatin1Char('.'))) {
+        problem = QStringLiteral("关卡包的名字不能用“.”开头。");
+    }
+    const QString folder = QDir(levelFolder_).filePath(name);
+    if (problem.isEmpty() && (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())) {
+        problem = PackNotWrittenText(folder, std::make_error_code(std::errc::file_exists));
+    }
+    if (problem.isEmpty()) return folder;
+    Say(problem, true);
+    nameBox_->setFocus();
+    nameBox_->selectAll();
+    return QString();
+}
+
+void WordListDialog::Say(const QString& message, bool problem) {
+    QPalette palette = status_->palette();
+    palette.setColor(QPalette::WindowText,
+                     problem ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
+    status_->setPalette(palette);
+    status_->setText(message);
+}
+
+void WordListDialog::SelectWord(const QString& word) {
+    QTextCursor found = wordsBox_->document()->find(word);
+    if (!found.isNull()) wordsBox_->setTextCursor(found);
+    wordsBox_->setFocus();
+}
+
+void WordListDialog::ShowRunning(bool running) {
+    makeButton_->setEnabled(!running);
+    closeButton_->setText(running ? QStringLiteral("停止") : QStringLiteral("关闭"));
+    for (QWidget* input : std::initializer_list<QWidget*>{wordsBox_, easyChoice_, mediumChoice_,
+                                                          hardChoice_, nameBox_}) {
+        input->setEnabled(!running);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,67 @@
+// "单词表生成关卡…": a teacher's list of spelling words becomes a pack of levels in their own
+// level folder, each level proven winnable and as hard as asked.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "common/job_runner.h"
+#include "game/packmaker/pack_maker.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace editor {
+
+class WordListDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    // levelFolder: where the pack's folder is made; it need not exist yet.
+    WordListDialog(const QString& levelFolder, QWidget* parent = nullptr);
+
+    // The folder of the pack written last, or an empty string.
+    const QString& writtenPack() const { return writtenPack_; }
+
+  public slots:
+    // Closing stops a pack under way first; nothing of it is written.
+    void reject() override;
+
+  signals:
+    void packWritten(const QString& folder);
+
+  private:
+    void Make();
+    void Progressed(int made, int total);
+    void Finished(const packmaker::PackResult& result);
+    packmaker::Difficulty ChosenDifficulty() const;
+    // The pack's folder for the name typed, or an empty string after saying what is wrong with it.
+    QString PackFolder();
+    void Say(const QString& message, bool problem);
+    // Marks a word in the list, so a teacher sees at once which one to change.
+    void SelectWord(const QString& word);
+    void ShowRunning(bool running);
+
+    QString levelFolder_;
+    QPlainTextEdit* wordsBox_ = nullptr;
+    QRadioButton* easyChoice_ = nullptr;
+    QRadioButton* mediumChoice_ = nullptr;
+    QRadioButton* hardChoice_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* makeButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    common::JobRunner runner_;
+    // Tells the progress of the pack under way from that of one stopped before it.
+    int run_ = 0;
+    // Where the pack under way goes once it is made.
+    QString pendingFolder_;
+    QString writtenPack_;
+};
+
+}  // namespace editor

@@ -1,0 +1,81 @@
+// Makes each word's level from a seed of its own, then orders and names them.
+#include "game/packmaker/pack_maker.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "game/packmaker/level_maker.h"
+
+namespace packmaker {
+
+namespace {
+
+// How many times a word's level is made afresh when it comes out like one made before.
+constexpr int kRemakes = 8;
+
+// A word's level depends on the pack's seed, its place in the list and how often it was remade,
+// mixed so that neighbouring numbers give unrelated levels.
+std::uint64_t LevelSeed(std::uint64_t seed, std::size_t place, int remake) {
+    std::uint64_t z = seed ^ (0x9E3779B97F4A7C15ull * (place + 1)) ^
+                      (0xBF58476D1CE4E5B9ull * static_cast<std::uint64_t>(remake + 1));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The board without its letters: two boards alike here would look alike to a child.
+level::Level Ground(level::Level level) {
+    for (std::uint8_t& code : level.codes) {
+        if (code >= 'a' && code <= 'z') code = 'a';
+    }
+    level.word.clear();
+    return level;
+}
+
+std::string FileName(std::size_t place, std::size_t count, const std::string& word) {
+    // Two digits, or as many as the last number needs, so the names sort in the pack's order.
+    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
+    std::string name = std::to_string(place);
+    name.insert(0, width - name.size(), '0');
+    name.push_back('-');
+    for (const char c : word) name.push_back(static_cast<char>(c - 'A' + 'a'));
+    return name + ".bdt";
+}
+
+}  // namespace
+
+PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
+                    std::uint64_t seed, const PackProgress& progress,
+                    const std::atomic<bool>* cancel) {
+    if (words.empty()) return PackFailure{PackFailure::Kind::NoWords, {}};
+    const auto total = static_cast<int>(words.size());
+    std::vector<PackLevel> levels;
+    std::vector<level::Level> grounds;
+    for (std::size_t place = 0; place < words.size(); ++place) {
+        std::optional<MadeLevel> made;
+        for (int remake = 0; remake < kRemakes; ++remake) {
+            made = MakeLevel(words[place], difficulty, LevelSeed(seed, place, remake), cancel);
+            if (cancel != nullptr && cancel->load()) {
+                return PackFailure{PackFailure::Kind::Cancelled, {}};
+            }
+            if (!made) break;
+            const level::Level ground = Ground(made->level);
+            if (std::find(grounds.begin(), grounds.end(), ground) == grounds.end()) {
+                grounds.push_back(ground);
+                break;
+            }
+            made.reset();
+        }
+        if (!made) return PackFailure{PackFailure::Kind::NoLevelFound, words[place]};
+        levels.push_back({{}, std::move(made->level), made->moves});
+        if (progress) progress(static_cast<int>(levels.size()), total);
+    }
+    std::stable_sort(levels.begin(), levels.end(),
+                     [](const PackLevel& a, const PackLevel& b) { return a.moves < b.moves; });
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i].fileName = FileName(i + 1, levels.size(), levels[i].level.word);
+    }
+    return levels;
+}
+
+}  // namespace packmaker

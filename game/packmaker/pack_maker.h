@@ -1,0 +1,48 @@
+// A pack for a list of words: one level each, named and ordered from the easiest to the hardest.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/packmaker/difficulty.h"
+#include "level/level.h"
+
+namespace packmaker {
+
+struct PackLevel {
+    std::string fileName;  // "NN-word.bdt": NN its place in the pack from 01, word in lower case
+    level::Level level;    // level.word is the word in upper case
+    int moves = 0;         // the moves of its shortest win
+};
+
+struct PackFailure {
+    enum class Kind {
+        NoWords,       // the list holds no word
+        NoLevelFound,  // no board tried gave a level for `word`
+        Cancelled,
+    };
+    Kind kind = Kind::NoWords;
+    std::string word;
+};
+
+// The seed a pack is made with when none is asked for: the editor's dialog and its command line
+// make the same levels for the same words.
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
+// The pack's levels from the easiest to the hardest, or why there is none.
+using PackResult = std::variant<std::vector<PackLevel>, PackFailure>;
+
+// made levels of total so far; called on the thread that makes the pack.
+using PackProgress = std::function<void(int made, int total)>;
+
+// words: upper-case words as CheckWord gives them; the same word may come twice. The same words,
+// difficulty and seed give the same pack, byte for byte. No two of its boards are alike.
+PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
+                    std::uint64_t seed, const PackProgress& progress = {},
+                    const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace packmaker

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Mossgrid --words ... --pack ... as a process with no display at all: what it prints, its exit
+# statuses, the same bytes from the same seed, and nothing left behind when it fails.
+# Usage: pack_command.sh PATH/TO/Mossgrid
+set -euo pipefail
+mossgrid=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# run ARGS...: Mossgrid with no display to reach; sets status, out and err.
+run() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$mossgrid" "$@" >out 2>err || status=$?
+  out=$(cat out)
+  err=$(cat err)
+}
+
+# The folder holds nothing but the names given: no hidden half-made pack beside them.
+only() {
+  local want
+  want=$(printf '%s\n' out err words.txt "$@" | sort)
+  [[ $(ls -A | sort) == "$want" ]] || fail "left behind: $(ls -A | tr '\n' ' ')"
+}
+
+printf 'Book, quiz\nZOO jazz\n\n' >words.txt
+run --words words.txt --pack easy --difficulty Easy --seed 5
+[[ $status -eq 0 ]] || fail "easy pack: status $status, $err"
+[[ -z $err ]] || fail "easy pack said on stderr: $err"
+[[ $(wc -l <out) -eq 4 ]] || fail "easy pack: not one line per word: $out"
+while read -r file word moves; do
+  [[ $file =~ ^0[1-4]-[a-z]+\.bdt$ && $word =~ ^[A-Z]+$ && $file == *-${word,,}.bdt ]] ||
+    fail "easy pack line: $file $word $moves"
+  [[ $moves -ge 2 && $moves -le 5 ]] || fail "easy pack: $word needs $moves moves"
+  [[ -f easy/$file ]] || fail "easy pack: $file listed but not written"
+done <out
+[[ $(ls easy | wc -l) -eq 4 ]] || fail "easy pack: $(ls easy)"
+[[ $(cut -d' ' -f2 out | sort | tr '\n' ' ') == "BOOK JAZZ QUIZ ZOO " ]] || fail "words: $out"
+sort -n -k3 -c out 2>/dev/null || fail "easy pack not ordered by moves: $out"
+only easy
+
+# The same list, difficulty and seed: the same files, byte for byte; another seed, other ones.
+run --words words.txt --pack again --difficulty easy --seed 5
+[[ $status -eq 0 ]] && diff -r easy again >/dev/null || fail "seed 5 twice gave different packs"
+run --words words.txt --pack other --difficulty easy --seed 6
+[[ $status -eq 0 ]] && ! diff -r easy other >/dev/null || fail "seeds 5 and 6 gave the same pack"
+rm -rf again other
+
+# Medium and seed 1 when not asked for otherwise.
+run --words words.txt --pack medium
+[[ $status -eq 0 ]] || fail "default pack: status $status, $err"
+while read -r _ _ moves; do
+  [[ $moves -ge 5 && $moves -le 10 ]] || fail "default pack is not medium: $out"
+done <out
+run --words words.txt --pack medium1 --difficulty medium --seed 1
+diff -r medium medium1 >/dev/null || fail "the defaults are not medium and seed 1"
+rm -rf medium medium1
+
+# A word no letter tile can make, or too long: named, status 2, no folder.
+printf 'cat\nd0g\nfish\n' >bad.txt
+run --words bad.txt --pack refused
+[[ $status -eq 2 && $err == *d0g* && $err == *0* && -z $out ]] ||
+  fail "refused word: status $status, stderr $err"
+printf 'cat abcdefghijklm\n' >long.txt
+run --words long.txt --pack refused
+[[ $status -eq 2 && $err == *abcdefghijklm* ]] || fail "long word: status $status, stderr $err"
+rm bad.txt long.txt
+only easy
+
+# Any other failure: status 1, a message, and nothing made or changed.
+run --words words.txt --pack easy
+[[ $status -eq 1 && -n $err && -z $out ]] || fail "existing folder: status $status, $err"
+[[ $(ls easy | wc -l) -eq 4 ]] || fail "the existing folder was touched"
+mkdir empty
+run --words words.txt --pack empty
+[[ $status -eq 1 && -z $(ls -A empty) ]] || fail "existing empty folder: status $status"
+rmdir empty
+run --words absent.txt --pack new
+[[ $status -eq 1 && $err == *absent.txt* ]] || fail "missing list: status $status, $err"
+run --words "$work" --pack new
+[[ $status -eq 1 ]] || fail "a folder as the list: status $status"
+printf ' ,\n' >empty.txt
+run --words empty.txt --pack new
+[[ $status -eq 1 && -n $err ]] || fail "a list without words: status $status"
+rm empty.txt
+run --words words.txt --pack no/such/place/new
+[[ $status -eq 1 && -n $err ]] || fail "a folder that cannot be made: status $status"
+for args in "--words words.txt" "--pack new" "--words words.txt --pack=" \
+  "--words words.txt --pack new --difficulty tough" \
+  "--words words.txt --pack new --seed -3" "--words words.txt --pack new level.bdt"; do
+  # shellcheck disable=SC2086
+  run $args
+  [[ $status -eq 1 && $err == *Usage* ]] || fail "$args: status $status, $err"
+done
+only easy
+
+[[ $failures -eq 0 ]] || exit 1
+echo "pack command: all cases passed"
