@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "common/file_details.h"
 #include "common/user_levels.h"
 #include "level/level.h"
 
@@ -23,6 +24,7 @@ QString AskLevelPath(QWidget* parent, const LevelDialog& how) {
     const bool saving = how.purpose == LevelDialog::Purpose::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    ShowFileDetailsInChinese(dialog);
     if (!how.title.isEmpty()) dialog.setWindowTitle(how.title);
     dialog.setNameFilters({QStringLiteral("%1 (%2)").arg(how.levelFiles, LevelFilePattern()),
                            QStringLiteral("%1 (*)").arg(how.allFiles)});

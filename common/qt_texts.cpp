@@ -1,4 +1,5 @@
-// Loading Qt's own Simplified Chinese translation from where Qt keeps its translations.
+// The Chinese locale, and Qt's own Simplified Chinese translation from its translations folder.
+// translations.
 #include "common/qt_texts.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,11 @@
 namespace common {
 
 void InstallChineseQtTexts(QCoreApplication& app) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
     auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qtTexts->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTexts);
     }
 }

@@ -1,4 +1,4 @@
-// The sound cue files that ship beside the game, one per cue.
+// The sound cue files that ship beside the game, one per cue, and the window's own cheer.
 #pragma once
 
 #include "game/rules/cues.h"
@@ -16,5 +16,8 @@ constexpr const char* CueFileName(rules::Cue cue) {
     }
     return "";
 }
+
+// The cheer at the end of a pack: the window plays it with the celebration, the rules never do.
+inline constexpr char kFanfareFileName[] = "HOORAY.wav";
 
 }  // namespace content

@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "level/level.h"
 
 namespace level {
 
-namespace {
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
 
 std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> levels;
@@ -26,12 +30,27 @@ std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder)
     return levels;
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+std::vector<std::filesystem::path> ShippedPack(const std::filesystem::path& programFolder) {
+    std::vector<std::filesystem::path> pack;
     std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
+    if (std::filesystem::is_regular_file(programFolder / kDefaultLevelName, error)) {
+        pack.push_back(programFolder / kDefaultLevelName);
+    }
+    for (std::filesystem::path& level : LevelsIn(programFolder / kPackFolderName)) {
+        pack.push_back(std::move(level));
+    }
+    return pack;
 }
 
-}  // namespace
+std::vector<std::filesystem::path> PackOf(const std::filesystem::path& level,
+                                          const std::filesystem::path& programFolder) {
+    const std::filesystem::path folder = level.has_parent_path() ? level.parent_path() : ".";
+    if (SameFile(level, programFolder / kDefaultLevelName) ||
+        SameFile(folder, programFolder / kPackFolderName)) {
+        return ShippedPack(programFolder);
+    }
+    return LevelsIn(folder);
+}
 
 std::optional<std::filesystem::path> NextLevel(const std::filesystem::path& current,
                                                const std::filesystem::path& programFolder) {

@@ -2,6 +2,7 @@
 #include "game/session/session.h"
 
 #include <utility>
+#include <variant>
 
 #include "level/level_pack.h"
 
@@ -24,12 +25,13 @@ bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Sna
 }  // namespace
 
 Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice,
-                 Settings* settings, std::size_t hintPositions)
+                 Settings* settings, ProgressStore* progress, std::size_t hintPositions)
     : state_(cues),
       programFolder_(std::move(programFolder)),
       voice_(voice),
       settings_(settings),
-      hinter_(hintPositions) {}
+      hinter_(hintPositions),
+      progress_(progress) {}
 
 std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
     std::vector<LoadOutcome> refused;
@@ -40,6 +42,8 @@ std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::p
     }
     LoadOutcome fallback = Start(programFolder_ / level::kDefaultLevelName);
     if (fallback.kind == LoadOutcome::Kind::Refused) refused.push_back(std::move(fallback));
+    // A level named on purpose is played as it is, with nothing in its way.
+    mayWelcome_ = !named;
     return refused;
 }
 
@@ -74,18 +78,49 @@ LoadOutcome Session::Next() {
     return Choose(*next_);
 }
 
-void Session::KeyPressed(rules::Key key) {
-    rules::GameState::Snapshot before = state_.snapshot();
-    state_.KeyPressed(key);
-    if (!Moved(before, state_.snapshot())) return;
-    history_.push_back(std::move(before));
-    ForgetHint();
+LoadOutcome Session::Continue() {
+    if (!welcome_) return {};
+    const Pack pack = *std::exchange(welcome_, std::nullopt);
+    const std::optional<int> unwon = pack.firstUnwon();
+    if (!unwon) return {};
+    const std::filesystem::path& target = pack.levels[*unwon].path;
+    // Level 1 is already on the board, fresh from start-up.
+    if (state_.levelPath() && level::SameFile(*state_.levelPath(), target)) return {};
+    return Choose(target);
+}
+
+void Session::Dismiss() {
+    welcome_.reset();
+    celebrated_ = true;
 }
 
 void Session::CheckSpelling() {
     state_.CheckSpelling();
     // The hint that pointed at the check has been followed.
     if (hint_ == solver::Hint::Check) hint_.reset();
+    celebrated_ = false;
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    if (state_.banner() != rules::Banner::Right || !open) return;
+    // As the file is now: the check has just read its word from it.
+    const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
+    if (const auto* level = std::get_if<level::Level>(&read)) progress_.Record(*open, *level);
+}
+
+Pack Session::PackInPlay() const {
+    if (!state_.levelPath()) return {};
+    return ReadPackOf(*state_.levelPath(), programFolder_, progress_);
+}
+
+LevelMap Session::Map(const std::filesystem::path& userLevels) const {
+    return ReadMap(programFolder_, userLevels, state_.levelPath(), progress_);
+}
+
+void Session::KeyPressed(rules::Key key) {
+    rules::GameState::Snapshot before = state_.snapshot();
+    state_.KeyPressed(key);
+    if (!Moved(before, state_.snapshot())) return;
+    history_.push_back(std::move(before));
+    ForgetHint();
 }
 
 void Session::Undo() {
@@ -131,8 +166,19 @@ Offer Session::offer() const {
     if (hint_ == solver::Hint::None) return Offer::NoWayOn;
     if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
-    if (state_.banner() == rules::Banner::Right && next_) return Offer::NextLevel;
-    return Offer::None;
+    if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
+    if (state_.banner() != rules::Banner::Right) return Offer::None;
+    if (next_) return Offer::NextLevel;
+    return state_.hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
+}
+
+void Session::Shown() {
+    if (std::exchange(mayWelcome_, false)) {
+        Pack shipped = ReadPack(Pack::Kind::Shipped, programFolder_,
+                                level::ShippedPack(programFolder_), progress_);
+        if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
+    }
+    SayOnLoad();
 }
 
 void Session::SayWord() {
@@ -148,7 +194,10 @@ void Session::SetAutoSay(bool on) {
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
+    // A level has come into play: the moves, the welcome and the celebration of the one before go.
     history_.clear();
+    welcome_.reset();
+    celebrated_ = false;
     ForgetHint();
     return {LoadOutcome::Kind::Loaded, path, {}};
 }

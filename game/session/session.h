@@ -13,6 +13,8 @@
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/session/packs.h"
+#include "game/session/progress.h"
 #include "game/solver/hint.h"
 #include "level/level.h"
 
@@ -26,12 +28,15 @@ struct LoadOutcome {
     level::ReadProblem problem{};  // why it was refused
 };
 
-// The one step the panel over the board offers.
+// The one card over the board, and the step it offers.
 enum class Offer {
     None,
     PlayAgain,      // the man is crushed: the same level from its start
     ChooseAnother,  // the man is crushed and no level file is open to play again
     NextLevel,      // spelled right, and the pack goes on
+    PackDone,       // spelled right on the last level of its pack: a celebration
+    WelcomeBack,    // a new run after levels were won: go on at the first level not won
+    AllWon,         // a new run after every level of the pack was won: the map
     NoWayOn,        // the hint found no win from here: take a move back, or start again
     HintUndecided,  // the hint's search ran out before it found a win or ruled one out
 };
@@ -61,13 +66,17 @@ class Settings {
 
 class Session {
   public:
-    // The program folder holds level1.bdt and the pack after it. voice and settings may be null:
-    // then nothing is heard and nothing is remembered. A hint searches at most hintPositions.
+    // The program folder holds level1.bdt and the pack after it. voice, settings and progress may
+    // be null: then nothing is heard, and choices and wins last for this run only. A hint searches
+    // at most hintPositions.
     Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
-            Settings* settings = nullptr, std::size_t hintPositions = solver::kHintPositions);
+            Settings* settings = nullptr, ProgressStore* progress = nullptr,
+            std::size_t hintPositions = solver::kHintPositions);
 
     // Start-up: the level named on the command line or, when none is named or it cannot be
     // played, level1.bdt of the program folder. Returns each level refused on the way, in order.
+    // With nothing named, a child who has won levels of the shipped pack is welcomed back once
+    // the window is on screen.
     std::vector<LoadOutcome> StartUp(const std::optional<std::filesystem::path>& named);
     // Plays exactly this level, with nothing to fall back on.
     LoadOutcome Start(const std::filesystem::path& level);
@@ -77,12 +86,17 @@ class Session {
     LoadOutcome Choose(const std::optional<std::filesystem::path>& chosen);
     LoadOutcome Restart();
     LoadOutcome Next();
+    // The welcome's step: the first level of the shipped pack not won yet.
+    LoadOutcome Continue();
+    // The welcome or the celebration is put aside without its step.
+    void Dismiss();
 
     // A press that moved the man or a tile can be taken back by Undo.
     void KeyPressed(rules::Key key);
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
+    // A right spelling counts the level as won.
     void CheckSpelling();
 
     // The game as it was just before the last press that moved the man or a tile, with both
@@ -112,8 +126,16 @@ class Session {
     void LookForNext();
     Offer offer() const;
 
-    // The window is on screen: the word of the level in play is read out, if wanted.
-    void Shown() { SayOnLoad(); }
+    // The shipped pack as the welcome found it, while the welcome is offered.
+    const std::optional<Pack>& welcome() const { return welcome_; }
+    // The pack of the level in play, as won so far.
+    Pack PackInPlay() const;
+    // Every pack: the shipped one and those of the user's level folder.
+    LevelMap Map(const std::filesystem::path& userLevels) const;
+
+    // The window is on screen: the word of the level in play is read out, if wanted, and the
+    // welcome back offered, if due; neither holds up the first frame.
+    void Shown();
     void SayWord();
     bool autoSay() const;
     void SetAutoSay(bool on);
@@ -142,6 +164,10 @@ class Session {
     std::uint64_t lastQuestion_ = 0;
     std::uint64_t pendingHint_ = 0;
     std::optional<solver::Hint> hint_;
+    Progress progress_;
+    std::optional<Pack> welcome_;
+    bool mayWelcome_ = false;  // started with no level named, and not yet on screen
+    bool celebrated_ = false;  // the celebration of this right spelling was put aside
 };
 
 }  // namespace session

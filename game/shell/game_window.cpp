@@ -16,18 +16,23 @@
 #include <utility>
 
 #include "common/level_problem.h"
+#include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
+#include "game/shell/end_card.h"
+#include "game/shell/fanfare.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
 #include "game/shell/key_router.h"
+#include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
 #include "game/shell/speech.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
+#include "game/shell/welcome_card.h"
 
 namespace shell {
 
@@ -45,15 +50,16 @@ QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(
 }  // namespace
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-                       const QString& levelFile, SpeechOutput* speechOutput)
+                       const QString& levelFile, SpeechOutput* speechOutput, Fanfare* fanfare)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
       speech_(new Speech(speechOutput, this)),
-      session_(
-          std::make_unique<session::Session>(cues, LevelPath(programFolder), speech_, &settings_)) {
+      fanfare_(fanfare),
+      session_(std::make_unique<session::Session>(cues, LevelPath(programFolder), speech_,
+                                                  &settings_, &progress_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -73,7 +79,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
                                 pictures_->hand()),
             &ClickWatcher::clicked, this, [this] { session_->SayWord(); });
-    connect(this, &GameWindow::firstFrameShown, this, [this] { session_->Shown(); });
+    connect(this, &GameWindow::firstFrameShown, this, [this] {
+        session_->Shown();
+        Refresh();
+    });
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
@@ -81,6 +90,8 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     for (const QAction* action : findChildren<QAction*>()) commandKeys << action->shortcuts();
     keys_->SetCommandKeys(commandKeys);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
+        // While the map or a card is open, its keys are its own.
+        if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
         // read the menus yet.
         const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
@@ -100,6 +111,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
     connect(keys_, &KeyRouter::keyReleased, this, [this] {
+        if (map_->isVisible() || endCard_->isVisible()) return;
         session_->KeyReleased();
         Refresh();
     });
@@ -116,6 +128,16 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         if (session_->offer() == session::Offer::None) session_->PutHintAway();
         Refresh();
     });
+    welcome_ = new WelcomeCard(*pictures_, board_);
+    connect(welcome_, &WelcomeCard::continued, this, [this] { Loaded(session_->Continue()); });
+    connect(welcome_, &WelcomeCard::stayed, this, &GameWindow::DismissCard);
+    connect(welcome_, &WelcomeCard::mapWanted, this, &GameWindow::OpenMap);
+    endCard_ = new EndCard(board_);
+    connect(endCard_, &EndCard::mapWanted, this, &GameWindow::OpenMap);
+    connect(endCard_, &EndCard::closed, this, &GameWindow::DismissCard);
+    map_ = new LevelMapView(*pictures_, board_);
+    connect(map_, &LevelMapView::chosen, this,
+            [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
 
     // Children of the window, so they live and die with it.
     gravityTimer_.setParent(this);
@@ -157,6 +179,8 @@ void GameWindow::BuildMenus() {
     QMenu* game = menuBar()->addMenu(QStringLiteral("游戏(&G)"));
     game->setObjectName(QStringLiteral("mnuGame"));
     addItem(game, "mnuOpen", QStringLiteral("选择关卡(&O)"), &GameWindow::ChooseLevel);
+    addItem(game, "mnuMap", QStringLiteral("关卡地图(&M)"), &GameWindow::OpenMap)
+        ->setShortcut(Qt::Key_F2);
     restartAction_ =
         addItem(game, "mnuRestart", QStringLiteral("重新开始(&R)"), &GameWindow::RestartLevel);
     nextAction_ = addItem(game, "mnuNext", QStringLiteral("下一关(&N)"), &GameWindow::NextLevel);
@@ -213,7 +237,10 @@ void GameWindow::Refresh() {
 }
 
 void GameWindow::ShowPrompt() {
-    switch (session_->offer()) {
+    const session::Offer offer = session_->offer();
+    welcome_->Follow(offer, *session_);
+    if (endCard_->Follow(offer, *session_) && fanfare_ != nullptr) fanfare_->PlayFanfare();
+    switch (offer) {
         case session::Offer::PlayAgain:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
                            QStringLiteral("再试一次"));
@@ -237,8 +264,12 @@ void GameWindow::ShowPrompt() {
                            QStringLiteral("这一步有点难，我一下子也没想出来。"),
                            QStringLiteral("接着玩"));
             break;
+        case session::Offer::WelcomeBack:
+        case session::Offer::AllWon:
+        case session::Offer::PackDone:
         case session::Offer::None: prompt_->hide(); break;
     }
+    if (map_->isVisible()) map_->raise();
 }
 
 void GameWindow::TakePromptStep() {
@@ -253,8 +284,16 @@ void GameWindow::TakePromptStep() {
             session_->PutHintAway();
             Refresh();
             break;
+        case session::Offer::WelcomeBack:
+        case session::Offer::AllWon:
+        case session::Offer::PackDone:
         case session::Offer::None: break;
     }
+}
+
+void GameWindow::DismissCard() {
+    session_->Dismiss();
+    Refresh();
 }
 
 void GameWindow::ShowHint() {
@@ -319,6 +358,16 @@ void GameWindow::ReportRefusal(const session::LoadOutcome& refused, const QStrin
 void GameWindow::ChooseLevel() {
     const QString path = desktop_.AskForLevel(this, programFolder_);
     Loaded(session_->Choose(path.isEmpty() ? std::nullopt : std::optional(LevelPath(path))));
+}
+
+void GameWindow::OpenMap() {
+    if (map_->isVisible()) {
+        map_->hide();
+        return;
+    }
+    // The map takes the place of the card that offered it.
+    DismissCard();
+    map_->Open(session_->Map(LevelPath(common::UserLevelFolder())));
 }
 
 void GameWindow::RestartLevel() { Loaded(session_->Restart()); }

@@ -10,6 +10,7 @@
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
+#include "game/shell/progress_file.h"
 #include "game/shell/qt_settings.h"
 
 namespace shell {
@@ -17,22 +18,27 @@ namespace shell {
 class BoardPrompt;
 class BoardView;
 class Desktop;
+class EndCard;
+class Fanfare;
 class HintArrow;
 class KeyRouter;
+class LevelMapView;
 class Pictures;
 class Speech;
 class SpeechOutput;
 class TopBar;
+class WelcomeCard;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
-    // programFolder when levelFile is empty. The level's word is read out through speechOutput;
-    // without one it is not heard.
+    // programFolder when levelFile is empty. The level's word is read out through speechOutput,
+    // and the end of a pack cheered through fanfare; without them neither is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr);
+               const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr,
+               Fanfare* fanfare = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return session_->state(); }
@@ -42,6 +48,8 @@ class GameWindow : public QMainWindow {
     void Refresh();
 
     void ChooseLevel();
+    // Opens the map of levels, or closes it when it is open.
+    void OpenMap();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
@@ -72,6 +80,8 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The welcome or the celebration is put aside.
+    void DismissCard();
     void UpdateCommands();
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
@@ -81,12 +91,17 @@ class GameWindow : public QMainWindow {
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
+    ProgressFile progress_;
     Speech* speech_;
+    Fanfare* fanfare_;
     std::unique_ptr<session::Session> session_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
     BoardPrompt* prompt_;
+    WelcomeCard* welcome_;
+    EndCard* endCard_;
+    LevelMapView* map_;
     HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
 
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
-    shell::GameWindow window(programFolder, cues, desktop, level, &cues);
+    shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });

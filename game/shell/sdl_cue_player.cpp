@@ -131,12 +131,15 @@ void SdlCuePlayer::Load(const QString& folder) {
     sdl_ = std::move(api);
     sdl_->AllocateChannels(2);
     QStringList unplayable;
-    for (rules::Cue cue : rules::kAllCues) {
-        const QString path = QDir(folder).filePath(FileOf(cue));
+    auto load = [&](const QString& name) {
+        const QString path = QDir(folder).filePath(name);
         SDL_RWops* file = sdl_->RWFromFile(QFile::encodeName(path).constData(), "rb");
-        chunks_[Slot(cue)] = file ? sdl_->LoadWAV_RW(file, 1) : nullptr;
-        if (chunks_[Slot(cue)] == nullptr) unplayable << FileOf(cue);
-    }
+        Mix_Chunk* chunk = file ? sdl_->LoadWAV_RW(file, 1) : nullptr;
+        if (chunk == nullptr) unplayable << name;
+        return chunk;
+    };
+    for (rules::Cue cue : rules::kAllCues) chunks_[Slot(cue)] = load(FileOf(cue));
+    fanfare_ = load(QString::fromLatin1(content::kFanfareFileName));
     if (!unplayable.isEmpty()) {
         std::fprintf(stderr, "Plinkard: these sounds stay silent: %s\n",
                      qPrintable(unplayable.join(QStringLiteral(", "))));
@@ -150,16 +153,22 @@ SdlCuePlayer::~SdlCuePlayer() {
     for (Mix_Chunk* chunk : chunks_) {
         if (chunk != nullptr) sdl_->FreeChunk(chunk);
     }
+    if (fanfare_ != nullptr) sdl_->FreeChunk(fanfare_);
     sdl_->CloseAudio();
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
-    Mix_Chunk* chunk = chunks_[Slot(cue)];
+    Play(chunks_[Slot(cue)], cue == rules::Cue::Diamond || cue == rules::Cue::Crush, mode);
+}
+
+void SdlCuePlayer::PlayFanfare() { Play(fanfare_, true, rules::CueMode::Async); }
+
+void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
     if (chunk == nullptr) return;
     int volume = MIX_MAX_VOLUME;
     if (SpeechPlaying()) {
-        if (cue == rules::Cue::Diamond || cue == rules::Cue::Crush) {
+        if (big) {
             StopSpeech();
         } else {
             volume = kVolumeUnderSpeech;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rules/cues.h"
+#include "game/shell/fanfare.h"
 #include "game/shell/speech_output.h"
 
 struct Mix_Chunk;
@@ -19,19 +20,21 @@ namespace shell {
 // handled meanwhile, which is the point. Without an audio device, or for a cue whose file is
 // missing or broken, the game stays silent and says so once on stderr.
 // Speech has a channel of its own: footsteps, boulders and letters go on softly beneath it, while
-// a diamond or the man's fall fades it out and is heard in full.
-class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
+// a diamond, the man's fall or the fanfare fades it out and is heard in full. The fanfare plays on
+// the cues' channel like a cue of its own.
+class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Fanfare {
   public:
     SdlCuePlayer();
     ~SdlCuePlayer() override;
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 
-    // Opens the audio device and loads every cue file from folder; call once.
+    // Opens the audio device and loads every cue file and the fanfare from folder; call once.
     void Load(const QString& folder);
 
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override;
+    void PlayFanfare() override;
 
     void PlaySpeech(std::vector<std::int16_t> samples, int rate) override;
     void StopSpeech() override;
@@ -47,10 +50,14 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput {
     struct Api;
     std::unique_ptr<Api> sdl_;  // null while there is no sound
     std::array<Mix_Chunk*, rules::kCueCount> chunks_{};
+    Mix_Chunk* fanfare_ = nullptr;
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;
 
+    // Plays chunk on the cues' channel; a big sound fades the speech out, a small one goes
+    // softly under it.
+    void Play(Mix_Chunk* chunk, bool big, rules::CueMode mode);
     // Halts the speech at once and lets go of its samples.
     void ReleaseSpeech();
 };

@@ -121,6 +121,33 @@ std::vector<double> Letter() {
     return out;
 }
 
+// A cheer for the end of a pack: a bright arpeggio running up an octave, then the whole chord
+// ringing out together, like a little glockenspiel.
+std::vector<double> Hooray() {
+    const double length = 1.2;
+    struct Note {
+        double start, frequency, weight, decay;
+    };
+    constexpr double kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kC6 = 1046.5;
+    constexpr Note kNotes[] = {
+        {0.00, kC5, 1.0, 0.16}, {0.11, kE5, 1.0, 0.16}, {0.22, kG5, 1.0, 0.16},
+        {0.33, kC6, 1.0, 0.20}, {0.50, kC5, 0.5, 0.40}, {0.50, kE5, 0.5, 0.40},
+        {0.50, kG5, 0.5, 0.40}, {0.50, kC6, 0.7, 0.40},
+    };
+    std::vector<double> out(Samples(length));
+    for (const Note& note : kNotes) {
+        const double noteLength = length - note.start;
+        for (int n = Samples(note.start); n < static_cast<int>(out.size()); ++n) {
+            const double t = TimeOf(n) - note.start;
+            const double tone = std::sin(2 * kPi * note.frequency * t) +
+                                0.25 * std::sin(2 * kPi * 2.0 * note.frequency * t) +
+                                0.06 * std::sin(2 * kPi * 3.0 * note.frequency * t);
+            out[n] += note.weight * Envelope(t, noteLength, 0.005, note.decay, 0.12) * tone;
+        }
+    }
+    return out;
+}
+
 struct Formant {
     double frequency, bandwidth, gain;
 };
@@ -203,6 +230,7 @@ std::vector<CueSound> AllCues() {
         Leveled(content::CueFileName(rules::Cue::Diamond), Diamond()),
         Leveled(content::CueFileName(rules::Cue::Crush), Ah()),
         Leveled(content::CueFileName(rules::Cue::Letter), Letter()),
+        Leveled(content::kFanfareFileName, Hooray()),
     };
 }
 

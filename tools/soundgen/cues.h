@@ -1,4 +1,5 @@
-// The game's five sound cues, synthesized from scratch so they can be rebuilt at any time.
+// The game's five sound cues and its end-of-pack fanfare, synthesized from scratch so they can be
+// rebuilt at any time.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ struct CueSound {
     std::vector<double> samples;
 };
 
-// Every cue, each scaled to the same loudness over its loudest 50 ms.
+// Every cue and the fanfare, each scaled to the same loudness over its loudest 50 ms.
 std::vector<CueSound> AllCues();
 
 }  // namespace soundgen

@@ -1,4 +1,4 @@
-// soundgen FOLDER: writes the game's WAV cues into FOLDER.
+// soundgen FOLDER: writes the game's WAV cues and its fanfare into FOLDER.
 #include <iostream>
 
 #include "tools/soundgen/cues.h"

@@ -80,7 +80,7 @@ TEST_F(SessionTest, AChoiceThatGivesNoLevelKeepsTheLevelInPlay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name ? c.name : "cancel");
-        ASSERT_TRUE(game_.StartUp(std::nullopt).empty());
+        ASSERT_EQ(game_.Start(First()).kind, Kind::Loaded);
         const rules::GameState& state = game_.state();
         game_.KeyPressed(rules::Key::Left);
         game_.CheckSpelling();
@@ -173,11 +173,11 @@ TEST_F(SessionTest, TheOfferFollowsTheGame) {
     game_.state().Restore(crushed);
     EXPECT_EQ(game_.offer(), Offer::PlayAgain);
 
-    // The last level of the pack offers nothing after it.
+    // The last level of the pack has no level after it: it ends the pack.
     ASSERT_EQ(game_.Next().kind, Kind::Loaded);
     game_.CheckSpelling();
     EXPECT_EQ(game_.state().banner(), rules::Banner::Right);
-    EXPECT_EQ(game_.offer(), Offer::None);
+    EXPECT_EQ(game_.offer(), Offer::PackDone);
 
     // Crushed with no level file to play again: another level is the way on.
     session::Session lost(silence_, dir_.path() / "nowhere");
@@ -244,7 +244,7 @@ TEST_F(SessionTest, AHintShowsOnlyWhileItStillFits) {
     // positions away.
     testing_support::WriteLevel(
         In("pit.bdt"), {".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"}, "AT");
-    session::Session hurried(silence_, dir_.path(), nullptr, nullptr, 2);
+    session::Session hurried(silence_, dir_.path(), nullptr, nullptr, nullptr, 2);
     ASSERT_EQ(hurried.Start(In("pit.bdt")).kind, Kind::Loaded);
     EXPECT_EQ(hurried.HintNow(), solver::Hint::Unknown);
     EXPECT_EQ(hurried.offer(), Offer::HintUndecided);

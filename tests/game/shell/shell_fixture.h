@@ -12,6 +12,7 @@
 
 #include "game/rules/cues.h"
 #include "game/shell/desktop.h"
+#include "game/shell/fanfare.h"
 #include "game/shell/speech_output.h"
 
 namespace shell_test {
@@ -22,6 +23,11 @@ struct RecordingCues : rules::CuePlayer {
 
     std::vector<std::pair<rules::Cue, rules::CueMode>> played;
     int beeps = 0;
+};
+
+struct RecordingFanfare : shell::Fanfare {
+    void PlayFanfare() override { ++played; }
+    int played = 0;
 };
 
 // "play" or "stop" for each request, in order; the samples of the last play.

@@ -2,6 +2,7 @@
 #include <QColorSpace>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,22 +18,31 @@
 #include <functional>
 #include <memory>
 
+#include "common/file_details.h"
 #include "common/file_names.h"
+#include "common/qt_texts.h"
+#include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
+#include "game/shell/card_look.h"
+#include "game/shell/end_card.h"
 #include "game/shell/game_window.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
+#include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
 #include "game/shell/voice.h"
+#include "game/shell/welcome_card.h"
 #include "level/board.h"
 #include "shell_fixture.h"
 
 using rules::Picture;
 using shell_test::FakeDesktop;
 using shell_test::RecordingCues;
+using shell_test::RecordingFanfare;
 using shell_test::RecordingSpeech;
+using Spot = session::MapSpot;
 
 namespace {
 
@@ -69,6 +79,13 @@ bool IsReadingOf(const std::vector<std::int16_t>& samples, const std::string& wo
                             }).samples.size());
     return expected > 0 &&
            std::abs(static_cast<double>(samples.size()) - expected) < 0.05 * expected;
+}
+
+// A row of stars as text: '*' for a lit star, '.' for one still to win.
+QString Stars(const shell::card::StarRow* row) {
+    QString text;
+    for (bool lit : row->stars()) text += lit ? u'*' : u'.';
+    return text;
 }
 
 // Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
@@ -117,9 +134,23 @@ class TestGameWindow : public QObject {
     void theLevelDialogListsLevelFilesFromTheFolderGiven();
     void aHintPointsTheWayAndNeverReachesTheRules();
     void aHintWithNoWayOnOffersToTakeBackOrStartAgain();
+    void welcomeBackGoesOnWhereTheChildLeftOff_data();
+    void welcomeBackGoesOnWhereTheChildLeftOff();
+    void noWelcomeForALevelNamedOrBeforeAnyWin();
+    void everyLevelWonWelcomesWithTheMap();
+    void theMapOpensByF2AndPlaysTheChosenLevel();
+    void theEndOfAPackIsCelebrated();
+    void fileDialogsListDetailsInChinese();
 
   private:
     void MakeWindow(const QString& level = QString());
+    // The shipped pack of the test's program folder: level1.bdt, then levels/02.bdt onwards.
+    void MakePack(int levels);
+    // A first run that wins these levels, each spelled as it starts, and ends.
+    void WinInAFirstRun(const QStringList& levels);
+    QString PlayingName() const {
+        return QFile::decodeName(window_->state().levelPath()->filename().c_str());
+    }
     QString LevelPath(const QString& name) const { return folder_->filePath(name); }
     template <typename T>
     T* Find(const char* name) const {
@@ -129,26 +160,33 @@ class TestGameWindow : public QObject {
     }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
 
+    QTemporaryDir home_;
     std::unique_ptr<QTemporaryDir> folder_;
     RecordingCues cues_;
     FakeDesktop desktop_;
     RecordingSpeech speech_;
+    RecordingFanfare fanfare_;
     std::unique_ptr<shell::GameWindow> window_;
 };
 
 void TestGameWindow::initTestCase() {
-    // Settings go to a folder of their own, emptied before each test.
+    // Settings, progress and the user's levels go to a home of this run's own, emptied before
+    // each test: never the real user's, nor another test run's.
+    qputenv("HOME", QFile::encodeName(home_.path()));
     QStandardPaths::setTestModeEnabled(true);
+    common::InstallChineseQtTexts(*qApp);
     std::string error;
     QVERIFY2(shell::Voice::Shared().Open(error), error.c_str());
 }
 
 void TestGameWindow::init() {
     QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")).clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
     folder_ = std::make_unique<QTemporaryDir>();
     cues_ = {};
     desktop_ = {};
     speech_ = {};
+    fanfare_ = {};
     shell_test::WriteLevel(LevelPath("level1.bdt"), GrassLevel(), "CAT");
 }
 
@@ -160,10 +198,30 @@ void TestGameWindow::cleanup() {
 }
 
 void TestGameWindow::MakeWindow(const QString& level) {
-    window_ =
-        std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_);
+    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_,
+                                                  &fanfare_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestGameWindow::MakePack(int levels) {
+    QVERIFY(QDir(folder_->path()).mkpath("levels"));
+    for (int i = 2; i <= levels; ++i) {
+        shell_test::WriteLevel(LevelPath(QStringLiteral("levels/%1.bdt").arg(i, 2, 10, QChar('0'))),
+                               GrassLevel(), "CAT");
+    }
+}
+
+void TestGameWindow::WinInAFirstRun(const QStringList& levels) {
+    MakeWindow();
+    for (const QString& level : levels) {
+        desktop_.levelAnswer = LevelPath(level);
+        Trigger("mnuOpen");
+        Trigger("mnuCheck");
+        QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    }
+    window_.reset();
+    desktop_ = {};
 }
 
 void TestGameWindow::layoutKeepsEveryPixelPosition() {
@@ -205,11 +263,12 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "重新开始(&R)", "下一关(&N)",
-                                 "撤销一步(&U)", "提示(&H)", "审核拼写结果(&C)", "听单词(&S)",
-                                 "自动读单词", "", "编辑关卡(&E)", "", "退出(&X)", "帮助(&H)",
-                                 "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "关卡地图(&M)", "重新开始(&R)",
+                                 "下一关(&N)", "撤销一步(&U)", "提示(&H)", "审核拼写结果(&C)",
+                                 "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "", "退出(&X)",
+                                 "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
 }
 
 void TestGameWindow::keysReachTheRulesOnceFromAnyControl() {
@@ -662,6 +721,194 @@ void TestGameWindow::aRefusedLevelIsReportedAndKeepsTheLevelInPlay() {
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
     Trigger("mnuNext");
     QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+}
+
+void TestGameWindow::welcomeBackGoesOnWhereTheChildLeftOff_data() {
+    QTest::addColumn<QString>("answer");   // a key, or the objectName of a button clicked
+    QTest::addColumn<QString>("playing");  // the level in play after it
+    QTest::addColumn<int>("manCell");
+    QTest::addColumn<bool>("mapOpen");
+    // clang-format off
+    QTest::newRow("Enter goes on") << "Return" << "02.bdt" << 46 << false;
+    QTest::newRow("Space goes on") << "Space" << "02.bdt" << 46 << false;
+    QTest::newRow("Escape stays") << "Escape" << "level1.bdt" << 46 << false;
+    QTest::newRow("an arrow stays, and moves the man") << "Right" << "level1.bdt" << 47 << false;
+    QTest::newRow("the big button") << "welcomeContinue" << "02.bdt" << 46 << false;
+    QTest::newRow("the first level's button") << "welcomeFromFirst" << "level1.bdt" << 46 << false;
+    QTest::newRow("the map's button") << "welcomeMap" << "level1.bdt" << 46 << true;
+    // clang-format on
+}
+
+void TestGameWindow::welcomeBackGoesOnWhereTheChildLeftOff() {
+    QFETCH(QString, answer);
+    QFETCH(QString, playing);
+    QFETCH(int, manCell);
+    QFETCH(bool, mapOpen);
+    MakePack(3);
+    WinInAFirstRun({"level1.bdt"});
+    MakeWindow();
+    // Start-up as always: level 1 on the board and its timers running, the card over it.
+    auto* card = Find<shell::WelcomeCard>("welcomeCard");
+    QTRY_VERIFY(card->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
+    QVERIFY(Find<QLabel>("welcomeMessage")->text().contains(QStringLiteral("第 2 关")));
+    QCOMPARE(Stars(card->stars()), QStringLiteral("*.."));
+    QVERIFY(!Find<QLabel>("welcomeNextPicture")->pixmap().isNull());
+
+    if (answer.startsWith(QLatin1String("welcome"))) {
+        QTest::mouseClick(Find<QPushButton>(qPrintable(answer)), Qt::LeftButton);
+    } else {
+        QTest::keyClick(window_.get(), QKeySequence(answer)[0].key());
+    }
+    QVERIFY(!card->isVisible());
+    QCOMPARE(PlayingName(), playing);
+    QCOMPARE(window_->state().manCell(), manCell);
+    QCOMPARE(Find<shell::LevelMapView>("levelMap")->isVisible(), mapOpen);
+    QVERIFY(!Find<shell::BoardPrompt>("boardPrompt")->isVisible());
+}
+
+void TestGameWindow::noWelcomeForALevelNamedOrBeforeAnyWin() {
+    MakePack(2);
+    MakeWindow();
+    // The welcome would come with the word, once the window is on screen.
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+    QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    Trigger("mnuNext");
+    Trigger("mnuCheck");  // a win, in a game that did not start with one
+    QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    window_.reset();
+    speech_ = {};
+    MakeWindow(LevelPath("level1.bdt"));
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+    QVERIFY(!Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
+}
+
+void TestGameWindow::everyLevelWonWelcomesWithTheMap() {
+    MakePack(2);
+    WinInAFirstRun({"level1.bdt", "levels/02.bdt"});
+    MakeWindow();
+    QTRY_VERIFY(Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    QVERIFY(Find<QLabel>("welcomeMessage")->text().contains(QStringLiteral("全部 2 关")));
+    QVERIFY(!Find<QPushButton>("welcomeMap")->isVisible());
+    QVERIFY(!Find<QLabel>("welcomeNextPicture")->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    auto* map = Find<shell::LevelMapView>("levelMap");
+    QVERIFY(map->isVisible() && !Find<shell::WelcomeCard>("welcomeCard")->isVisible());
+    QVERIFY(!map->levels().next.has_value());
+    QCOMPARE(map->choice(), (Spot{0, 0}));  // on the level in play
+}
+
+void TestGameWindow::theMapOpensByF2AndPlaysTheChosenLevel() {
+    MakePack(3);
+    const QString animals = QDir(common::UserLevelFolder()).filePath("animals");
+    QVERIFY(QDir().mkpath(animals));
+    shell_test::WriteLevel(QDir(animals).filePath("pig.bdt"), GrassLevel(), "PIG");
+    MakeWindow();
+    Trigger("mnuCheck");
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    // F2 is a command: it opens the map and, unlike any key the rules see, hides no banner.
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    auto* map = Find<shell::LevelMapView>("levelMap");
+    QVERIFY(map->isVisible());
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    QCOMPARE(map->geometry(), QRect(0, 0, 640, 431));
+    QCOMPARE(map->levels().packs.size(), 2u);
+    QCOMPARE(map->levels().packs[0].wonCount(), 1);
+    QCOMPARE(map->choice(), (Spot{0, 1}));  // the next level to play
+
+    // The arrows move the choice, never the man, and run on from one pack into the next.
+    const struct {
+        Qt::Key key;
+        Spot choice;
+    } moves[] = {{Qt::Key_Right, {0, 2}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, 0}},
+                 {Qt::Key_Down, {1, 0}},  {Qt::Key_Down, {1, 0}},  {Qt::Key_Left, {0, 2}}};
+    for (const auto& move : moves) {
+        QTest::keyClick(window_.get(), move.key);
+        QCOMPARE(map->choice(), move.choice);
+    }
+    QCOMPARE(window_->state().manCell(), 46);
+    QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
+
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!map->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("03.bdt"));
+    QCOMPARE(window_->state().manCell(), 46);
+
+    // Escape closes it, F2 again too; a click on a level plays it.
+    Trigger("mnuMap");
+    QVERIFY(map->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!map->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QVERIFY(!map->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("03.bdt"));
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QTest::mouseClick(map, Qt::LeftButton, {}, map->TileRect({1, 0}).center());
+    QVERIFY(!map->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("pig.bdt"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：PIG"));
+}
+
+void TestGameWindow::theEndOfAPackIsCelebrated() {
+    MakePack(2);
+    MakeWindow();
+    auto* card = Find<shell::EndCard>("endCard");
+    Trigger("mnuCheck");
+    QVERIFY(!card->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Return);  // the prompt's next level: the last
+    Trigger("mnuCheck");
+    QVERIFY(card->isVisible());
+    QVERIFY(!Find<shell::BoardPrompt>("boardPrompt")->isVisible());
+    QCOMPARE(fanfare_.played, 1);
+    QCOMPARE(Stars(card->stars()), QStringLiteral("**"));
+
+    // Its keys are its own: the arrows do nothing, Escape puts it aside and hides no banner.
+    QTest::keyClick(window_.get(), Qt::Key_Left);
+    QCOMPARE(window_->state().manCell(), 46);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+    window_->Refresh();
+    QVERIFY(!card->isVisible());
+
+    // Another right spelling celebrates again; Enter goes to the map, which the card then leaves.
+    Trigger("mnuCheck");
+    QVERIFY(card->isVisible());
+    QCOMPARE(fanfare_.played, 2);
+    QTest::keyClick(window_.get(), Qt::Key_Enter);
+    auto* map = Find<shell::LevelMapView>("levelMap");
+    QVERIFY(map->isVisible() && !card->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!map->isVisible() && !card->isVisible());
+    Trigger("mnuCheck");
+    QTest::mouseClick(card->closeButton(), Qt::LeftButton);
+    QVERIFY(!card->isVisible());
+    QCOMPARE(fanfare_.played, 3);
+}
+
+void TestGameWindow::fileDialogsListDetailsInChinese() {
+    QVERIFY(QDir(folder_->path()).mkdir("levels"));
+    QFileDialog dialog(nullptr, QString(), folder_->path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    common::ShowFileDetailsInChinese(dialog);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(files != nullptr);
+    QAbstractItemModel* shown = dialog.proxyModel();
+    const QString level = LevelPath("level1.bdt");
+    auto column = [&](const QString& path, int c) {
+        const QModelIndex name = dialog.proxyModel()->mapFromSource(files->index(path));
+        return shown->index(name.row(), c, name.parent()).data().toString();
+    };
+    QTRY_VERIFY(!column(level, 1).isEmpty());
+    QCOMPARE(column(level, 1), QStringLiteral("304 字节"));
+    QCOMPARE(column(LevelPath("levels"), 2), QStringLiteral("文件夹"));
+    QCOMPARE(column(level, 3),
+             QLocale(QLocale::Chinese, QLocale::China)
+                 .toString(QFileInfo(level).lastModified(), QLocale::ShortFormat));
 }
 
 void TestGameWindow::backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules() {

@@ -165,6 +165,27 @@ TEST_F(SdlCuesTest, SmallCuesGoSoftlyUnderSpeechAndBigOnesFadeItOut) {
     EXPECT_GT(CountFrames(raw, 4000), kRate / 4);
 }
 
+TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
+    WriteConstantWav(folder_.filePath("stepfor1.wav"), 1000, kRate);  // one second
+    constexpr int kFanfareFrames = 22048;
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, kFanfareFrames);
+    {
+        shell::SdlCuePlayer player;
+        player.Load(folder_.path());
+        player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
+        player.PlayCue(Cue::Step, CueMode::Async);
+        player.PlayFanfare();
+        ASSERT_TRUE(WaitUntilQuiet([&] { return player.Playing(); }));
+        EXPECT_FALSE(player.SpeechPlaying());
+    }
+    const QByteArray raw = Played();
+    // The step, softly under the speech, cut off; the fanfare in full over the fading speech (whose
+    // resampled edges may stray by a frame or two) and to its end, and then alone.
+    EXPECT_LT(CountFramesBetween(raw, 250 + 90, 250 + 110), kRate / 4);
+    EXPECT_NEAR(CountFramesBetween(raw, 6000, 6100), kFanfareFrames, 8);
+    EXPECT_GT(CountFrames(raw, 6000), kRate / 4);
+}
+
 TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
     WriteConstantWav(folder_.filePath("AH.wav"), 3000, kRate / 5);
     QFile broken(folder_.filePath("BOULDER.wav"));

@@ -1,0 +1,71 @@
+// The packs of levels as a child meets them on the map and the cards: each level in order, whether
+// it was won, and the board it starts with.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/picture.h"
+#include "game/session/progress.h"
+#include "level/board.h"
+
+namespace session {
+
+// A level's board as it starts, slot 0 unused, in the pictures the game shows.
+using StartingBoard = std::array<rules::Picture, level::kSlotCount>;
+
+struct PackLevel {
+    std::filesystem::path path;
+    bool won = false;
+    std::optional<StartingBoard> board;  // nothing when the file gives no level
+};
+
+struct Pack {
+    enum class Kind {
+        Shipped,     // level1.bdt and the levels folder beside it
+        UserLevels,  // the levels right in the user's level folder
+        Folder,      // the levels of any other folder, such as one in the user's level folder
+    };
+    Kind kind = Kind::Shipped;
+    std::filesystem::path folder;
+    std::vector<PackLevel> levels;
+
+    int wonCount() const;
+    // The first level not won yet, in order; nothing when every level is won.
+    std::optional<int> firstUnwon() const;
+    // Where path is in the pack.
+    std::optional<int> IndexOf(const std::filesystem::path& path) const;
+};
+
+Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
+              const std::vector<std::filesystem::path>& levels, const Progress& progress);
+// The pack that level plays in, as level::PackOf has it.
+Pack ReadPackOf(const std::filesystem::path& level, const std::filesystem::path& programFolder,
+                const Progress& progress);
+
+// A level's place on the map.
+struct MapSpot {
+    int pack = 0;
+    int level = 0;
+    bool operator==(const MapSpot&) const = default;
+};
+
+struct LevelMap {
+    std::vector<Pack> packs;
+    // The level to play next: the first not won in the pack in play, else in the first pack
+    // that has one. Nothing when every level is won.
+    std::optional<MapSpot> next;
+    // Where the choice starts: the next level, else the level in play, else the first.
+    MapSpot start;
+};
+
+// The shipped pack, the levels right in the user's level folder, then each folder in it by name;
+// packs without levels are left out.
+LevelMap ReadMap(const std::filesystem::path& programFolder,
+                 const std::filesystem::path& userLevels,
+                 const std::optional<std::filesystem::path>& inPlay, const Progress& progress);
+
+}  // namespace session

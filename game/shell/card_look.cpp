@@ -1,0 +1,198 @@
+// The cards' pictures are drawn here, big and plain, rather than read from files.
+#include "game/shell/card_look.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "assets/look.h"
+#include "game/shell/board_view.h"
+
+namespace shell::card {
+
+namespace {
+
+QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
+    QPainterPath path(a);
+    path.lineTo(b);
+    path.lineTo(c);
+    path.closeSubpath();
+    return path;
+}
+
+QColor SignColour(Sign sign) {
+    switch (sign) {
+        case Sign::Go: return QColor(46, 160, 67);
+        case Sign::Again:
+        case Sign::Back: return QColor(240, 140, 30);
+        case Sign::Map: return QColor(52, 120, 200);
+        case Sign::First: return QColor(150, 90, 200);
+        case Sign::Done: return QColor(46, 160, 67);
+    }
+    return Qt::gray;
+}
+
+void PaintSymbol(QPainter& painter, Sign sign) {
+    painter.setBrush(Qt::white);
+    switch (sign) {
+        case Sign::Go: painter.drawPath(Triangle({15, 10}, {30, 20}, {15, 30})); break;
+        case Sign::Again:
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+            painter.drawArc(QRectF(10, 10, 20, 20), 100 * 16, 280 * 16);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawPath(Triangle({17, 4}, {25, 10}, {17, 16}));
+            break;
+        case Sign::Back:
+            painter.drawPath(Triangle({9, 20}, {21, 9}, {21, 31}));
+            painter.drawRect(QRectF(20, 16, 11, 8));
+            break;
+        case Sign::Map:
+            for (const QPointF corner :
+                 {QPointF(10, 11), QPointF(21, 11), QPointF(10, 21), QPointF(21, 21)}) {
+                painter.drawRoundedRect(QRectF(corner, QSizeF(9, 8)), 2, 2);
+            }
+            break;
+        case Sign::First:
+            // Drawn, not written: a font this large and bold is slow to open the first time.
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(QPolygonF({QPointF(15, 14), QPointF(21, 10), QPointF(21, 30)}));
+            painter.drawLine(QPointF(15, 30), QPointF(27, 30));
+            break;
+        case Sign::Done:
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(QPolygonF({QPointF(11, 21), QPointF(17, 27), QPointF(29, 13)}));
+            break;
+    }
+}
+
+}  // namespace
+
+QColor Brown() { return QColor(look::kBrown.red, look::kBrown.green, look::kBrown.blue); }
+
+QColor Cream() { return QColor(255, 248, 220); }
+
+QIcon SignIcon(Sign sign) {
+    // Drawn at twice the size, so the sign stays sharp on a screen of double density.
+    QPixmap pixmap(kSignSize * 2, kSignSize * 2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SignColour(sign));
+    painter.drawEllipse(QRectF(1, 1, kSignSize - 2, kSignSize - 2));
+    PaintSymbol(painter, sign);
+    painter.end();
+    pixmap.setDevicePixelRatio(2);
+    return QIcon(pixmap);
+}
+
+QFont BoldFont(const QWidget* widget, int pixelSize) {
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* BigButton(const char* objectName, Sign sign, const QString& text, int pixelSize,
+                       QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral(" ") + text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setIcon(SignIcon(sign));
+    button->setIconSize(QSize(kSignSize, kSignSize));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(BoldFont(button, pixelSize));
+    button->setMinimumHeight(kSignSize + 16);
+    return button;
+}
+
+void MakeBrown(QWidget* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Brown());
+    label->setPalette(palette);
+}
+
+void PaintPanel(QPainter& painter, const QRectF& rect) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Brown(), 3));
+    QColor fill = Cream();
+    fill.setAlpha(240);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 16, 16);
+}
+
+void PaintStar(QPainter& painter, const QPointF& centre, double radius, bool lit) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? radius : radius * 0.45;
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (lit) {
+        painter.setPen(QPen(QColor(200, 120, 0), std::max(1.0, radius / 8), Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(QColor(255, 200, 40));
+    } else {
+        painter.setPen(QPen(QColor(205, 185, 150), std::max(1.0, radius / 8), Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(QColor(255, 255, 255, 140));
+    }
+    painter.drawPolygon(star);
+    painter.restore();
+}
+
+void CentreOverCells(QWidget* card) {
+    card->adjustSize();
+    const QRect cells(0, kBoardTop, kClientWidth, kClientHeight - kBoardTop);
+    QRect area = card->rect();
+    area.moveCenter(cells.center());
+    card->setGeometry(area);
+}
+
+StarRow::StarRow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("starRow"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void StarRow::SetStars(const std::vector<bool>& lit) {
+    lit_ = lit;
+    updateGeometry();
+    update();
+}
+
+int StarRow::StarPixels() const { return lit_.size() <= 12 ? 28 : 16; }
+
+int StarRow::PerRow() const { return lit_.size() <= 12 ? 12 : 20; }
+
+QSize StarRow::sizeHint() const {
+    const int count = static_cast<int>(lit_.size());
+    const int columns = std::min(count, PerRow());
+    const int rows = (count + PerRow() - 1) / PerRow();
+    return QSize(columns * (StarPixels() + 4), rows * (StarPixels() + 4));
+}
+
+void StarRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int count = static_cast<int>(lit_.size());
+    const int step = StarPixels() + 4;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / PerRow();
+        const int inRow = std::min(count - row * PerRow(), PerRow());
+        const double left = (width() - inRow * step) / 2.0;
+        const QPointF centre(left + (i % PerRow() + 0.5) * step, (row + 0.5) * step);
+        PaintStar(painter, centre, StarPixels() / 2.0, lit_[i]);
+    }
+}
+
+}  // namespace shell::card

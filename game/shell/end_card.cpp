@@ -1,0 +1,108 @@
+// The celebration card, with confetti round its edge.
+#include "game/shell/end_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "game/shell/card_look.h"
+
+namespace shell {
+
+EndCard::EndCard(QWidget* board) : QWidget(board) {
+    setObjectName(QStringLiteral("endCard"));
+    hide();
+}
+
+void EndCard::Build() {
+    if (message_ != nullptr) return;
+    auto* title = new QLabel(QStringLiteral("太棒了！"), this);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(card::BoldFont(title, 30));
+    card::MakeBrown(title);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("endMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setFont(card::BoldFont(message_, 18));
+    card::MakeBrown(message_);
+    stars_ = new card::StarRow(this);
+    map_ = card::BigButton("endMap", card::Sign::Map, QStringLiteral("关卡地图"), 22, this);
+    close_ = card::BigButton("endClose", card::Sign::Done, QStringLiteral("好的"), 18, this);
+    connect(map_, &QPushButton::clicked, this, &EndCard::mapWanted);
+    connect(close_, &QPushButton::clicked, this, &EndCard::closed);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(map_, 3);
+    buttons->addWidget(close_, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(36, 22, 36, 24);
+    layout->setSpacing(12);
+    layout->addWidget(title);
+    layout->addWidget(message_);
+    layout->addWidget(stars_, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+}
+
+bool EndCard::Follow(session::Offer offer, const session::Session& game) {
+    if (offer != session::Offer::PackDone) {
+        hide();
+        return false;
+    }
+    if (isVisible()) return false;
+    Build();
+    const session::Pack pack = game.PackInPlay();
+    std::vector<bool> won;
+    for (const session::PackLevel& level : pack.levels) won.push_back(level.won);
+    stars_->SetStars(won);
+    message_->setText(pack.wonCount() == static_cast<int>(pack.levels.size())
+                          ? QStringLiteral("这一组的 %1 关全都过关啦！").arg(pack.levels.size())
+                          : QStringLiteral("这一组的最后一关也过关啦！"));
+    card::CentreOverCells(this);
+    show();
+    raise();
+    return true;
+}
+
+bool EndCard::TakeKey(int key) {
+    if (!isVisible()) return false;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: emit mapWanted(); return true;
+        case Qt::Key_Escape: emit closed(); return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: return true;
+        default: return false;
+    }
+}
+
+void EndCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    card::PaintPanel(painter, rect());
+    // Confetti along the rim, the same every time.
+    static const std::array<QColor, 5> kColours = {QColor(230, 70, 70), QColor(60, 150, 230),
+                                                   QColor(250, 190, 40), QColor(70, 180, 90),
+                                                   QColor(170, 90, 210)};
+    painter.setPen(Qt::NoPen);
+    const QRectF inner = QRectF(rect()).adjusted(12, 10, -12, -10);
+    for (int i = 0; i < 28; ++i) {
+        const double along = (i * 37 % 100) / 100.0;
+        const bool top = i % 2 == 0;
+        const double x = inner.left() + along * inner.width();
+        const double y = top ? inner.top() + (i * 13 % 9) : inner.bottom() - (i * 11 % 9);
+        painter.setBrush(kColours[i % kColours.size()]);
+        painter.save();
+        painter.translate(x, y);
+        painter.rotate(i * 47 % 180);
+        painter.drawRoundedRect(QRectF(-4, -2, 8, 4), 1, 1);
+        painter.restore();
+    }
+}
+
+}  // namespace shell

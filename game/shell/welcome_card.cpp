@@ -1,0 +1,130 @@
+// The welcome card: the pack's stars, a picture of the level that comes next, three big buttons.
+#include "game/shell/welcome_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/shell/card_look.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kThumbnailCell = 6;
+
+bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+}  // namespace
+
+WelcomeCard::WelcomeCard(const Pictures& pictures, QWidget* board)
+    : QWidget(board), thumbnails_(pictures, kThumbnailCell) {
+    setObjectName(QStringLiteral("welcomeCard"));
+    hide();
+}
+
+void WelcomeCard::Build() {
+    if (title_ != nullptr) return;
+    title_ = new QLabel(QStringLiteral("欢迎回来！"), this);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setFont(card::BoldFont(title_, 26));
+    card::MakeBrown(title_);
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("welcomeMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setFont(card::BoldFont(message_, 17));
+    card::MakeBrown(message_);
+    stars_ = new card::StarRow(this);
+    nextPicture_ = new QLabel(this);
+    nextPicture_->setObjectName(QStringLiteral("welcomeNextPicture"));
+    nextPicture_->setAlignment(Qt::AlignCenter);
+
+    goOn_ = card::BigButton("welcomeContinue", card::Sign::Go, QStringLiteral("继续"), 24, this);
+    fromFirst_ = card::BigButton("welcomeFromFirst", card::Sign::First,
+                                 QStringLiteral("从第一关开始"), 17, this);
+    map_ = card::BigButton("welcomeMap", card::Sign::Map, QStringLiteral("关卡地图"), 17, this);
+    connect(goOn_, &QPushButton::clicked, this, [this] {
+        if (allWon_) {
+            emit mapWanted();
+        } else {
+            emit continued();
+        }
+    });
+    connect(fromFirst_, &QPushButton::clicked, this, &WelcomeCard::stayed);
+    connect(map_, &QPushButton::clicked, this, &WelcomeCard::mapWanted);
+
+    auto* others = new QHBoxLayout;
+    others->setSpacing(12);
+    others->addWidget(fromFirst_);
+    others->addWidget(map_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 16, 28, 20);
+    layout->setSpacing(10);
+    layout->addWidget(title_);
+    layout->addWidget(message_);
+    layout->addWidget(stars_, 0, Qt::AlignHCenter);
+    layout->addWidget(nextPicture_);
+    layout->addWidget(goOn_);
+    layout->addLayout(others);
+}
+
+void WelcomeCard::Follow(session::Offer offer, const session::Session& game) {
+    const bool offered = offer == session::Offer::WelcomeBack || offer == session::Offer::AllWon;
+    if (!offered || !game.welcome()) {
+        hide();
+        return;
+    }
+    if (!isVisible()) Show(*game.welcome());
+}
+
+void WelcomeCard::Show(const session::Pack& pack) {
+    Build();
+    std::vector<bool> won;
+    for (const session::PackLevel& level : pack.levels) won.push_back(level.won);
+    stars_->SetStars(won);
+    const std::optional<int> next = pack.firstUnwon();
+    allWon_ = !next;
+    if (allWon_) {
+        message_->setText(QStringLiteral("全部 %1 关都过关啦！").arg(pack.levels.size()));
+        goOn_->setText(QStringLiteral(" 关卡地图"));
+        goOn_->setIcon(card::SignIcon(card::Sign::Map));
+    } else {
+        message_->setText(QStringLiteral("已经过了 %1 关，接着玩第 %2 关吧！")
+                              .arg(pack.wonCount())
+                              .arg(*next + 1));
+        goOn_->setText(QStringLiteral(" 继续"));
+        goOn_->setIcon(card::SignIcon(card::Sign::Go));
+    }
+    map_->setVisible(!allWon_);
+    const std::optional<session::StartingBoard>& board =
+        allWon_ ? std::nullopt : pack.levels[*next].board;
+    nextPicture_->setVisible(board.has_value());
+    if (board) nextPicture_->setPixmap(thumbnails_.Of(*board, devicePixelRatioF()));
+    card::CentreOverCells(this);
+    show();
+    raise();
+}
+
+bool WelcomeCard::TakeKey(int key) {
+    if (!isVisible()) return false;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: goOn_->click(); return true;
+        case Qt::Key_Escape: emit stayed(); return true;
+        default:
+            if (IsArrow(key)) emit stayed();
+            return false;
+    }
+}
+
+void WelcomeCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    card::PaintPanel(painter, rect());
+}
+
+}  // namespace shell

@@ -1,0 +1,62 @@
+// The welcome back: over the first level at start-up, when the child has won levels before, a card
+// that goes on at the first level not won yet, or stays at level 1, or opens the map.
+#pragma once
+
+#include <QWidget>
+
+#include "game/session/session.h"
+#include "game/shell/level_thumbnail.h"
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+namespace card {
+class StarRow;
+}
+
+class WelcomeCard : public QWidget {
+    Q_OBJECT
+
+  public:
+    WelcomeCard(const Pictures& pictures, QWidget* board);
+
+    // Shows the card while the session offers a welcome, and only then.
+    void Follow(session::Offer offer, const session::Session& game);
+    // The buttons and stars exist once the card has shown.
+    // Enter and Space take the big button's step, Escape stays at level 1; an arrow stays too,
+    // and then moves the man as always, so false: the key goes on to the rules.
+    bool TakeKey(int key);
+
+    QPushButton* continueButton() const { return goOn_; }
+    QPushButton* fromFirstButton() const { return fromFirst_; }
+    QPushButton* mapButton() const { return map_; }
+    const card::StarRow* stars() const { return stars_; }
+
+  signals:
+    void continued();
+    void stayed();
+    void mapWanted();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The card's controls are made when it first shows: most runs never need them, and start-up
+    // is the time a child waits.
+    void Build();
+    void Show(const session::Pack& pack);
+
+    Thumbnails thumbnails_;
+    bool allWon_ = false;
+    QLabel* title_ = nullptr;
+    QLabel* message_ = nullptr;
+    card::StarRow* stars_ = nullptr;
+    QLabel* nextPicture_ = nullptr;
+    QPushButton* goOn_ = nullptr;
+    QPushButton* fromFirst_ = nullptr;
+    QPushButton* map_ = nullptr;
+};
+
+}  // namespace shell
