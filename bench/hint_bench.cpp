@@ -1,5 +1,7 @@
 // How fast the solver wins each benchmark level from its start, and how fast the hint answers from
-// positions a child could reach: the start and every sixth move of a random walk at a child's pace.
+// positions a child could reach: the start, and every fifth move of three random walks at a child's
+// pace. Long walks leave many levels in a muddle no hint can undo, and some where the search
+// reaches its budget: those show the slowest answers.
 //
 //   build/bench/hint_bench [LEVEL_FOLDER...]
 //
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -23,11 +26,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWalkMoves = 60;
-constexpr int kAskEvery = 6;
+constexpr int kWalks = 3;
+constexpr int kWalkMoves = 90;
+constexpr int kAskEvery = 5;
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The processor time this thread has had: on a shared machine the clock on the wall also counts the
+// time others had.
+double ThreadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Spread {
@@ -87,6 +99,7 @@ void Report(const std::filesystem::path& folder) {
     Spread hintTimes;
     std::map<std::string, int> answers;
     double slowest = -1;
+    double slowestProcessor = 0;
     std::string slowestAt;
     const auto files = LevelsIn(folder);
     for (const auto& file : files) {
@@ -99,19 +112,25 @@ void Report(const std::filesystem::path& folder) {
         won += result.outcome == solver::Result::Outcome::Won;
         mostPositions = std::max(mostPositions, result.positions);
 
-        const auto positions =
-            PositionsOf(level, std::hash<std::string>{}(file.filename().string()));
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            solver::Hinter hinter;
-            const auto asked = Clock::now();
-            const solver::Hint hint = hinter.Next(positions[i], level.word);
-            const double took = Milliseconds(Clock::now() - asked);
-            hintTimes.values.push_back(took);
-            ++answers[solver::HintName(hint)];
-            if (took > slowest) {
-                slowest = took;
-                slowestAt = file.stem().string() + " after " + std::to_string(i * kAskEvery) +
-                            " moves (" + solver::HintName(hint) + ")";
+        for (int walk = 0; walk < kWalks; ++walk) {
+            const auto positions =
+                PositionsOf(level, std::hash<std::string>{}(file.filename().string()) + walk);
+            for (std::size_t i = walk == 0 ? 0 : 1; i < positions.size(); ++i) {
+                solver::Hinter hinter;
+                const auto asked = Clock::now();
+                const double processorAsked = ThreadMilliseconds();
+                const solver::Hint hint = hinter.Next(positions[i], level.word);
+                const double took = Milliseconds(Clock::now() - asked);
+                const double processor = ThreadMilliseconds() - processorAsked;
+                hintTimes.values.push_back(took);
+                ++answers[solver::HintName(hint)];
+                if (took > slowest) {
+                    slowest = took;
+                    slowestProcessor = processor;
+                    slowestAt = file.stem().string() + ", walk " + std::to_string(walk + 1) +
+                                " after " + std::to_string(i * kAskEvery) + " moves (" +
+                                solver::HintName(hint) + ")";
+                }
             }
         }
     }
@@ -122,7 +141,8 @@ void Report(const std::filesystem::path& folder) {
     std::printf("  hint from %zu positions: median %.1f ms, 90%% %.1f ms, worst %.1f ms;",
                 hintTimes.values.size(), hintTimes.Median(), hintTimes.At(0.9), hintTimes.At(1));
     for (const auto& [name, count] : answers) std::printf(" %s %d", name.c_str(), count);
-    std::printf("\n  slowest hint: %s\n", slowestAt.c_str());
+    std::printf("\n  slowest hint: %s, %.1f ms of processor time\n", slowestAt.c_str(),
+                slowestProcessor);
 }
 
 }  // namespace

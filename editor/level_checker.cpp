@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "game/solver/letters.h"
+#include "game/solver/letter_mismatch.h"
 
 namespace editor {
 

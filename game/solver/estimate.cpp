@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/rules/picture.h"
+#include "game/solver/letters.h"
 #include "level/board.h"
 
 namespace solver::detail {
@@ -31,14 +32,13 @@ Estimator::Estimate Estimator::operator()(const std::uint8_t* board, int man) co
     int cellOf[kMaxLetters];
     int seen[27] = {};
     int count = 0;
-    for (int c = 1; c <= level::kCellCount && count < n; ++c) {
-        const auto picture = static_cast<rules::Picture>(board[c - 1]);
-        if (!rules::IsLetter(picture)) continue;
+    ForEachLetter(board, [&](int index, rules::Picture picture) {
+        if (count == n) return;
         const int letter = rules::LetterNumber(picture);
         target[count] = places_[letter][seen[letter]++];
-        cellOf[count] = c;
+        cellOf[count] = index + 1;
         ++count;
-    }
+    });
 
     // Letters never pass one another within the bottom row and are never lifted out of it, and
     // that row is read last: what it holds now must stand in the word in this order.

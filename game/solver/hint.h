@@ -26,8 +26,11 @@ enum class Hint {
 // "left", "up", "right", "down", "check", "none", "unknown".
 std::string HintName(Hint hint);
 
-// Positions, not time, so that a hint is the same on every machine.
-inline constexpr std::size_t kHintPositions = 1000000;
+// Positions, not time, so that a hint is the same on every machine: the check's own budget.
+// Searching this many takes about a third of a second on the development machine; three times as
+// many would settle barely one position in a thousand more that a child can reach
+// (bench/hint_bench).
+inline constexpr std::size_t kHintPositions = Options().maxPositions;
 
 // Remembers the way it last found, so a child who follows the hints keeps on that one way: a fresh
 // search from each step could lead back and forth between two ways. Next may be called from any

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/rules/picture.h"
+#include "game/solver/letters.h"
 
 namespace solver::detail {
 
@@ -26,10 +27,9 @@ std::pair<std::uint32_t, bool> Positions::Add(const std::uint8_t* board, const N
     const std::uint32_t hash = HashBoard(board);
     std::size_t slot = hash & mask_;
     for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
-        const std::uint32_t index = slots_[slot] - 1;
-        if (hashes_[index] == hash && std::memcmp(this->board(index), board, kBoardBytes) == 0) {
-            return {index, false};
-        }
+        if (slots_[slot] >> 32 != hash) continue;
+        const auto index = static_cast<std::uint32_t>(slots_[slot]) - 1;
+        if (std::memcmp(this->board(index), board, kBoardBytes) == 0) return {index, false};
     }
     const auto index = static_cast<std::uint32_t>(nodes_.size());
     if (index % kBlockBoards == 0) {
@@ -38,20 +38,21 @@ std::pair<std::uint32_t, bool> Positions::Add(const std::uint8_t* board, const N
     }
     std::memcpy(blocks_.back().get() + (index % kBlockBoards) * kBoardBytes, board, kBoardBytes);
     nodes_.push_back(node);
-    hashes_.push_back(hash);
-    slots_[slot] = index + 1;
+    slots_[slot] = std::uint64_t{hash} << 32 | (index + 1);
     // Kept at most half full, so probes stay short.
     if (nodes_.size() * 2 > slots_.size()) Grow();
     return {index, true};
 }
 
 void Positions::Grow() {
-    slots_.assign(slots_.size() * 2, 0);
+    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (std::uint32_t index = 0; index < nodes_.size(); ++index) {
-        std::size_t slot = hashes_[index] & mask_;
+    for (const std::uint64_t entry : old) {
+        if (entry == 0) continue;
+        std::size_t slot = (entry >> 32) & mask_;
         while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-        slots_[slot] = index + 1;
+        slots_[slot] = entry;
     }
 }
 
@@ -62,34 +63,37 @@ std::vector<std::uint8_t> Positions::MovesTo(std::uint32_t index) const {
     return moves;
 }
 
-Arrangements::Arrangements() : slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
+Arrangements::Arrangements() : slots_(1u << 10), mask_((1u << 10) - 1) {}
 
-bool Arrangements::Add(const std::uint8_t* board, int man) {
+Arrangements::Entry& Arrangements::Find(const std::uint8_t* board, int man) {
     std::uint64_t digest = 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(man + 1);
-    for (std::size_t c = 0; c < kBoardBytes; ++c) {
-        if (!rules::IsLetter(static_cast<rules::Picture>(board[c]))) continue;
-        digest = (digest ^ (c << 8 | board[c])) * 0xFF51AFD7ED558CCDull;
+    ForEachLetter(board, [&](int index, rules::Picture letter) {
+        digest = (digest ^
+                  (static_cast<std::uint64_t>(index) << 8 | static_cast<std::uint8_t>(letter))) *
+                 0xFF51AFD7ED558CCDull;
         digest ^= digest >> 32;
-    }
+    });
     if (digest == 0) digest = 1;
+    // Kept at most half full, so probes stay short; grown before looking, so the entry stays put.
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
     std::size_t slot = digest & mask_;
-    for (; slots_[slot] != 0; slot = (slot + 1) & mask_) {
-        if (slots_[slot] == digest) return false;
+    for (; slots_[slot].digest != 0; slot = (slot + 1) & mask_) {
+        if (slots_[slot].digest == digest) return slots_[slot];
     }
-    slots_[slot] = digest;
-    if (++size_ * 2 > slots_.size()) Grow();
-    return true;
+    ++size_;
+    slots_[slot].digest = digest;
+    return slots_[slot];
 }
 
 void Arrangements::Grow() {
-    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    std::vector<Entry> old(slots_.size() * 2);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (const std::uint64_t digest : old) {
-        if (digest == 0) continue;
-        std::size_t slot = digest & mask_;
-        while (slots_[slot] != 0) slot = (slot + 1) & mask_;
-        slots_[slot] = digest;
+    for (const Entry& entry : old) {
+        if (entry.digest == 0) continue;
+        std::size_t slot = entry.digest & mask_;
+        while (slots_[slot].digest != 0) slot = (slot + 1) & mask_;
+        slots_[slot] = entry;
     }
 }
 

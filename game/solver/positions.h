@@ -44,27 +44,38 @@ class Positions {
     static constexpr std::size_t kBlockBoards = 4096;
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
     std::vector<Node> nodes_;
-    std::vector<std::uint32_t> hashes_;
-    // Open addressing with linear probing; a slot holds index + 1, or 0 when free.
-    std::vector<std::uint32_t> slots_;
+    // Open addressing with linear probing; a slot holds the board's hash in its high half and
+    // index + 1 in its low half, or 0 when free. The hash there spares a look at most boards.
+    std::vector<std::uint64_t> slots_;
     std::size_t mask_ = 0;
 };
 
 std::uint32_t HashBoard(const std::uint8_t* board);
 
-// Which arrangements of the letters, with the man, a search has met: a 64-bit digest of each, so
-// two may rarely be taken for one, which only changes the order a search tries things in.
+// What a search knows of each arrangement of the letters, with the man, that it has met: a 64-bit
+// digest of each, so two may rarely be taken for one, which only changes the order a search tries
+// things in. How far a board looks from the word depends on nothing else, so it is worked out once
+// for each arrangement.
 class Arrangements {
   public:
+    struct Entry {
+        static constexpr std::uint32_t kNotYet = UINT32_MAX;
+        static constexpr std::uint32_t kHopeless = UINT32_MAX - 1;
+        std::uint64_t digest = 0;
+        std::uint32_t guess = kNotYet;
+        bool met = false;  // a board with it went ahead in the search
+    };
+
     Arrangements();
-    // True when the letters and the man stand as in no board added before.
-    bool Add(const std::uint8_t* board, int man);
+    // The entry for the letters and the man of this board, new when none was; it stays valid until
+    // the next Find.
+    Entry& Find(const std::uint8_t* board, int man);
 
   private:
     void Grow();
 
-    // Open addressing with linear probing; 0 marks a free slot, and no digest is 0.
-    std::vector<std::uint64_t> slots_;
+    // Open addressing with linear probing; a digest of 0 marks a free slot, and no digest is 0.
+    std::vector<Entry> slots_;
     std::size_t mask_;
     std::size_t size_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <queue>
+#include <utility>
 
 #include "game/rules/game_state.h"
 #include "game/rules/word.h"
@@ -65,8 +66,12 @@ bool TilesMoved(const std::uint8_t* before, const std::uint8_t* after) {
         const auto picture = static_cast<Picture>(byte);
         return picture == Picture::Boulder || rules::IsLetter(picture);
     };
-    for (std::size_t c = 0; c < kBoardBytes; ++c) {
-        if (before[c] != after[c] && (tile(before[c]) || tile(after[c]))) return true;
+    for (std::size_t i = 0; i < kBoardBytes; i += 8) {
+        // Most of a board is as it was.
+        if (std::memcmp(before + i, after + i, 8) == 0) continue;
+        for (std::size_t c = i; c < i + 8; ++c) {
+            if (before[c] != after[c] && (tile(before[c]) || tile(after[c]))) return true;
+        }
     }
     return false;
 }
@@ -150,7 +155,7 @@ class Search {
         };
         std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
         open.push({0, 0});
-        arrangements.Add(positions_.board(0), positions_.node(0).man);
+        arrangements.Find(positions_.board(0), positions_.node(0).man).met = true;
         std::uint32_t expanded = 0;
         while (!open.empty()) {
             const std::uint32_t index = open.top().index;
@@ -161,20 +166,28 @@ class Search {
             for (const Move move : kMoves) {
                 const auto [next, isNew] = Expand(index, move);
                 if (!isNew) continue;
-                if (auto end = Ends(next, result)) return *end;
                 const std::uint8_t* board = positions_.board(next);
                 const int man = positions_.node(next).man;
-                const auto guess = estimate(board, man);
-                if (guess.hopeless) continue;
+                using Entry = detail::Arrangements::Entry;
+                Entry& arrangement = arrangements.Find(board, man);
+                if (arrangement.guess == Entry::kNotYet) {
+                    const auto guess = estimate(board, man);
+                    arrangement.guess =
+                        guess.hopeless
+                            ? Entry::kHopeless
+                            : guess.distance +
+                                  kLetterWeight * (guess.disorder + guess.fall + guess.crossings);
+                }
+                // Only a board with no letter out of order can spell the word.
+                if (auto end = Ends(next, result, arrangement.guess == 0)) return *end;
+                if (arrangement.guess == Entry::kHopeless) continue;
                 // Whether tiles can still be laid out as the word changes only when one moves.
                 if (TilesMoved(positions_.board(index), board) &&
                     detail::DeadEnd(board, man, word_)) {
                     continue;
                 }
-                std::uint32_t cost =
-                    positions_.node(next).depth + guess.distance +
-                    kLetterWeight * (guess.disorder + guess.fall + guess.crossings);
-                if (!arrangements.Add(board, man)) cost |= kMetBefore;
+                std::uint32_t cost = positions_.node(next).depth + arrangement.guess;
+                if (std::exchange(arrangement.met, true)) cost |= kMetBefore;
                 open.push({cost, next});
             }
         }
@@ -182,8 +195,8 @@ class Search {
     }
 
     // A new position ends the search when it spells the word or uses up the position budget.
-    std::optional<Result> Ends(std::uint32_t index, Result& result) const {
-        if (rules::Spells(positions_.board(index), word_)) return Won(index, result);
+    std::optional<Result> Ends(std::uint32_t index, Result& result, bool maySpell = true) const {
+        if (maySpell && rules::Spells(positions_.board(index), word_)) return Won(index, result);
         if (positions_.size() >= options_.maxPositions) {
             return Stop(Result::Outcome::BoundReached, result);
         }

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "game/rules/word.h"
-#include "game/solver/letters.h"
+#include "game/solver/letter_mismatch.h"
 #include "game/solver/replay.h"
 #include "game/solver/solver.h"
 

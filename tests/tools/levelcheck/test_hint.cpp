@@ -117,6 +117,14 @@ TEST(Hints, AnswerOnSmallBoards) {
         {"crushed", solver_test::Pit(true), "AT", {"down", "release", "gravity"}, Hint::None},
         {"about to be crushed", solver_test::Pit(true), "AT", {"down", "release"}, Hint::None},
         {"budget reached", solver_test::Pit(false), "AT", {}, Hint::Unknown, 2},
+        // The t can never move: the edge on its left, a boulder that cannot move below. The a in
+        // the bottom row is read after it, for good; seen at once, within the smallest budget.
+        {"a letter stuck out of order",
+         {"M", "", "", "", "", "", "", "", "", "", "t", "B....a"},
+         "AT",
+         {},
+         Hint::None,
+         2},
     };
     testing_support::TempDir dir;
     for (const AnswerCase& c : cases) {

@@ -1,5 +1,5 @@
 // Counting letters on both sides of the spelling check.
-#include "game/solver/letters.h"
+#include "game/solver/letter_mismatch.h"
 
 #include <algorithm>
 #include <array>
