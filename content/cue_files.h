@@ -1,4 +1,4 @@
-// The sound cue files that ship beside the game, one per cue, and the window's own cheer.
+// The sound cue files that ship beside the game, one per cue, and the window's own sounds.
 #pragma once
 
 #include "game/rules/cues.h"
@@ -17,7 +17,9 @@ constexpr const char* CueFileName(rules::Cue cue) {
     return "";
 }
 
-// The cheer at the end of a pack: the window plays it with the celebration, the rules never do.
+// The window's own sounds, which the rules never play: the cheer at the end of a pack, and the
+// chime that comes with a hint.
 inline constexpr char kFanfareFileName[] = "HOORAY.wav";
+inline constexpr char kHintChimeFileName[] = "HINT.wav";
 
 }  // namespace content

@@ -21,7 +21,6 @@
 #include "game/shell/board_view.h"
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
-#include "game/shell/fanfare.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
@@ -33,6 +32,7 @@
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 #include "game/shell/welcome_card.h"
+#include "game/shell/window_sounds.h"
 
 namespace shell {
 
@@ -50,14 +50,14 @@ QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(
 }  // namespace
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
-                       const QString& levelFile, SpeechOutput* speechOutput, Fanfare* fanfare)
+                       const QString& levelFile, SpeechOutput* speechOutput, WindowSounds* sounds)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
       speech_(new Speech(speechOutput, this)),
-      fanfare_(fanfare),
+      sounds_(sounds),
       session_(std::make_unique<session::Session>(cues, LevelPath(programFolder), speech_,
                                                   &settings_, &progress_)) {
     setObjectName(QStringLiteral("frmBoulder"));
@@ -239,7 +239,7 @@ void GameWindow::Refresh() {
 void GameWindow::ShowPrompt() {
     const session::Offer offer = session_->offer();
     welcome_->Follow(offer, *session_);
-    if (endCard_->Follow(offer, *session_) && fanfare_ != nullptr) fanfare_->PlayFanfare();
+    if (endCard_->Follow(offer, *session_) && sounds_ != nullptr) sounds_->PlayFanfare();
     switch (offer) {
         case session::Offer::PlayAgain:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
@@ -312,7 +312,10 @@ void GameWindow::ShowHint() {
 }
 
 void GameWindow::HintArrived() {
-    if (session_->hint()) hintShowing_.start();
+    if (session_->hint()) {
+        hintShowing_.start();
+        if (sounds_ != nullptr) sounds_->PlayHintChime();
+    }
     Refresh();
 }
 

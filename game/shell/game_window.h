@@ -19,7 +19,7 @@ class BoardPrompt;
 class BoardView;
 class Desktop;
 class EndCard;
-class Fanfare;
+class WindowSounds;
 class HintArrow;
 class KeyRouter;
 class LevelMapView;
@@ -35,10 +35,10 @@ class GameWindow : public QMainWindow {
   public:
     // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
     // programFolder when levelFile is empty. The level's word is read out through speechOutput,
-    // and the end of a pack cheered through fanfare; without them neither is heard.
+    // the end of a pack is cheered and a hint chimes through sounds; without them none is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
                const QString& levelFile = QString(), SpeechOutput* speechOutput = nullptr,
-               Fanfare* fanfare = nullptr);
+               WindowSounds* sounds = nullptr);
     ~GameWindow() override;
 
     const rules::GameState& state() const { return session_->state(); }
@@ -93,7 +93,7 @@ class GameWindow : public QMainWindow {
     QtSettings settings_;
     ProgressFile progress_;
     Speech* speech_;
-    Fanfare* fanfare_;
+    WindowSounds* sounds_;
     std::unique_ptr<session::Session> session_;
     BoardView* board_;
     TopBar* topBar_;

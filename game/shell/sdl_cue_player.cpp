@@ -140,6 +140,7 @@ void SdlCuePlayer::Load(const QString& folder) {
     };
     for (rules::Cue cue : rules::kAllCues) chunks_[Slot(cue)] = load(FileOf(cue));
     fanfare_ = load(QString::fromLatin1(content::kFanfareFileName));
+    hintChime_ = load(QString::fromLatin1(content::kHintChimeFileName));
     if (!unplayable.isEmpty()) {
         std::fprintf(stderr, "Plinkard: these sounds stay silent: %s\n",
                      qPrintable(unplayable.join(QStringLiteral(", "))));
@@ -154,6 +155,7 @@ SdlCuePlayer::~SdlCuePlayer() {
         if (chunk != nullptr) sdl_->FreeChunk(chunk);
     }
     if (fanfare_ != nullptr) sdl_->FreeChunk(fanfare_);
+    if (hintChime_ != nullptr) sdl_->FreeChunk(hintChime_);
     sdl_->CloseAudio();
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -163,6 +165,8 @@ void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
 }
 
 void SdlCuePlayer::PlayFanfare() { Play(fanfare_, true, rules::CueMode::Async); }
+
+void SdlCuePlayer::PlayHintChime() { Play(hintChime_, true, rules::CueMode::Async); }
 
 void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
     if (chunk == nullptr) return;

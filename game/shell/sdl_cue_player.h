@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/rules/cues.h"
-#include "game/shell/fanfare.h"
 #include "game/shell/speech_output.h"
+#include "game/shell/window_sounds.h"
 
 struct Mix_Chunk;
 
@@ -22,19 +22,21 @@ namespace shell {
 // Speech has a channel of its own: footsteps, boulders and letters go on softly beneath it, while
 // a diamond, the man's fall or the fanfare fades it out and is heard in full. The fanfare plays on
 // the cues' channel like a cue of its own.
-class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Fanfare {
+class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public WindowSounds {
   public:
     SdlCuePlayer();
     ~SdlCuePlayer() override;
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 
-    // Opens the audio device and loads every cue file and the fanfare from folder; call once.
+    // Opens the audio device and loads every cue file and the window's own sounds from folder; call
+    // once.
     void Load(const QString& folder);
 
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override;
     void PlayFanfare() override;
+    void PlayHintChime() override;
 
     void PlaySpeech(std::vector<std::int16_t> samples, int rate) override;
     void StopSpeech() override;
@@ -51,6 +53,7 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Fanfar
     std::unique_ptr<Api> sdl_;  // null while there is no sound
     std::array<Mix_Chunk*, rules::kCueCount> chunks_{};
     Mix_Chunk* fanfare_ = nullptr;
+    Mix_Chunk* hintChime_ = nullptr;
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;

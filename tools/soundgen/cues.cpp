@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 #include "content/cue_files.h"
 #include "tools/soundgen/wav.h"
@@ -88,24 +89,36 @@ std::vector<double> Boulder() {
     return out;
 }
 
-// A bright little two-note chime, a rising fifth, like a bell on a toy.
-std::vector<double> Diamond() {
-    const double length = 0.38;
-    struct Note {
-        double start, frequency;
-    };
-    constexpr Note kNotes[] = {{0.0, 784.0}, {0.09, 1174.7}};
+// Struck bell-like notes, each from its start to the end of the sound: a sine with a little of its
+// second and third harmonics, so it sounds round rather than piercing.
+struct Bell {
+    double start, frequency, weight, attack, decay, release;
+};
+struct Overtones {
+    double second, third;
+};
+
+std::vector<double> Bells(double length, std::span<const Bell> notes, Overtones overtones) {
     std::vector<double> out(Samples(length));
-    for (const Note& note : kNotes) {
+    for (const Bell& note : notes) {
         const double noteLength = length - note.start;
         for (int n = Samples(note.start); n < static_cast<int>(out.size()); ++n) {
             const double t = TimeOf(n) - note.start;
             const double tone = std::sin(2 * kPi * note.frequency * t) +
-                                0.15 * std::sin(2 * kPi * 2.0 * note.frequency * t);
-            out[n] += Envelope(t, noteLength, 0.004, 0.11, 0.05) * tone;
+                                overtones.second * std::sin(2 * kPi * 2.0 * note.frequency * t) +
+                                overtones.third * std::sin(2 * kPi * 3.0 * note.frequency * t);
+            out[n] +=
+                note.weight * Envelope(t, noteLength, note.attack, note.decay, note.release) * tone;
         }
     }
     return out;
+}
+
+// A bright little two-note chime, a rising fifth, like a bell on a toy.
+std::vector<double> Diamond() {
+    constexpr Bell kNotes[] = {{0.0, 784.0, 1.0, 0.004, 0.11, 0.05},
+                               {0.09, 1174.7, 1.0, 0.004, 0.11, 0.05}};
+    return Bells(0.38, kNotes, {0.15, 0.0});
 }
 
 // A soft wooden "tok": two damped partials in the ratio of a small wooden bar.
@@ -124,28 +137,21 @@ std::vector<double> Letter() {
 // A cheer for the end of a pack: a bright arpeggio running up an octave, then the whole chord
 // ringing out together, like a little glockenspiel.
 std::vector<double> Hooray() {
-    const double length = 1.2;
-    struct Note {
-        double start, frequency, weight, decay;
-    };
     constexpr double kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kC6 = 1046.5;
-    constexpr Note kNotes[] = {
-        {0.00, kC5, 1.0, 0.16}, {0.11, kE5, 1.0, 0.16}, {0.22, kG5, 1.0, 0.16},
-        {0.33, kC6, 1.0, 0.20}, {0.50, kC5, 0.5, 0.40}, {0.50, kE5, 0.5, 0.40},
-        {0.50, kG5, 0.5, 0.40}, {0.50, kC6, 0.7, 0.40},
+    constexpr Bell kNotes[] = {
+        {0.00, kC5, 1.0, 0.005, 0.16, 0.12}, {0.11, kE5, 1.0, 0.005, 0.16, 0.12},
+        {0.22, kG5, 1.0, 0.005, 0.16, 0.12}, {0.33, kC6, 1.0, 0.005, 0.20, 0.12},
+        {0.50, kC5, 0.5, 0.005, 0.40, 0.12}, {0.50, kE5, 0.5, 0.005, 0.40, 0.12},
+        {0.50, kG5, 0.5, 0.005, 0.40, 0.12}, {0.50, kC6, 0.7, 0.005, 0.40, 0.12},
     };
-    std::vector<double> out(Samples(length));
-    for (const Note& note : kNotes) {
-        const double noteLength = length - note.start;
-        for (int n = Samples(note.start); n < static_cast<int>(out.size()); ++n) {
-            const double t = TimeOf(n) - note.start;
-            const double tone = std::sin(2 * kPi * note.frequency * t) +
-                                0.25 * std::sin(2 * kPi * 2.0 * note.frequency * t) +
-                                0.06 * std::sin(2 * kPi * 3.0 * note.frequency * t);
-            out[n] += note.weight * Envelope(t, noteLength, 0.005, note.decay, 0.12) * tone;
-        }
-    }
-    return out;
+    return Bells(1.2, kNotes, {0.25, 0.06});
+}
+
+// The hint: two soft, low bells rising a fifth, slower than the diamond's, like an idea dawning.
+std::vector<double> Hint() {
+    constexpr Bell kNotes[] = {{0.0, 440.0, 1.0, 0.02, 0.22, 0.15},
+                               {0.16, 659.26, 1.0, 0.02, 0.28, 0.15}};
+    return Bells(0.62, kNotes, {0.12, 0.0});
 }
 
 struct Formant {
@@ -231,6 +237,7 @@ std::vector<CueSound> AllCues() {
         Leveled(content::CueFileName(rules::Cue::Crush), Ah()),
         Leveled(content::CueFileName(rules::Cue::Letter), Letter()),
         Leveled(content::kFanfareFileName, Hooray()),
+        Leveled(content::kHintChimeFileName, Hint()),
     };
 }
 

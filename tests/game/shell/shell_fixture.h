@@ -12,8 +12,8 @@
 
 #include "game/rules/cues.h"
 #include "game/shell/desktop.h"
-#include "game/shell/fanfare.h"
 #include "game/shell/speech_output.h"
+#include "game/shell/window_sounds.h"
 
 namespace shell_test {
 
@@ -25,9 +25,11 @@ struct RecordingCues : rules::CuePlayer {
     int beeps = 0;
 };
 
-struct RecordingFanfare : shell::Fanfare {
-    void PlayFanfare() override { ++played; }
-    int played = 0;
+struct RecordingWindowSounds : shell::WindowSounds {
+    void PlayFanfare() override { ++fanfares; }
+    void PlayHintChime() override { ++chimes; }
+    int fanfares = 0;
+    int chimes = 0;
 };
 
 // "play" or "stop" for each request, in order; the samples of the last play.

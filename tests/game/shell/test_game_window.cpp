@@ -40,8 +40,8 @@
 using rules::Picture;
 using shell_test::FakeDesktop;
 using shell_test::RecordingCues;
-using shell_test::RecordingFanfare;
 using shell_test::RecordingSpeech;
+using shell_test::RecordingWindowSounds;
 using Spot = session::MapSpot;
 
 namespace {
@@ -165,7 +165,7 @@ class TestGameWindow : public QObject {
     RecordingCues cues_;
     FakeDesktop desktop_;
     RecordingSpeech speech_;
-    RecordingFanfare fanfare_;
+    RecordingWindowSounds sounds_;
     std::unique_ptr<shell::GameWindow> window_;
 };
 
@@ -186,7 +186,7 @@ void TestGameWindow::init() {
     cues_ = {};
     desktop_ = {};
     speech_ = {};
-    fanfare_ = {};
+    sounds_ = {};
     shell_test::WriteLevel(LevelPath("level1.bdt"), GrassLevel(), "CAT");
 }
 
@@ -199,7 +199,7 @@ void TestGameWindow::cleanup() {
 
 void TestGameWindow::MakeWindow(const QString& level) {
     window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_,
-                                                  &fanfare_);
+                                                  &sounds_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -863,7 +863,7 @@ void TestGameWindow::theEndOfAPackIsCelebrated() {
     Trigger("mnuCheck");
     QVERIFY(card->isVisible());
     QVERIFY(!Find<shell::BoardPrompt>("boardPrompt")->isVisible());
-    QCOMPARE(fanfare_.played, 1);
+    QCOMPARE(sounds_.fanfares, 1);
     QCOMPARE(Stars(card->stars()), QStringLiteral("**"));
 
     // Its keys are its own: the arrows do nothing, Escape puts it aside and hides no banner.
@@ -878,7 +878,7 @@ void TestGameWindow::theEndOfAPackIsCelebrated() {
     // Another right spelling celebrates again; Enter goes to the map, which the card then leaves.
     Trigger("mnuCheck");
     QVERIFY(card->isVisible());
-    QCOMPARE(fanfare_.played, 2);
+    QCOMPARE(sounds_.fanfares, 2);
     QTest::keyClick(window_.get(), Qt::Key_Enter);
     auto* map = Find<shell::LevelMapView>("levelMap");
     QVERIFY(map->isVisible() && !card->isVisible());
@@ -887,7 +887,7 @@ void TestGameWindow::theEndOfAPackIsCelebrated() {
     Trigger("mnuCheck");
     QTest::mouseClick(card->closeButton(), Qt::LeftButton);
     QVERIFY(!card->isVisible());
-    QCOMPARE(fanfare_.played, 3);
+    QCOMPARE(sounds_.fanfares, 3);
 }
 
 void TestGameWindow::fileDialogsListDetailsInChinese() {
@@ -971,6 +971,7 @@ void TestGameWindow::aHintPointsTheWayAndNeverReachesTheRules() {
     QTest::keyClick(window_.get(), Qt::Key_H);
     QTRY_VERIFY(arrow->isVisible());
     QCOMPARE(window_->session().hint(), solver::Hint::Down);
+    QCOMPARE(sounds_.chimes, 1);
     QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
 
     // Moving puts the arrow away; the button in the menu bar asks again.
