@@ -17,7 +17,7 @@
 #include <limits>
 #include <utility>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "common/file_names.h"
 #include "editor/help_window.h"
 #include "editor/image_box.h"
@@ -30,15 +30,14 @@ namespace {
 
 constexpr int kClientWidth = 639;
 constexpr int kClientHeight = 468;
-constexpr int kCellSize = look::kCellPixels;
-constexpr int kBoardTop = 46;
+constexpr int kCellSize = common::kCellPixels;
 // A fast drag is followed in steps this short, so no cell it crosses is skipped.
 constexpr int kDragStep = kCellSize / 4;
 // The recovery copy follows a change this long after it, so a quick hand is not slowed by
 // writes.
 constexpr int kRecoveryDelayMs = 3000;
 
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 const QColor kYellow(255, 255, 0);
 const QColor kPeach(255, 192, 128);
 
@@ -64,13 +63,7 @@ QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry
 }
 
 // The board cell under a point of the client area, or 0 off the board.
-int CellAt(QPoint at) {
-    if (at.x() < 0 || at.y() < kBoardTop) return 0;
-    const int column = at.x() / kCellSize;
-    const int row = (at.y() - kBoardTop) / kCellSize;
-    if (column >= level::kColumns || row >= level::kRows) return 0;
-    return level::CellIndex(row, column);
-}
+int CellAt(QPoint at) { return common::CellAt(at.x(), at.y() - common::kBoardTop); }
 
 }  // namespace
 
@@ -203,8 +196,7 @@ void EditorWindow::BuildBoard() {
                              ImageBox::Fit::Natural, false, client_);
     cells_[0]->hide();
     for (int c = 1; c <= level::kCellCount; ++c) {
-        const QRect geometry(kCellSize * level::ColumnOf(c),
-                             kBoardTop + kCellSize * level::RowOf(c), kCellSize, kCellSize);
+        const QRect geometry(common::CellLeft(c), common::CellTop(c), kCellSize, kCellSize);
         cells_[c] = new ImageBox(QStringLiteral("Image1(%1)").arg(c), geometry,
                                  ImageBox::Fit::Natural, false, client_);
         connect(cells_[c], &ImageBox::pressed, this, &EditorWindow::StrokeFrom);

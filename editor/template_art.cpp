@@ -1,6 +1,7 @@
 // Loads the editor's template pictures from the resources compiled into the program.
 #include "editor/template_art.h"
 
+#include <QPixmap>
 #include <QString>
 
 // The pictures are compiled into the editor library; a static library must name its resources
@@ -38,7 +39,13 @@ TemplateArt::TemplateArt() {
     sky_ = Load(QStringLiteral("sky"));
     eraser_ = Load(QStringLiteral("eraser"));
     fish_ = Load(QStringLiteral("fish"));
-    icon_ = QIcon(QStringLiteral(":/editor/icon.png"));
+    // Every drawing of the icon, so the desktop finds a sharp one for each size it shows; each
+    // counts in its own pixels, whatever density Qt reads from the "@2x" in its name.
+    for (const char* file : {"icon.png", "icon@2x.png", "icon@3x.png", "icon@4x.png"}) {
+        QPixmap drawing(QStringLiteral(":/editor/") + QLatin1String(file));
+        drawing.setDevicePixelRatio(1);
+        icon_.addPixmap(drawing);
+    }
 }
 
 }  // namespace editor

@@ -9,13 +9,13 @@ plinkard_play_packages=(
   libespeak-ng-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
 )
-# Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server and its
-# tools, the desktop and package checkers.
+# Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server, a small
+# window manager and their tools, the desktop and package checkers.
 plinkard_test_packages=(
   "${plinkard_play_packages[@]}"
   clang clang-format libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox libxtst-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   lintian dpkg-dev file man-db bsdextrautils
 )

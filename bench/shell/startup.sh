@@ -14,6 +14,8 @@ runs=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Settings of its own: a window left full screen by the last game would measure something else.
+export XDG_CONFIG_HOME=$work/config
 
 c++ -O2 -fPIC -o "$work/minimal_window" "$here/minimal_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)

@@ -13,8 +13,8 @@ namespace {
 
 // A menu bar makes its overflow button as soon as it exists, and fetching that button's
 // standard picture makes Qt load every installed image plugin only to learn the file's
-// format: a large share of the game's start-up. The two menus of this fixed-size window always
-// fit, so the button never shows and needs no picture.
+// format: a large share of the game's start-up. The two menus of this window, never narrower than
+// its default size, always fit, so the button never shows and needs no picture.
 class NoOverflowPictureStyle : public QProxyStyle {
   public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -31,6 +31,11 @@ common::CommandLine GameCommandLine() {
         QStringLiteral("Plinkard"),
         QStringLiteral("拼字挖宝 (Plinkard), a word-spelling puzzle game for young children."),
         QStringLiteral("The level to play, instead of level1.bdt in the program folder."));
+}
+
+void AddGameOptions(common::CommandLine& commandLine) {
+    commandLine.AddOption({QString::fromLatin1(kFullScreenSwitch),
+                           QStringLiteral("Starts full screen, whatever the last run did.")});
 }
 
 void PrepareApplication() {

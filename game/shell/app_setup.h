@@ -7,8 +7,13 @@ class QApplication;
 
 namespace shell {
 
+// The switch that starts the game full screen.
+inline constexpr char kFullScreenSwitch[] = "fullscreen";
+
 // Plinkard [LEVEL_FILE], with --help and --version.
 common::CommandLine GameCommandLine();
+// And the game's own option, --fullscreen.
+void AddGameOptions(common::CommandLine& commandLine);
 
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges
 // on device pixels, and the menu bar stays in the window.

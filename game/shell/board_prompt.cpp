@@ -52,28 +52,45 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     hide();
 }
 
+void BoardPrompt::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    card::Zoom(this, scale_);
+    if (isVisible()) card::CentreOverCells(this, scale_);
+}
+
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
                         const QString& alternativeText) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
-    if (isVisible() && step == step_ && message_->text() == message &&
-        button_->text() == buttonLabel && alternative_->text() == alternativeText) {
-        return;
-    }
+    const bool same = step == step_ && message_->text() == message &&
+                      button_->text() == buttonLabel && alternative_->text() == alternativeText;
+    if (same && (isVisible() || dismissed_)) return;
+    dismissed_ = false;
     step_ = step;
     message_->setText(message);
     button_->setText(buttonLabel);
     button_->setEnabled(true);
     alternative_->setText(alternativeText);
     alternative_->setVisible(!alternativeText.isEmpty());
-    button_->setIcon(card::SignIcon(SignOf(step)));
-    card::CentreOverCells(this);
+    card::SetSign(button_, SignOf(step));
+    card::CentreOverCells(this, scale_);
     show();
     raise();
 }
 
+void BoardPrompt::Dismiss() {
+    dismissed_ = true;
+    hide();
+}
+
+void BoardPrompt::Withdraw() {
+    dismissed_ = false;
+    hide();
+}
+
 void BoardPrompt::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    card::PaintPanel(painter, rect());
+    card::PaintPanel(painter, rect(), scale_);
 }
 
 }  // namespace shell

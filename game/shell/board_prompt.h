@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "game/shell/scale.h"
+
 class QLabel;
 
 namespace shell {
@@ -18,14 +20,22 @@ class BoardPrompt : public QWidget {
 
     explicit BoardPrompt(QWidget* board);
 
-    // Shows the panel for that step, centred over the cells, unless it already shows it. An
-    // alternative text adds the second button.
+    // Shows the panel for that step, centred over the cells, unless it already shows it or was
+    // put aside while offering just that. An alternative text adds the second button.
     void Offer(Step step, const QString& message, const QString& buttonText,
                const QString& alternativeText = QString());
+    // Puts the panel aside: it stays hidden while the same step is offered.
+    void Dismiss();
+    // Hides the panel: nothing is offered now, and the next offer shows again.
+    void Withdraw();
     QPushButton* button() const { return button_; }
     QPushButton* alternative() const { return alternative_; }
     // Enables or greys the big button, for a step that cannot be taken just now.
     void SetStepEnabled(bool enabled) { button_->setEnabled(enabled); }
+
+    // Draws the panel, its text and its sign at scale, centred over the cells of the board drawn
+    // at that scale.
+    void SetScale(const Scale& scale);
 
   signals:
     void taken();
@@ -35,10 +45,12 @@ class BoardPrompt : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    Scale scale_;
     QLabel* message_;
     QPushButton* button_;
     QPushButton* alternative_;
     Step step_ = Step::NextLevel;
+    bool dismissed_ = false;
 };
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // The cards' pictures are drawn here, big and plain, rather than read from files.
 #include "game/shell/card_look.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -9,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/shell/board_view.h"
 
 namespace shell::card {
@@ -73,19 +74,27 @@ void PaintSymbol(QPainter& painter, Sign sign) {
     }
 }
 
+// A size a card was built with, remembered on the object the first time the card is zoomed.
+template <typename Size>
+Size Design(QObject* object, const char* name, Size now) {
+    const QVariant kept = object->property(name);
+    if (kept.isValid()) return kept.value<Size>();
+    object->setProperty(name, QVariant::fromValue(now));
+    return now;
+}
+
 }  // namespace
 
-QColor Brown() { return QColor(look::kBrown.red, look::kBrown.green, look::kBrown.blue); }
+QColor Brown() { return common::To<QColor>(common::kBrown); }
 
 QColor Cream() { return QColor(255, 248, 220); }
 
-QIcon SignIcon(Sign sign) {
-    // Drawn at twice the size, so the sign stays sharp on a screen of double density.
-    QPixmap pixmap(kSignSize * 2, kSignSize * 2);
+QIcon SignIcon(Sign sign, int side) {
+    QPixmap pixmap(side * 2, side * 2);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(2, 2);
+    painter.scale(2.0 * side / kSignSize, 2.0 * side / kSignSize);
     painter.setPen(Qt::NoPen);
     painter.setBrush(SignColour(sign));
     painter.drawEllipse(QRectF(1, 1, kSignSize - 2, kSignSize - 2));
@@ -106,13 +115,18 @@ QPushButton* BigButton(const char* objectName, Sign sign, const QString& text, i
                        QWidget* parent) {
     auto* button = new QPushButton(QStringLiteral(" ") + text, parent);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setIcon(SignIcon(sign));
     button->setIconSize(QSize(kSignSize, kSignSize));
+    SetSign(button, sign);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFont(BoldFont(button, pixelSize));
     button->setMinimumHeight(kSignSize + 16);
     return button;
+}
+
+void SetSign(QPushButton* button, Sign sign) {
+    button->setProperty("cardSign", static_cast<int>(sign));
+    button->setIcon(SignIcon(sign, button->iconSize().width()));
 }
 
 void MakeBrown(QWidget* label) {
@@ -121,13 +135,15 @@ void MakeBrown(QWidget* label) {
     label->setPalette(palette);
 }
 
-void PaintPanel(QPainter& painter, const QRectF& rect) {
+void PaintPanel(QPainter& painter, const QRectF& rect, const Scale& scale) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Brown(), 3));
+    const double pen = scale.MapF(3);
+    painter.setPen(QPen(Brown(), pen));
     QColor fill = Cream();
     fill.setAlpha(240);
     painter.setBrush(fill);
-    painter.drawRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 16, 16);
+    const double corner = scale.MapF(16);
+    painter.drawRoundedRect(rect.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), corner, corner);
 }
 
 void PaintStar(QPainter& painter, const QPointF& centre, double radius, bool lit) {
@@ -152,12 +168,49 @@ void PaintStar(QPainter& painter, const QPointF& centre, double radius, bool lit
     painter.restore();
 }
 
-void CentreOverCells(QWidget* card) {
+void CentreOverCells(QWidget* card, const Scale& scale) {
     card->adjustSize();
-    const QRect cells(0, kBoardTop, kClientWidth, kClientHeight - kBoardTop);
+    const QSize client = scale.Map(kClientSize);
+    const int top = scale.Map(kBoardTop);
+    const QRect cells(0, top, client.width(), client.height() - top);
     QRect area = card->rect();
     area.moveCenter(cells.center());
     card->setGeometry(area);
+}
+
+void Zoom(QWidget* card, const Scale& scale) {
+    QList<QWidget*> widgets = card->findChildren<QWidget*>();
+    widgets.prepend(card);
+    for (QWidget* widget : widgets) {
+        if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() > 0) {
+            QFont font = widget->font();
+            font.setPixelSize(scale.Map(Design(widget, "designPixelSize", font.pixelSize())));
+            widget->setFont(font);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setIconSize(scale.Map(Design(widget, "designIconSize", button->iconSize())));
+            const QVariant sign = button->property("cardSign");
+            if (sign.isValid()) SetSign(button, static_cast<Sign>(sign.toInt()));
+        }
+        if (const int height = Design(widget, "designMinimumHeight", widget->minimumHeight());
+            height > 0) {
+            widget->setMinimumHeight(scale.Map(height));
+        }
+        if (auto* stars = qobject_cast<StarRow*>(widget)) stars->SetScale(scale);
+    }
+    for (QLayout* layout : card->findChildren<QLayout*>()) {
+        // The margins' four sides, kept as a rectangle's four edges.
+        const QMargins margins = layout->contentsMargins();
+        const QRect kept = Design(layout, "designMargins",
+                                  QRect(QPoint(margins.left(), margins.top()),
+                                        QPoint(margins.right(), margins.bottom())));
+        layout->setContentsMargins(scale.Map(kept.left()), scale.Map(kept.top()),
+                                   scale.Map(kept.right()), scale.Map(kept.bottom()));
+        // A spacing left to the style stays the style's.
+        if (const int spacing = Design(layout, "designSpacing", layout->spacing()); spacing >= 0) {
+            layout->setSpacing(scale.Map(spacing));
+        }
+    }
 }
 
 StarRow::StarRow(QWidget* parent) : QWidget(parent) {
@@ -171,7 +224,13 @@ void StarRow::SetStars(const std::vector<bool>& lit) {
     update();
 }
 
-int StarRow::StarPixels() const { return lit_.size() <= 12 ? 28 : 16; }
+void StarRow::SetScale(const Scale& scale) {
+    scale_ = scale;
+    updateGeometry();
+    update();
+}
+
+int StarRow::StarPixels() const { return scale_.Map(lit_.size() <= 12 ? 28 : 16); }
 
 int StarRow::PerRow() const { return lit_.size() <= 12 ? 12 : 20; }
 
@@ -179,13 +238,14 @@ QSize StarRow::sizeHint() const {
     const int count = static_cast<int>(lit_.size());
     const int columns = std::min(count, PerRow());
     const int rows = (count + PerRow() - 1) / PerRow();
-    return QSize(columns * (StarPixels() + 4), rows * (StarPixels() + 4));
+    const int step = StarPixels() + scale_.Map(4);
+    return QSize(columns * step, rows * step);
 }
 
 void StarRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int count = static_cast<int>(lit_.size());
-    const int step = StarPixels() + 4;
+    const int step = StarPixels() + scale_.Map(4);
     for (int i = 0; i < count; ++i) {
         const int row = i / PerRow();
         const int inRow = std::min(count - row * PerRow(), PerRow());

@@ -45,6 +45,15 @@ void EndCard::Build() {
     layout->addWidget(message_);
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
+    card::Zoom(this, scale_);
+}
+
+void EndCard::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    if (message_ == nullptr) return;  // laid out at the scale once built
+    card::Zoom(this, scale_);
+    if (isVisible()) card::CentreOverCells(this, scale_);
 }
 
 bool EndCard::Follow(session::Offer offer, const session::Session& game) {
@@ -61,7 +70,7 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
     message_->setText(pack.wonCount() == static_cast<int>(pack.levels.size())
                           ? QStringLiteral("这一组的 %1 关全都过关啦！").arg(pack.levels.size())
                           : QStringLiteral("这一组的最后一关也过关啦！"));
-    card::CentreOverCells(this);
+    card::CentreOverCells(this, scale_);
     show();
     raise();
     return true;
@@ -84,13 +93,17 @@ bool EndCard::TakeKey(int key) {
 
 void EndCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    card::PaintPanel(painter, rect());
+    card::PaintPanel(painter, rect(), scale_);
     // Confetti along the rim, the same every time.
     static const std::array<QColor, 5> kColours = {QColor(230, 70, 70), QColor(60, 150, 230),
                                                    QColor(250, 190, 40), QColor(70, 180, 90),
                                                    QColor(170, 90, 210)};
     painter.setPen(Qt::NoPen);
-    const QRectF inner = QRectF(rect()).adjusted(12, 10, -12, -10);
+    // Laid out in design pixels, as large as the card.
+    const double factor = scale_.factor();
+    painter.scale(factor, factor);
+    const QRectF inner =
+        QRectF(0, 0, width() / factor, height() / factor).adjusted(12, 10, -12, -10);
     for (int i = 0; i < 28; ++i) {
         const double along = (i * 37 % 100) / 100.0;
         const bool top = i % 2 == 0;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "game/session/session.h"
+#include "game/shell/scale.h"
 
 class QLabel;
 class QPushButton;
@@ -26,6 +27,8 @@ class EndCard : public QWidget {
     // Enter and Space open the map, Escape puts the card aside; the arrows do nothing while it
     // shows, so a child still pressing them does not wander off the finished board.
     bool TakeKey(int key);
+    // Lays the card out at scale, now and whenever it shows.
+    void SetScale(const Scale& scale);
 
     // The buttons and stars exist once the card has shown.
     QPushButton* mapButton() const { return map_; }
@@ -43,6 +46,7 @@ class EndCard : public QWidget {
     // Made when the card first shows, as most runs never need it.
     void Build();
 
+    Scale scale_;
     QLabel* message_ = nullptr;
     card::StarRow* stars_ = nullptr;
     QPushButton* map_ = nullptr;

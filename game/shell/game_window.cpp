@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 #include <filesystem>
 #include <optional>
@@ -29,6 +29,7 @@
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
 #include "game/shell/speech.h"
+#include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
 #include "game/shell/welcome_card.h"
@@ -47,12 +48,18 @@ std::filesystem::path LevelPath(const QString& path) {
 
 QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
+constexpr std::string_view kFullScreenKey = "window/fullScreen";
+constexpr std::string_view kMaximizedKey = "window/maximized";
+constexpr std::string_view kSizeKey = "window/size";
+constexpr std::string_view kSoundKey = "sound/on";
+
 }  // namespace
 
 GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
                        const QString& levelFile, SpeechOutput* speechOutput, WindowSounds* sounds)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                               Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowCloseButtonHint),
       programFolder_(programFolder),
       desktop_(desktop),
       pictures_(std::make_unique<Pictures>()),
@@ -66,19 +73,20 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
 
     board_ = new BoardView(*pictures_, this);
     topBar_ = new TopBar(*pictures_, board_);
-    setCentralWidget(board_);
+    prompt_ = new BoardPrompt(board_);
+    stage_ = new Stage(board_, kClientSize, this);
+    setCentralWidget(stage_);
+    connect(stage_, &Stage::scaleChanged, this, &GameWindow::ScaleTo);
     // Queued, so that the frame reaches the screen before anything waiting for it runs.
     connect(board_, &BoardView::firstPainted, this, &GameWindow::firstFrameShown,
             Qt::QueuedConnection);
     BuildMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setFocusPolicy(Qt::StrongFocus);
 
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
-    connect(ClickWatcher::Watch(topBar_->caption(), QStringLiteral("听一听这个单词"),
-                                pictures_->hand()),
-            &ClickWatcher::clicked, this, [this] { session_->SayWord(); });
+    connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
+            [this] { session_->SayWord(); });
     connect(this, &GameWindow::firstFrameShown, this, [this] {
         session_->Shown();
         Refresh();
@@ -87,24 +95,19 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
     QList<QKeySequence> commandKeys;
-    for (const QAction* action : findChildren<QAction*>()) commandKeys << action->shortcuts();
+    for (const QAction* action : menuBar()->findChildren<QAction*>()) {
+        commandKeys << action->shortcuts();
+    }
     keys_->SetCommandKeys(commandKeys);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the map or a card is open, its keys are its own.
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
+        if (key == Qt::Key_Escape && Escape()) return;
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
         // read the menus yet.
         const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
         if (stepKey && prompt_->isVisible()) {
             TakePromptStep();
-            return;
-        }
-        // A hint's card closes with Escape, and the game goes on as it was.
-        const session::Offer offer = session_->offer();
-        if (key == Qt::Key_Escape &&
-            (offer == session::Offer::NoWayOn || offer == session::Offer::HintUndecided)) {
-            session_->PutHintAway();
-            Refresh();
             return;
         }
         session_->KeyPressed(RulesKey(key));
@@ -116,7 +119,6 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
 
-    prompt_ = new BoardPrompt(board_);
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
     connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
     hintArrow_ = new HintArrow(board_);
@@ -161,11 +163,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->StartUp(levelFile.isEmpty() ? std::nullopt : std::optional(LevelPath(levelFile)));
     UpdateCommands();
     Refresh();
-
     adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 GameWindow::~GameWindow() = default;
@@ -198,6 +196,19 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
+    soundAction_ = game->addAction(QStringLiteral("声音(&V)"));
+    soundAction_->setObjectName(QStringLiteral("mnuSound"));
+    soundAction_->setCheckable(true);
+    soundAction_->setChecked(settings_.Flag(kSoundKey, true));
+    connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+        settings_.SetFlag(kSoundKey, on);
+        emit soundSwitched(on);
+    });
+    fullScreenAction_ = game->addAction(QStringLiteral("全屏(&F)"));
+    fullScreenAction_->setObjectName(QStringLiteral("mnuFullScreen"));
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setShortcut(Qt::Key_F11);
+    connect(fullScreenAction_, &QAction::toggled, this, &GameWindow::SetFullScreen);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     game->addSeparator();
@@ -267,7 +278,7 @@ void GameWindow::ShowPrompt() {
         case session::Offer::WelcomeBack:
         case session::Offer::AllWon:
         case session::Offer::PackDone:
-        case session::Offer::None: prompt_->hide(); break;
+        case session::Offer::None: prompt_->Withdraw(); break;
     }
     if (map_->isVisible()) map_->raise();
 }
@@ -415,8 +426,85 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::Exit() {
+    RememberWindow();
     session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
+}
+
+void GameWindow::ShowAsLeft(bool fullScreen) {
+    QSize size = settings_.Size(kSizeKey, this->size());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+        resize(size.expandedTo(minimumSizeHint()));
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    Qt::WindowStates state;
+    if (settings_.Flag(kMaximizedKey, false)) state |= Qt::WindowMaximized;
+    if (fullScreen || settings_.Flag(kFullScreenKey, false)) state |= Qt::WindowFullScreen;
+    setWindowState(state);
+    show();
+}
+
+void GameWindow::SetFullScreen(bool on) {
+    settings_.SetFlag(kFullScreenKey, on);
+    if (on == isFullScreen()) return;
+    // Leaving full screen, a window that was maximised before is maximised again.
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+}
+
+bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
+
+void GameWindow::ScaleTo(const Scale& scale) {
+    board_->SetScale(scale);
+    topBar_->SetScale(scale);
+    prompt_->SetScale(scale);
+    welcome_->SetScale(scale);
+    endCard_->SetScale(scale);
+    map_->SetScale(scale);
+    // The arrow draws in design pixels over the whole board, whatever its size.
+    hintArrow_->setGeometry(board_->rect());
+    // The hot areas' tooltips are read at the size of the picture they explain. Their font is
+    // the whole program's: its size at the default scale is taken before it is ever changed.
+    static const QFont defaultTipFont = QToolTip::font();
+    QFont tipFont = defaultTipFont;
+    tipFont.setPointSizeF(scale.MapF(defaultTipFont.pointSizeF()));
+    QToolTip::setFont(tipFont);
+}
+
+bool GameWindow::Escape() {
+    const session::Offer offer = session_->offer();
+    if (prompt_->isVisible() &&
+        (offer == session::Offer::NoWayOn || offer == session::Offer::HintUndecided)) {
+        // A hint's card closes, and the game goes on as it was.
+        session_->PutHintAway();
+        Refresh();
+        return true;
+    }
+    if (prompt_->isVisible()) {
+        prompt_->Dismiss();
+        return true;
+    }
+    if (isFullScreen()) {
+        SetFullScreen(false);
+        return true;
+    }
+    return false;
+}
+
+void GameWindow::RememberWindow() {
+    settings_.SetFlag(kFullScreenKey, isFullScreen());
+    settings_.SetFlag(kMaximizedKey, isMaximized());
+    // The size to come back to from full screen or maximised, as the window manager keeps it.
+    settings_.SetSize(kSizeKey, isFullScreen() || isMaximized() ? normalGeometry().size() : size());
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // Full screen left or entered some other way than the menu, by the window manager say.
+    const QSignalBlocker quiet(fullScreenAction_);
+    fullScreenAction_->setChecked(isFullScreen());
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
@@ -435,6 +523,7 @@ void GameWindow::ReportStartProblems() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+    RememberWindow();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }

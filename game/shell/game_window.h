@@ -1,4 +1,5 @@
 // frmBoulder, the game's one window: board, top bar, menus, key routing, timers and commands.
+// It grows: the picture scales as one to any size of the window, full screen too.
 #pragma once
 
 #include <QMainWindow>
@@ -24,8 +25,10 @@ class HintArrow;
 class KeyRouter;
 class LevelMapView;
 class Pictures;
+class Scale;
 class Speech;
 class SpeechOutput;
+class Stage;
 class TopBar;
 class WelcomeCard;
 
@@ -62,13 +65,23 @@ class GameWindow : public QMainWindow {
     void ShowAbout();
     void Exit();
 
+    // Shows the window as the last run left it: at its size, maximised or full screen; full
+    // screen in any case when fullScreen.
+    void ShowAsLeft(bool fullScreen);
+    void SetFullScreen(bool on);
+    // Whether the cues are heard: remembered between runs, on unless turned off.
+    bool soundOn() const;
+
   signals:
     // The first frame has been drawn; work that can wait for it may start.
     void firstFrameShown();
+    // The player turned the cues on or off.
+    void soundSwitched(bool on);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -86,6 +99,12 @@ class GameWindow : public QMainWindow {
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
     void HintArrived();
+    void ScaleTo(const Scale& scale);
+    // Escape, once the map and the welcome and end cards have declined it: closes a hint's card or
+    // puts the prompt aside, else leaves full screen; false when it is a key like any other.
+    bool Escape();
+    // Keeps the window's size and whether it fills the screen for the next run.
+    void RememberWindow();
 
     QString programFolder_;
     Desktop& desktop_;
@@ -95,6 +114,7 @@ class GameWindow : public QMainWindow {
     Speech* speech_;
     WindowSounds* sounds_;
     std::unique_ptr<session::Session> session_;
+    Stage* stage_;
     BoardView* board_;
     TopBar* topBar_;
     KeyRouter* keys_;
@@ -106,6 +126,8 @@ class GameWindow : public QMainWindow {
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QAction* soundAction_ = nullptr;
     QTimer gravityTimer_;
     QTimer letterTimer_;
     std::vector<session::LoadOutcome> startProblems_;

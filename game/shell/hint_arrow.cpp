@@ -7,14 +7,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/shell/board_view.h"
 
 namespace shell {
 
 namespace {
 
-const QColor kOutline(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kOutline(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 const QColor kSunny(255, 214, 51);
 constexpr double kLength = 52;  // design pixels, tip to base
 constexpr double kHeadWidth = 40;
@@ -81,7 +81,7 @@ void HintArrow::Show(QPointF base, QPointF direction) {
 void HintArrow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / double(kClientWidth), height() / double(kClientHeight));
+    painter.scale(width() / double(kClientSize.width()), height() / double(kClientSize.height()));
     const double bob =
         kBobPixels * 0.5 * (1 - std::cos(2 * std::numbers::pi * phase_ / kFramesPerBob));
     painter.translate(base_ + direction_ * bob);

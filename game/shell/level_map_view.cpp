@@ -20,7 +20,9 @@ constexpr int kColumns = 5;
 constexpr int kTileWidth = 112;
 constexpr int kTileHeight = 106;
 constexpr int kGap = 10;
-constexpr int kSide = (kClientWidth - kColumns * kTileWidth - (kColumns - 1) * kGap) / 2;
+constexpr int kWidth = kClientSize.width();
+constexpr int kHeight = kClientSize.height();
+constexpr int kSide = (kWidth - kColumns * kTileWidth - (kColumns - 1) * kGap) / 2;
 constexpr int kTitleHeight = 52;
 constexpr int kHintHeight = 26;
 constexpr int kHeaderHeight = 36;
@@ -53,15 +55,8 @@ LevelMapView::LevelMapView(const Pictures& pictures, QWidget* board)
 
 void LevelMapView::Open(session::LevelMap map) {
     map_ = std::move(map);
-    pictureOf_.clear();
-    const qreal ratio = devicePixelRatioF();
-    for (const session::Pack& pack : map_.packs) {
-        std::vector<QPixmap>& pictures = pictureOf_.emplace_back();
-        for (const session::PackLevel& level : pack.levels) {
-            pictures.push_back(level.board ? thumbnails_.Of(*level.board, ratio) : QPixmap());
-        }
-    }
-    setGeometry(0, 0, kClientWidth, kClientHeight);
+    DrawPictures();
+    setGeometry(parentWidget()->rect());
     Lay();
     choice_ = map_.packs.empty() ? session::MapSpot{} : map_.start;
     scroll_ = 0;
@@ -70,6 +65,28 @@ void LevelMapView::Open(session::LevelMap map) {
     raise();
     update();
 }
+
+void LevelMapView::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    if (!isVisible()) return;
+    DrawPictures();
+    setGeometry(parentWidget()->rect());
+    update();
+}
+
+void LevelMapView::DrawPictures() {
+    pictureOf_.clear();
+    const qreal ratio = devicePixelRatioF() * scale_.factor();
+    for (const session::Pack& pack : map_.packs) {
+        std::vector<QPixmap>& pictures = pictureOf_.emplace_back();
+        for (const session::PackLevel& level : pack.levels) {
+            pictures.push_back(level.board ? thumbnails_.Of(*level.board, ratio) : QPixmap());
+        }
+    }
+}
+
+QPoint LevelMapView::Design(QPointF point) const { return (point / scale_.factor()).toPoint(); }
 
 void LevelMapView::Lay() {
     headerTop_.clear();
@@ -90,20 +107,24 @@ void LevelMapView::Lay() {
 }
 
 QRect LevelMapView::ContentRect() const {
-    return QRect(0, kTitleHeight, width(), height() - kTitleHeight - kHintHeight);
+    return QRect(0, kTitleHeight, kWidth, kHeight - kTitleHeight - kHintHeight);
 }
 
-QRect LevelMapView::CloseRect() const { return QRect(width() - 48, 8, 38, 38); }
+QRect LevelMapView::CloseRect() const { return QRect(kWidth - 48, 8, 38, 38); }
+
+QRect LevelMapView::DesignTileRect(session::MapSpot spot) const {
+    return tiles_[spot.pack][spot.level].translated(0, ContentRect().top() - scroll_);
+}
 
 QRect LevelMapView::TileRect(session::MapSpot spot) const {
-    return tiles_[spot.pack][spot.level].translated(0, ContentRect().top() - scroll_);
+    return scale_.Map(DesignTileRect(spot));
 }
 
 std::optional<session::MapSpot> LevelMapView::SpotAt(const QPoint& point) const {
     if (!ContentRect().contains(point)) return std::nullopt;
     for (int p = 0; p < static_cast<int>(tiles_.size()); ++p) {
         for (int i = 0; i < static_cast<int>(tiles_[p].size()); ++i) {
-            if (TileRect({p, i}).contains(point)) return session::MapSpot{p, i};
+            if (DesignTileRect({p, i}).contains(point)) return session::MapSpot{p, i};
         }
     }
     return std::nullopt;
@@ -198,7 +219,7 @@ void LevelMapView::Close() {
 }
 
 void LevelMapView::mousePressEvent(QMouseEvent* event) {
-    pressed_ = SpotAt(event->position().toPoint());
+    pressed_ = SpotAt(Design(event->position()));
     if (pressed_) {
         choice_ = *pressed_;
         update();
@@ -206,7 +227,7 @@ void LevelMapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void LevelMapView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Design(event->position());
     if (CloseRect().contains(at)) {
         Close();
         return;
@@ -217,9 +238,9 @@ void LevelMapView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LevelMapView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Design(event->position());
     if (SpotAt(at) || CloseRect().contains(at)) {
-        setCursor(pictures_.hand());
+        setCursor(pictures_.hand(scale_));
     } else {
         unsetCursor();
     }
@@ -232,15 +253,16 @@ void LevelMapView::wheelEvent(QWheelEvent* event) {
 void LevelMapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height());
+    painter.scale(scale_.factor(), scale_.factor());
+    QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(255, 236, 190));
     sky.setColorAt(1, QColor(255, 214, 160));
-    painter.fillRect(rect(), sky);
+    painter.fillRect(QRect(QPoint(0, 0), kClientSize), sky);
 
     QFont titleFont = card::BoldFont(this, 26);
     painter.setFont(titleFont);
     painter.setPen(card::Brown());
-    painter.drawText(QRect(0, 0, width(), kTitleHeight), Qt::AlignCenter,
+    painter.drawText(QRect(0, 0, kWidth, kTitleHeight), Qt::AlignCenter,
                      QStringLiteral("关卡地图"));
     const QRect close = CloseRect();
     painter.setPen(Qt::NoPen);
@@ -254,7 +276,7 @@ void LevelMapView::paintEvent(QPaintEvent*) {
     hintFont.setPixelSize(13);
     painter.setFont(hintFont);
     painter.setPen(card::Brown());
-    painter.drawText(QRect(0, height() - kHintHeight, width(), kHintHeight), Qt::AlignCenter,
+    painter.drawText(QRect(0, kHeight - kHintHeight, kWidth, kHintHeight), Qt::AlignCenter,
                      QStringLiteral("方向键选关，回车键开始，Esc 键返回"));
 
     const QRect content = ContentRect();
@@ -264,7 +286,7 @@ void LevelMapView::paintEvent(QPaintEvent*) {
     const QFont countFont = card::BoldFont(this, 16);
     for (int p = 0; p < static_cast<int>(map_.packs.size()); ++p) {
         const session::Pack& pack = map_.packs[p];
-        const QRect header(kSide, headerTop_[p], kClientWidth - 2 * kSide, kHeaderHeight);
+        const QRect header(kSide, headerTop_[p], kWidth - 2 * kSide, kHeaderHeight);
         if (header.bottom() >= scroll_ && header.top() <= scroll_ + content.height()) {
             painter.setFont(headerFont);
             painter.setPen(card::Brown());
@@ -286,6 +308,7 @@ void LevelMapView::paintEvent(QPaintEvent*) {
         }
     }
     painter.resetTransform();
+    painter.scale(scale_.factor(), scale_.factor());
     painter.setClipping(false);
     if (contentHeight_ > content.height()) {
         // How far down the map is, for the adult who wonders whether there is more.
@@ -297,7 +320,7 @@ void LevelMapView::paintEvent(QPaintEvent*) {
                              (static_cast<double>(scroll_) / (contentHeight_ - content.height())));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(128, 64, 0, 110));
-        painter.drawRoundedRect(QRect(width() - 9, barTop, 5, barHeight), 2, 2);
+        painter.drawRoundedRect(QRect(kWidth - 9, barTop, 5, barHeight), 2, 2);
     }
 }
 

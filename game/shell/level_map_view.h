@@ -9,6 +9,7 @@
 
 #include "game/session/packs.h"
 #include "game/shell/level_thumbnail.h"
+#include "game/shell/scale.h"
 
 namespace shell {
 
@@ -22,6 +23,8 @@ class LevelMapView : public QWidget {
     void Open(session::LevelMap map);
     // Arrows, Enter, Space and Escape belong to the map while it is open.
     bool TakeKey(int key);
+    // Covers the board drawn at scale; the map is laid out in design pixels and drawn at the scale.
+    void SetScale(const Scale& scale);
 
     const session::LevelMap& levels() const { return map_; }
     session::MapSpot choice() const { return choice_; }
@@ -48,6 +51,12 @@ class LevelMapView : public QWidget {
     void ScrollToChoice();
     void Take(session::MapSpot spot);
     void Close();
+    // The levels' pictures, drawn for the screen's pixels at the scale.
+    void DrawPictures();
+    // Where a level's tile shows now, in design pixels.
+    QRect DesignTileRect(session::MapSpot spot) const;
+    // A point of the map's own coordinates in design pixels.
+    QPoint Design(QPointF point) const;
     std::optional<session::MapSpot> SpotAt(const QPoint& point) const;
     QRect CloseRect() const;
     QRect ContentRect() const;
@@ -56,6 +65,7 @@ class LevelMapView : public QWidget {
 
     const Pictures& pictures_;
     Thumbnails thumbnails_;
+    Scale scale_;
     session::LevelMap map_;
     std::vector<std::vector<QPixmap>> pictureOf_;  // by pack and level; null when no level
     std::vector<int> headerTop_;                   // by pack, in content coordinates

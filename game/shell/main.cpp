@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     common::CommandLine commandLine = shell::GameCommandLine();
+    shell::AddGameOptions(commandLine);
     commandLine.AnswerTextRequests(argc, argv);
     shell::PrepareApplication();
     QApplication app(argc, argv);
@@ -19,9 +20,12 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
+    cues.SetMuted(!window.soundOn());
+    QObject::connect(&window, &shell::GameWindow::soundSwitched,
+                     [&](bool on) { cues.SetMuted(!on); });
     // Sound starts once the window is on screen: opening the audio libraries and device is slow.
     QObject::connect(&window, &shell::GameWindow::firstFrameShown,
                      [&] { cues.Load(programFolder); });
-    window.show();
+    window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

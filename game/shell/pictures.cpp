@@ -1,8 +1,11 @@
-// Which resource file each picture of the game comes from.
+// Which resource file each picture of the game comes from, and which drawing of it a scale takes.
 #include "game/shell/pictures.h"
 
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 // Outside any namespace, as the resource initialiser requires.
 static void InitGameResources() { Q_INIT_RESOURCE(game); }
@@ -10,6 +13,12 @@ static void InitGameResources() { Q_INIT_RESOURCE(game); }
 namespace shell {
 
 namespace {
+
+constexpr int kLargestDrawing = 4;
+constexpr QSize kTileSize(common::kCellPixels, common::kCellPixels);
+constexpr QSize kBackgroundSize(646, 435);
+constexpr QSize kTopBarSize(646, 53);
+constexpr QPoint kHandHotSpot(12, 9);  // the tip of the index finger
 
 struct TileFile {
     rules::Picture picture;
@@ -40,29 +49,83 @@ QString FileOf(rules::Picture picture) {
     return {};
 }
 
-// The format is named, so the reader goes straight to its decoder instead of loading every
-// installed image plugin to ask which of them knows the file.
-QPixmap Load(const QString& file) {
-    QImageReader reader(QStringLiteral(":/game/") + file,
+// The drawing of file at 1× to 4×, counted in its own pixels. The format is named, so the reader
+// goes straight to its decoder instead of loading every installed image plugin to ask which of
+// them knows the file.
+QImage Drawing(const QString& file, int times) {
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const QString name =
+        times == 1 ? file : file.left(dot) + QStringLiteral("@%1x").arg(times) + file.mid(dot);
+    QImageReader reader(QStringLiteral(":/game/") + name,
                         file.endsWith(QLatin1String(".jpg")) ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QImage image = reader.read();
+    // Qt reads a density from the "@2x" of a name; the scale below decides the density instead.
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// The picture of file, design pixels large, as the scale shows it.
+QPixmap AtSize(const QString& file, QSize design, const Scale& scale) {
+    const QSize pixels(scale.DevicePixels(design.width()), scale.DevicePixels(design.height()));
+    const int times =
+        std::clamp(static_cast<int>(std::ceil(scale.deviceFactor() - 1e-9)), 1, kLargestDrawing);
+    QImage image = Drawing(file, times);
+    if (image.size() != pixels) {
+        // Premultiplied, which Qt reduces by averaging each pixel's share of the drawing, and with
+        // no dark fringe where the picture turns transparent.
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(scale.devicePixelRatio());
+    return pixmap;
 }
 
 }  // namespace
 
 Pictures::Pictures() {
     InitGameResources();
-    background_ = Load(QStringLiteral("background.jpg"));
-    topBar_ = Load(QStringLiteral("topbar.jpg"));
-    hand_ = QCursor(Load(QStringLiteral("hand_cursor.png")), 12, 9);
-    icon_ = QIcon(Load(QStringLiteral("icon.png")));
+    for (int times = 1; times <= kLargestDrawing; ++times) {
+        icon_.addPixmap(QPixmap::fromImage(Drawing(QStringLiteral("icon.png"), times)));
+    }
 }
 
-const QPixmap& Pictures::Of(rules::Picture picture) const {
-    QPixmap& tile = tiles_[static_cast<int>(picture)];
-    if (tile.isNull() && picture != rules::Picture::Empty) tile = Load(FileOf(picture));
+Pictures::Ready& Pictures::At(const Scale& scale) const {
+    if (scale == atDefault_.scale) return atDefault_;
+    if (scale != atScale_.scale) atScale_ = Ready{scale, {}, {}, {}, {}};
+    return atScale_;
+}
+
+const QPixmap& Pictures::Of(rules::Picture picture, const Scale& scale) const {
+    QPixmap& tile = At(scale).tiles[static_cast<int>(picture)];
+    if (tile.isNull() && picture != rules::Picture::Empty) {
+        tile = AtSize(FileOf(picture), kTileSize, scale);
+    }
     return tile;
+}
+
+const QPixmap& Pictures::background(const Scale& scale) const {
+    QPixmap& background = At(scale).background;
+    if (background.isNull()) {
+        background = AtSize(QStringLiteral("background.jpg"), kBackgroundSize, scale);
+    }
+    return background;
+}
+
+const QPixmap& Pictures::topBar(const Scale& scale) const {
+    QPixmap& topBar = At(scale).topBar;
+    if (topBar.isNull()) topBar = AtSize(QStringLiteral("topbar.jpg"), kTopBarSize, scale);
+    return topBar;
+}
+
+const QCursor& Pictures::hand(const Scale& scale) const {
+    std::optional<QCursor>& hand = At(scale).hand;
+    if (!hand) {
+        hand = QCursor(AtSize(QStringLiteral("hand_cursor.png"), kTileSize, scale),
+                       scale.Map(kHandHotSpot.x()), scale.Map(kHandHotSpot.y()));
+    }
+    return *hand;
 }
 
 }  // namespace shell

@@ -21,4 +21,10 @@ bool QtSettings::Flag(std::string_view name, bool byDefault) const {
 
 void QtSettings::SetFlag(std::string_view name, bool on) { Store().setValue(Key(name), on); }
 
+QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
+    return Store().value(Key(name), byDefault).toSize();
+}
+
+void QtSettings::SetSize(std::string_view name, QSize size) { Store().setValue(Key(name), size); }
+
 }  // namespace shell

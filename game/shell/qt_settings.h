@@ -1,6 +1,8 @@
 // The game's remembered choices, kept by Qt in the user's configuration folder.
 #pragma once
 
+#include <QSize>
+
 #include "game/session/session.h"
 
 namespace shell {
@@ -9,6 +11,10 @@ class QtSettings : public session::Settings {
   public:
     bool Flag(std::string_view name, bool byDefault) const override;
     void SetFlag(std::string_view name, bool on) override;
+
+    // What the window keeps of itself beside the flags: its size.
+    QSize Size(std::string_view name, QSize byDefault) const;
+    void SetSize(std::string_view name, QSize size);
 };
 
 }  // namespace shell

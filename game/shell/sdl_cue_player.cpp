@@ -62,10 +62,12 @@ struct SdlCuePlayer::Api {
 
     // Null, with the reason in error, when a library or a function is missing.
     static std::unique_ptr<Api> Open(std::string& error) {
-        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
-        void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW) : nullptr;
+        constexpr const char* kSdl = "libSDL2-2.0.so.0";
+        constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
+        void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_GLOBAL);
+        void* mixer = sdl ? dlopen(kMixer, RTLD_NOW) : nullptr;
         if (mixer == nullptr) {
-            error = dlerror();
+            error = OpenError(sdl ? kMixer : kSdl);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
@@ -160,6 +162,11 @@ SdlCuePlayer::~SdlCuePlayer() {
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlCuePlayer::SetMuted(bool muted) {
+    muted_ = muted;
+    if (muted_ && sdl_ != nullptr) sdl_->HaltChannel(kChannel);
+}
+
 void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
     Play(chunks_[Slot(cue)], cue == rules::Cue::Diamond || cue == rules::Cue::Crush, mode);
 }
@@ -169,7 +176,7 @@ void SdlCuePlayer::PlayFanfare() { Play(fanfare_, true, rules::CueMode::Async); 
 void SdlCuePlayer::PlayHintChime() { Play(hintChime_, true, rules::CueMode::Async); }
 
 void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
-    if (chunk == nullptr) return;
+    if (chunk == nullptr || muted_) return;
     int volume = MIX_MAX_VOLUME;
     if (SpeechPlaying()) {
         if (big) {
@@ -185,7 +192,9 @@ void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
     }
 }
 
-void SdlCuePlayer::Beep() { QApplication::beep(); }
+void SdlCuePlayer::Beep() {
+    if (!muted_) QApplication::beep();
+}
 
 bool SdlCuePlayer::Playing() const { return sdl_ != nullptr && sdl_->Playing(kChannel) != 0; }
 

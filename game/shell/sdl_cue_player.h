@@ -33,6 +33,11 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Window
     // once.
     void Load(const QString& folder);
 
+    // Muted, every cue, the beep and the window's own sounds stay silent, and the cue sounding
+    // stops; speech is heard as ever. A synchronous cue then returns at once, as there is nothing
+    // to wait for.
+    void SetMuted(bool muted);
+
     void PlayCue(rules::Cue cue, rules::CueMode mode) override;
     void Beep() override;
     void PlayFanfare() override;
@@ -57,6 +62,7 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Window
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;
+    bool muted_ = false;
 
     // Plays chunk on the cues' channel; a big sound fades the speech out, a small one goes
     // softly under it.

@@ -1,4 +1,5 @@
-// Finds the functions of a library opened at run time, and remembers which one was missing.
+// Finds the functions of a library opened at run time, and remembers which one was missing; says
+// why a library would not open.
 #pragma once
 
 #include <dlfcn.h>
@@ -6,6 +7,13 @@
 #include <string>
 
 namespace shell {
+
+// Why the last library would not open. The loader does not always say: a library hidden by a
+// wrapper around the loader, for one, fails with no text at all.
+inline std::string OpenError(const char* library) {
+    const char* text = dlerror();
+    return text != nullptr ? text : std::string(library) + ": cannot be opened";
+}
 
 class SymbolBinder {
   public:

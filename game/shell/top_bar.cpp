@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "game/session/caption.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
@@ -13,8 +13,8 @@ namespace shell {
 
 namespace {
 
-constexpr int kFrame = 2;  // the thin sunken three-dimensional border
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+constexpr int kFrame = 2;  // the thin sunken three-dimensional border, in design pixels
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -47,62 +47,88 @@ QString TopBar::Caption(const std::string& word) {
 
 TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("picTop"));
-    setGeometry(-8, 0, 657, 49);
 
     // The home area only shows its tooltip and hand: the home page is in the Help menu.
     Place(new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
                       this),
-          8, 0, 71, 45);
+          {8, 0, 71, 45});
     open_ = new HotArea(QStringLiteral("imgOpen"),
                         QStringLiteral("请选择关卡，每个关卡都有不同的单词哦。"), pictures.hand(),
                         this);
-    Place(open_, 96, 8, 105, 33);
+    Place(open_, {96, 8, 105, 33});
 
     caption_ =
         MakeLabel(QStringLiteral("lblMakeThisWord"), Caption({}), QColor(255, 255, 128), this);
-    Place(caption_, 208, 24, 317, 13);
+    Place(caption_, {208, 24, 317, 13});
+    captionClicks_ =
+        ClickWatcher::Watch(caption_, QStringLiteral("听一听这个单词"), pictures.hand());
     wrong_ = MakeResultLabel(QStringLiteral("lblWRONG"), QStringLiteral("不正确哦，宝宝加油！"),
                              QColor(255, 0, 0), this);
-    Place(wrong_, 264, 8, 211, 17);
+    Place(wrong_, {264, 8, 211, 17});
     right_ = MakeResultLabel(QStringLiteral("lblRIGHT"), QStringLiteral("恭喜过关，真棒！"),
                              QColor(0, 255, 0), this);
-    Place(right_, 288, 8, 163, 17);
+    Place(right_, {288, 8, 163, 17});
 
     check_ = new HotArea(QStringLiteral("imgCheck"),
                          QStringLiteral("当在游戏中将单词拼写完成后，点击此处审核是否拼写正确。"),
                          pictures.hand(), this);
-    Place(check_, 533, 8, 105, 33);
+    Place(check_, {533, 8, 105, 33});
+    Layout();
 }
 
-void TopBar::Place(QWidget* child, int x, int y, int width, int height) {
-    child->setGeometry(kFrame + x, kFrame + y, width, height);
+void TopBar::Place(QWidget* child, const QRect& inner) {
+    placed_.append({child, inner.translated(kFrame, kFrame), child->font()});
+}
+
+void TopBar::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    Layout();
+    for (HotArea* area : findChildren<HotArea*>()) area->setCursor(pictures_.hand(scale));
+    caption_->setCursor(pictures_.hand(scale));
+    for (const Placed& placed : placed_) {
+        if (qobject_cast<QLabel*>(placed.child) == nullptr) continue;
+        QFont font = placed.font;
+        font.setPointSizeF(scale.MapF(placed.font.pointSizeF()));
+        placed.child->setFont(font);
+    }
+    update();
+}
+
+void TopBar::Layout() {
+    // Reaching past both sides of the client area, as the bar always has.
+    setGeometry(scale_.Map(QRect(-8, 0, 657, 49)));
+    for (const Placed& placed : placed_) placed.child->setGeometry(scale_.Map(placed.inner));
 }
 
 void TopBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    const int frame = scale_.Map(kFrame);
+    const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     painter.fillRect(inner, kBrown);
     painter.setClipRect(inner);
-    painter.drawPixmap(inner.topLeft(), pictures_.topBar());
+    painter.drawPixmap(inner.topLeft(), pictures_.topBar(scale_));
     painter.setClipping(false);
 
     // Sunken: shadow on the top and left edges, light on the bottom and right, two lines deep.
+    // Each line is one design pixel wide; its ends are counted from the edge they lie nearest.
     const int w = width();
     const int h = height();
+    const int one = scale_.Map(1);
+    const int two = scale_.Map(2);
+    const auto strip = [&](int left, int top, int right, int bottom, const QColor& colour) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), colour);
+    };
     const QColor outerShadow(128, 128, 128), innerShadow(0, 0, 0);
     const QColor outerLight(255, 255, 255), innerLight(192, 192, 192);
-    painter.setPen(outerShadow);
-    painter.drawLine(0, 0, w - 2, 0);
-    painter.drawLine(0, 0, 0, h - 2);
-    painter.setPen(innerShadow);
-    painter.drawLine(1, 1, w - 3, 1);
-    painter.drawLine(1, 1, 1, h - 3);
-    painter.setPen(outerLight);
-    painter.drawLine(0, h - 1, w - 1, h - 1);
-    painter.drawLine(w - 1, 0, w - 1, h - 1);
-    painter.setPen(innerLight);
-    painter.drawLine(1, h - 2, w - 2, h - 2);
-    painter.drawLine(w - 2, 1, w - 2, h - 2);
+    strip(0, 0, w - one, one, outerShadow);
+    strip(0, 0, one, h - one, outerShadow);
+    strip(one, one, w - two, two, innerShadow);
+    strip(one, one, two, h - two, innerShadow);
+    strip(0, h - one, w, h, outerLight);
+    strip(w - one, 0, w, h, outerLight);
+    strip(one, h - two, w - one, h - one, innerLight);
+    strip(w - two, one, w - one, h - one, innerLight);
 }
 
 }  // namespace shell

@@ -1,17 +1,25 @@
 // The top bar picTop: the painted buttons, their hot areas, the target caption and the results.
 #pragma once
 
+#include <QFont>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <string>
+
+#include "game/shell/scale.h"
 
 class QLabel;
 
 namespace shell {
 
+class ClickWatcher;
 class HotArea;
 class Pictures;
 
 class TopBar : public QWidget {
+    Q_OBJECT
+
   public:
     // The caption is this, then the level's word.
     static QString Caption(const std::string& word);
@@ -21,20 +29,35 @@ class TopBar : public QWidget {
     HotArea* open() const { return open_; }
     HotArea* check() const { return check_; }
     QLabel* caption() const { return caption_; }
+    // Clicks on the caption: the word is heard.
+    ClickWatcher* captionClicks() const { return captionClicks_; }
     QLabel* wrong() const { return wrong_; }
     QLabel* right() const { return right_; }
+
+    // Lays the bar, its controls and their text out at scale, with a hand to match.
+    void SetScale(const Scale& scale);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Places a child by the coordinates of the bar's inner area, inside the sunken frame.
-    void Place(QWidget* child, int x, int y, int width, int height);
+    // A child and where it lies in the bar's inner area, inside the sunken frame, at the
+    // default size; a label's font at that size too.
+    struct Placed {
+        QWidget* child;
+        QRect inner;
+        QFont font;
+    };
+    void Place(QWidget* child, const QRect& inner);
+    void Layout();
 
     const Pictures& pictures_;
+    Scale scale_;
+    QList<Placed> placed_;
     HotArea* open_;
     HotArea* check_;
     QLabel* caption_;
+    ClickWatcher* captionClicks_;
     QLabel* wrong_;
     QLabel* right_;
 };

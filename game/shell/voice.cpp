@@ -58,9 +58,10 @@ struct Voice::Api {
     decltype(&espeak_Synth) Synth;
 
     static std::unique_ptr<Api> Open(std::string& error) {
-        void* library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+        constexpr const char* kLibrary = "libespeak-ng.so.1";
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
-            error = dlerror();
+            error = OpenError(kLibrary);
             return nullptr;
         }
         auto api = std::make_unique<Api>();

@@ -70,6 +70,25 @@ void WelcomeCard::Build() {
     layout->addWidget(nextPicture_);
     layout->addWidget(goOn_);
     layout->addLayout(others);
+    card::Zoom(this, scale_);
+}
+
+void WelcomeCard::SetScale(const Scale& scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    if (title_ == nullptr) return;  // laid out at the scale once built
+    card::Zoom(this, scale_);
+    ShowNextPicture();
+    if (isVisible()) card::CentreOverCells(this, scale_);
+}
+
+void WelcomeCard::ShowNextPicture() {
+    nextPicture_->setVisible(nextBoard_.has_value());
+    if (!nextBoard_) return;
+    // Drawn for the screen's pixels at the scale, and shown at the scale's size.
+    QPixmap picture = thumbnails_.Of(*nextBoard_, devicePixelRatioF() * scale_.factor());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    nextPicture_->setPixmap(picture);
 }
 
 void WelcomeCard::Follow(session::Offer offer, const session::Session& game) {
@@ -91,20 +110,18 @@ void WelcomeCard::Show(const session::Pack& pack) {
     if (allWon_) {
         message_->setText(QStringLiteral("全部 %1 关都过关啦！").arg(pack.levels.size()));
         goOn_->setText(QStringLiteral(" 关卡地图"));
-        goOn_->setIcon(card::SignIcon(card::Sign::Map));
+        card::SetSign(goOn_, card::Sign::Map);
     } else {
         message_->setText(QStringLiteral("已经过了 %1 关，接着玩第 %2 关吧！")
                               .arg(pack.wonCount())
                               .arg(*next + 1));
         goOn_->setText(QStringLiteral(" 继续"));
-        goOn_->setIcon(card::SignIcon(card::Sign::Go));
+        card::SetSign(goOn_, card::Sign::Go);
     }
     map_->setVisible(!allWon_);
-    const std::optional<session::StartingBoard>& board =
-        allWon_ ? std::nullopt : pack.levels[*next].board;
-    nextPicture_->setVisible(board.has_value());
-    if (board) nextPicture_->setPixmap(thumbnails_.Of(*board, devicePixelRatioF()));
-    card::CentreOverCells(this);
+    nextBoard_ = allWon_ ? std::nullopt : pack.levels[*next].board;
+    ShowNextPicture();
+    card::CentreOverCells(this, scale_);
     show();
     raise();
 }
@@ -124,7 +141,7 @@ bool WelcomeCard::TakeKey(int key) {
 
 void WelcomeCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    card::PaintPanel(painter, rect());
+    card::PaintPanel(painter, rect(), scale_);
 }
 
 }  // namespace shell

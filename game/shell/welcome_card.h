@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "game/session/session.h"
 #include "game/shell/level_thumbnail.h"
+#include "game/shell/scale.h"
 
 class QLabel;
 class QPushButton;
@@ -28,6 +30,8 @@ class WelcomeCard : public QWidget {
     // Enter and Space take the big button's step, Escape stays at level 1; an arrow stays too,
     // and then moves the man as always, so false: the key goes on to the rules.
     bool TakeKey(int key);
+    // Lays the card out at scale, now and whenever it shows.
+    void SetScale(const Scale& scale);
 
     QPushButton* continueButton() const { return goOn_; }
     QPushButton* fromFirstButton() const { return fromFirst_; }
@@ -47,8 +51,12 @@ class WelcomeCard : public QWidget {
     // is the time a child waits.
     void Build();
     void Show(const session::Pack& pack);
+    // The level that comes next, as small as the card is large.
+    void ShowNextPicture();
 
     Thumbnails thumbnails_;
+    Scale scale_;
+    std::optional<session::StartingBoard> nextBoard_;
     bool allWon_ = false;
     QLabel* title_ = nullptr;
     QLabel* message_ = nullptr;

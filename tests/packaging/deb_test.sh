@@ -42,12 +42,16 @@ update-mime-database "$work/mime" > "$work/mime.log" 2>&1 || { cat "$work/mime.l
 grep -qx '[0-9]*:application/x-plinkard-level:\*\.bdt' "$work/mime/globs2" ||
   fail "no case-blind *.bdt glob: $(cat "$work/mime/globs2")"
 
-# Desktop entries: both open a file given to them, the game before the editor.
+# Desktop entries: both open a file given to them, by the command's full path, the game before
+# the editor; the class they name for their windows is the program's name, as Qt gives it.
 preference() { sed -n 's/^InitialPreference=//p' "$share/applications/$1.desktop"; }
-for pair in org.plinkard.Plinkard:plinkard org.plinkard.PlinkardEditor:mossgrid; do
-  entry=$share/applications/${pair%:*}.desktop
+for entry_command_program in org.plinkard.Plinkard:plinkard:Plinkard \
+                             org.plinkard.PlinkardEditor:mossgrid:Mossgrid; do
+  IFS=: read -r id command program <<< "$entry_command_program"
+  entry=$share/applications/$id.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
-  grep -qx "Exec=${pair#*:} %f" "$entry" || fail "$entry does not start ${pair#*:} with a file"
+  grep -qx "Exec=/usr/games/$command %f" "$entry" || fail "$entry does not start $command with a file"
+  grep -qx "StartupWMClass=$program" "$entry" || fail "$entry does not name the class $program"
   grep -qx "MimeType=application/x-plinkard-level;" "$entry" || fail "$entry takes no level files"
 done
 [ "$(preference org.plinkard.Plinkard)" -gt "$(preference org.plinkard.PlinkardEditor)" ] ||

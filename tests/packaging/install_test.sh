@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs into a temporary DESTDIR and starts the installed programs through their commands in
+# Installs under a temporary prefix and starts the installed programs through their commands in
 # games, under an X server of its own: each must open the level it is given, the game must find
-# its default level, and its Edit command must start the installed editor.
+# its default level, and its Edit command must start the installed editor. A level opened from the
+# desktop starts the game through its entry with no games folder on the PATH, and each window's
+# class is its entry's.
 set -euo pipefail
 build=$(realpath "$1")
 source "$(dirname "$0")/../support/own_xvfb.sh"
@@ -17,7 +19,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 root=$work/root
-DESTDIR=$root cmake --install "$build" --prefix /usr > "$work/install.log"
+cmake --install "$build" --prefix "$root/usr" > "$work/install.log"
 folder=$root/usr/lib/plinkard
 for file in Plinkard Mossgrid level1.bdt readme.txt stepfor1.wav BOULDER.wav DIAMOND.wav AH.wav \
             LETTER.wav HOORAY.wav HINT.wav; do
@@ -126,11 +128,15 @@ cmp -s "$level" "$folder/levels/03-sun.bdt" || fail "opening the level changed i
 
 # A level opened from the desktop: found by its name in the MIME database built from the installed
 # tree, and handed to the game through its desktop entry, in a home and data folders of our own.
-# No default is chosen: a bare xdg-open must pick the game by itself.
+# No default is chosen: a bare xdg-open must pick the game by itself. The PATH is root's, with no
+# games folder: the entry names the command by its full path.
 desktop=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
          -u GNOME_DESKTOP_SESSION_ID HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
          XDG_DATA_HOME="$work/home/.local/share" XDG_DATA_DIRS="$root/usr/share:/usr/share"
-         PATH="$root/usr/games:$PATH")
+         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+# The class of a window, and the class its program's desktop entry names.
+window_class() { xprop -id "$1" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/'; }
+entry_class() { sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$1.desktop"; }
 mkdir -p "$work/home/.config" "$work/home/.local/share"
 update-mime-database "$root/usr/share/mime" > "$work/mime.log" 2>&1
 update-desktop-database "$root/usr/share/applications"
@@ -140,6 +146,8 @@ type=$("${desktop[@]}" xdg-mime query filetype "$level")
 opener=$!
 game=$(wait_window "$game_title") || fail "xdg-open started no game: $(cat "$work/xdg-open.log")"
 pids+=("$(xdotool getwindowpid "$game")")
+[ "$(window_class "$game")" = "$(entry_class org.plinkard.Plinkard)" ] ||
+  fail "the game's window class $(window_class "$game") is not its entry's"
 steady_shot "$game" $game_strip "$work/xdg-open-game.png"
 stop "${pids[-1]}"
 wait "$opener" || true
@@ -166,4 +174,6 @@ editor_pid=$(xdotool getwindowpid "$editor")
 pids+=("$editor_pid")
 [ "$(readlink -f "/proc/$editor_pid/exe")" = "$(readlink -f "$folder/Mossgrid")" ] ||
   fail "Edit started $(readlink -f "/proc/$editor_pid/exe"), not the installed editor"
-echo "install: program folder, commands, given and default levels, and editor launch all good"
+[ "$(window_class "$editor")" = "$(entry_class org.plinkard.PlinkardEditor)" ] ||
+  fail "the editor's window class $(window_class "$editor") is not its entry's"
+echo "install: program folder, commands, given and default levels, desktop entries and editor launch all good"

@@ -1,7 +1,7 @@
 # Runs GENERATOR with OUT as its argument, after the options in GENERATOR_OPTIONS if given, and
 # fails unless OUT and COMMITTED hold the same files matching PATTERN (searched below each folder),
 # byte for byte. HINT says how to regenerate.
-# README.md files and headers are written by hand, never by a generator, and are not compared.
+# README.md files are written by hand, never by a generator, and are not compared.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${GENERATOR} ${GENERATOR_OPTIONS} ${OUT} RESULT_VARIABLE status)
@@ -11,7 +11,7 @@ endif()
 
 file(GLOB_RECURSE generated RELATIVE ${OUT} ${OUT}/${PATTERN})
 file(GLOB_RECURSE committed RELATIVE ${COMMITTED} ${COMMITTED}/${PATTERN})
-list(FILTER committed EXCLUDE REGEX "(^|/)README\\.md$|\\.h$")
+list(FILTER committed EXCLUDE REGEX "(^|/)README\\.md$")
 list(SORT generated)
 list(SORT committed)
 if(NOT generated STREQUAL committed)

@@ -12,8 +12,8 @@ namespace {
 const QRgb kBlack = Rgb(Ink::Black);
 
 // The head, neck and body of the profile poses; the legs stride the same way in both.
-QImage ProfileBody() {
-    QImage image = Blank();
+QImage ProfileBody(int scale) {
+    QImage image = Blank(scale);
     Disc(image, {16, 7.5}, 6.3, Rgb(Ink::Yellow));
     Dot(image, 22, 8, Rgb(Ink::Yellow));
     Box(image, 15, 13, 17, 15, Rgb(Ink::Red));
@@ -33,8 +33,8 @@ void ProfileFace(QImage& image) {
 }
 
 // Rows of '#' (black), 'o' (white) and '.' (transparent), placed with their top-left at `at`.
-QImage FromRows(const QStringList& rows, QPoint at, int size) {
-    QImage image = Blank(size, size);
+QImage FromRows(const QStringList& rows, QPoint at, int size, int scale) {
+    QImage image = Blank(scale, size, size);
     for (int y = 0; y < rows.size(); ++y) {
         for (int x = 0; x < rows[y].size(); ++x) {
             const QChar c = rows[y][x];
@@ -47,8 +47,8 @@ QImage FromRows(const QStringList& rows, QPoint at, int size) {
 
 }  // namespace
 
-QImage ManNormal() {
-    QImage image = Blank();
+QImage ManNormal(int scale) {
+    QImage image = Blank(scale);
     Disc(image, {16, 7.5}, 6.3, Rgb(Ink::Yellow));
     Box(image, 14, 13, 17, 15, Rgb(Ink::Red));
     Box(image, 11, 15, 20, 23, Rgb(Ink::Red));
@@ -70,8 +70,8 @@ QImage ManNormal() {
     return image;
 }
 
-QImage ManGoRight() {
-    QImage image = ProfileBody();
+QImage ManGoRight(int scale) {
+    QImage image = ProfileBody(scale);
     Outline(image, kBlack);
     ProfileFace(image);
     // The arm hangs along the body: a narrow U whose inside keeps the shirt's red.
@@ -82,8 +82,8 @@ QImage ManGoRight() {
     return image;
 }
 
-QImage ManPushRight() {
-    QImage image = ProfileBody();
+QImage ManPushRight(int scale) {
+    QImage image = ProfileBody(scale);
     Stroke(image, {17, 17.5}, {29, 17.5}, 3, Rgb(Ink::Red));
     Box(image, 29, 16, 31, 19, Rgb(Ink::Yellow));
     Outline(image, kBlack);
@@ -91,8 +91,8 @@ QImage ManPushRight() {
     return image;
 }
 
-QImage StickMan() {
-    QImage image = Blank();
+QImage StickMan(int scale) {
+    QImage image = Blank(scale);
     const QRgb red = Rgb(Ink::Red);
     Disc(image, {16, 7}, 5.6, Rgb(Ink::Yellow));
     Stroke(image, {16, 13}, {16, 22}, 2, red);
@@ -115,7 +115,7 @@ QImage StickMan() {
     return image;
 }
 
-QImage HandCursor() {
+QImage HandCursor(int scale) {
     // The index finger's tip is the hot spot: column 12 is the '#' at the top left of the tip.
     return FromRows(
         {
@@ -127,12 +127,12 @@ QImage HandCursor() {
             ".....#ooooooooooo#.", "......############.", "......############.",
             "......############.",
         },
-        {4, 9}, 32);
+        {4, 9}, 32, scale);
 }
 
-QImage EditorIcon() {
+QImage EditorIcon(int scale) {
     const QRgb steel = qRgb(70, 130, 180);
-    QImage image = Blank(20, 20);
+    QImage image = Blank(scale, 20, 20);
     Polygon(image, {{3, 2}, {12, 2}, {16, 6}, {16, 18}, {3, 18}}, Rgb(Ink::White));
     Outline(image, steel);
     // The folded corner: a small triangle turned down over the sheet.

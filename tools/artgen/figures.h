@@ -7,13 +7,13 @@
 
 namespace artgen {
 
-QImage ManNormal();
-QImage ManGoRight();
-QImage ManPushRight();
-QImage StickMan();
+QImage ManNormal(int scale);
+QImage ManGoRight(int scale);
+QImage ManPushRight(int scale);
+QImage StickMan(int scale);
 
 inline constexpr QPoint kHandHotSpot{12, 9};
-QImage HandCursor();
-QImage EditorIcon();
+QImage HandCursor(int scale);
+QImage EditorIcon(int scale);
 
 }  // namespace artgen

@@ -1,5 +1,6 @@
 // artgen OUTPUT_ROOT: draws every picture of the game and the editor and writes them, with the
 // resource lists that carry them into each program, under OUTPUT_ROOT/game and OUTPUT_ROOT/editor.
+// The game's pictures and both icons are drawn at 1×, 2×, 3× and 4×.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,50 +23,78 @@ struct Picture {
     QImage image;
 };
 
+// The drawing at 1× keeps the plain name; the others are named as Qt names high-density
+// pictures: "grass@2x.png".
+QString AtScale(const QString& name, int scale) {
+    if (scale == 1) return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
+}
+
 QString LetterName(int k) { return QStringLiteral("letter_%1.png").arg(QChar('a' + k - 1)); }
 
 QImage Tile(const QImage& argb) { return artgen::Indexed(argb, artgen::TilePalette()); }
 QImage Small(const QImage& argb) { return artgen::Indexed(argb, artgen::ColoursOf(argb)); }
 
-QList<Picture> GamePictures(const QImage& grass, const QImage& boulder,
-                            const QList<QImage>& letters, const QImage& stickMan) {
-    const QImage normal = Tile(artgen::ManNormal());
-    const QImage goRight = Tile(artgen::ManGoRight());
-    const QImage pushRight = Tile(artgen::ManPushRight());
+// Pictures the two programs share are drawn once and written twice, so they cannot drift.
+struct Shared {
+    explicit Shared(int scale)
+        : grass(Tile(artgen::Grass(scale))),
+          boulder(Tile(artgen::Boulder(scale))),
+          stickMan(Tile(artgen::StickMan(scale))) {
+        for (int k = 1; k <= 26; ++k) {
+            letters.append(Tile(artgen::LetterKey(QChar('A' + k - 1), scale)));
+        }
+    }
+    QImage grass;
+    QImage boulder;
+    QImage stickMan;
+    QList<QImage> letters;
+};
+
+// Every picture of the game at one scale; the game picks the scale that fits its window.
+QList<Picture> GamePictures(const Shared& shared, int scale) {
+    const QImage normal = Tile(artgen::ManNormal(scale));
+    const QImage goRight = Tile(artgen::ManGoRight(scale));
+    const QImage pushRight = Tile(artgen::ManPushRight(scale));
     QList<Picture> pictures = {
-        {"grass.png", grass},
-        {"boulder.png", boulder},
-        {"diamond.png", Tile(artgen::Diamond(true))},
-        {"place.png", Tile(artgen::GamePlace())},
+        {"grass.png", shared.grass},
+        {"boulder.png", shared.boulder},
+        {"diamond.png", Tile(artgen::Diamond(true, scale))},
+        {"place.png", Tile(artgen::GamePlace(scale))},
         {"man_start.png", normal},
         {"man_normal.png", normal},
         {"man_go_right.png", goRight},
         {"man_go_left.png", goRight.mirrored(true, false)},
         {"man_push_right.png", pushRight},
         {"man_push_left.png", pushRight.mirrored(true, false)},
-        {"hand_cursor.png", Small(artgen::HandCursor())},
-        {"icon.png", stickMan},
+        {"hand_cursor.png", Small(artgen::HandCursor(scale))},
+        {"icon.png", shared.stickMan},
     };
-    for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), letters[k - 1]});
-    pictures.append({"background.jpg", artgen::PondBackground()});
-    pictures.append({"topbar.jpg", artgen::TopBar()});
+    for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), shared.letters[k - 1]});
+    pictures.append({"background.jpg", artgen::PondBackground(scale)});
+    pictures.append({"topbar.jpg", artgen::TopBar(scale)});
+    for (Picture& picture : pictures) picture.name = AtScale(picture.name, scale);
     return pictures;
 }
 
-QList<Picture> EditorPictures(const QImage& grass, const QImage& boulder,
-                              const QList<QImage>& letters, const QImage& stickMan) {
+// The editor shows its pictures at 1× and enlarges them itself; only its icon, which the desktop
+// shows at many sizes, is drawn at every scale.
+QList<Picture> EditorPictures(const Shared& shared) {
     QList<Picture> pictures = {
-        {"grass.png", grass},
-        {"boulder.png", boulder},
-        {"diamond.png", Tile(artgen::Diamond(false))},
-        {"letter_place.png", Tile(artgen::EditorPlace())},
-        {"man.png", stickMan},
-        {"fish.png", Tile(artgen::Fish())},
-        {"sky.png", Small(artgen::EditorSky())},
-        {"eraser.png", Small(artgen::Eraser())},
-        {"icon.png", Small(artgen::EditorIcon())},
+        {"grass.png", shared.grass},
+        {"boulder.png", shared.boulder},
+        {"diamond.png", Tile(artgen::Diamond(false, 1))},
+        {"letter_place.png", Tile(artgen::EditorPlace(1))},
+        {"man.png", shared.stickMan},
+        {"fish.png", Tile(artgen::Fish(1))},
+        {"sky.png", Small(artgen::EditorSky(1))},
+        {"eraser.png", Small(artgen::Eraser(1))},
     };
-    for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), letters[k - 1]});
+    for (int scale : artgen::kScales) {
+        pictures.append({AtScale("icon.png", scale), Small(artgen::EditorIcon(scale))});
+    }
+    for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), shared.letters[k - 1]});
     return pictures;
 }
 
@@ -102,15 +131,9 @@ int main(int argc, char** argv) {
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
 
-    // Pictures the two programs share are drawn once and written twice, so they cannot drift.
-    const QImage grass = Tile(artgen::Grass());
-    const QImage boulder = Tile(artgen::Boulder());
-    const QImage stickMan = Tile(artgen::StickMan());
-    QList<QImage> letters;
-    for (int k = 1; k <= 26; ++k) letters.append(Tile(artgen::LetterKey(QChar('A' + k - 1))));
-
+    QList<Picture> game;
+    for (int scale : artgen::kScales) game += GamePictures(Shared(scale), scale);
     const bool written =
-        WriteFolder(root, "game", GamePictures(grass, boulder, letters, stickMan)) &&
-        WriteFolder(root, "editor", EditorPictures(grass, boulder, letters, stickMan));
+        WriteFolder(root, "game", game) && WriteFolder(root, "editor", EditorPictures(Shared(1)));
     return written ? 0 : 1;
 }

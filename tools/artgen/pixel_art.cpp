@@ -13,11 +13,10 @@ namespace {
 
 template <typename Inside>
 void PaintWhere(QImage& image, QRgb colour, Inside inside) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (inside(x + 0.5, y + 0.5)) image.setPixel(x, y, colour);
-        }
-    }
+    PaintEach(image, [&](QPointF centre) -> std::optional<QRgb> {
+        if (inside(centre.x(), centre.y())) return colour;
+        return std::nullopt;
+    });
 }
 
 double SegmentDistance(QPointF p, QPointF a, QPointF b) {
@@ -54,11 +53,14 @@ const QList<QRgb>& TilePalette() {
     return table;
 }
 
-QImage Blank(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+QImage Blank(int scale, int width, int height) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(kClear);
     return image;
 }
+
+int ScaleOf(const QImage& canvas) { return qRound(canvas.devicePixelRatio()); }
 
 void Disc(QImage& image, QPointF centre, double radius, QRgb colour) {
     Ellipse(image, centre, radius, radius, colour);
@@ -73,8 +75,11 @@ void Ellipse(QImage& image, QPointF centre, double rx, double ry, QRgb colour) {
 }
 
 void Box(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
-    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y) {
-        for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x) {
+    const int scale = ScaleOf(image);
+    for (int y = std::max(0, y0 * scale); y <= std::min(image.height() - 1, (y1 + 1) * scale - 1);
+         ++y) {
+        for (int x = std::max(0, x0 * scale);
+             x <= std::min(image.width() - 1, (x1 + 1) * scale - 1); ++x) {
             image.setPixel(x, y, colour);
         }
     }
@@ -93,18 +98,17 @@ void Polygon(QImage& image, const QList<QPointF>& corners, QRgb colour) {
     });
 }
 
-void Dot(QImage& image, int x, int y, QRgb colour) {
-    if (image.valid(x, y)) image.setPixel(x, y, colour);
-}
+void Dot(QImage& image, int x, int y, QRgb colour) { Box(image, x, y, x, y, colour); }
 
 void Outline(QImage& image, QRgb ink) {
     const QImage before = image;
+    const int reach = ScaleOf(image);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(before.pixel(x, y)) != 0) continue;
             bool touches = false;
-            for (int dy = -1; dy <= 1 && !touches; ++dy) {
-                for (int dx = -1; dx <= 1 && !touches; ++dx) {
+            for (int dy = -reach; dy <= reach && !touches; ++dy) {
+                for (int dx = -reach; dx <= reach && !touches; ++dx) {
                     touches = before.valid(x + dx, y + dy) && qAlpha(before.pixel(x + dx, y + dy));
                 }
             }
@@ -113,19 +117,19 @@ void Outline(QImage& image, QRgb ink) {
     }
 }
 
-QImage Coverage(const QPainterPath& path, QSize size) {
+QImage Coverage(const QPainterPath& path, QSize size, int scale) {
     constexpr int kSamples = 8;
-    QImage fine(size * kSamples, QImage::Format_Grayscale8);
+    QImage mask = Blank(scale, size.width(), size.height());
+    QImage fine(mask.size() * kSamples, QImage::Format_Grayscale8);
     fine.fill(0);
     {
         QPainter painter(&fine);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.scale(kSamples, kSamples);
+        painter.scale(kSamples * scale, kSamples * scale);
         painter.fillPath(path, Qt::white);
     }
-    QImage mask = Blank(size.width(), size.height());
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
             int covered = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 const uchar* row = fine.constScanLine(y * kSamples + sy) + x * kSamples;

@@ -11,14 +11,15 @@
 #include <QString>
 #include <cmath>
 
+#include "common/board_look.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
 
-const QColor kSky(229, 255, 254);
-const QColor kWater(128, 204, 230);
+const QColor kSky = common::To<QColor>(common::kPondSky);
+const QColor kWater = common::To<QColor>(common::kPondWater);
 const QColor kFrogGreen(96, 186, 72);
 const QColor kFrogLine(30, 92, 34);
 const QColor kPink(255, 150, 190);
@@ -350,8 +351,10 @@ void TitleLine(QPainter& p, QPointF start, double angleDeg) {
 
 }  // namespace
 
-QImage PondBackground() {
-    QImage image(646, 435, QImage::Format_RGB32);
+QImage PondBackground(int scale) {
+    QImage image(646 * scale, 435 * scale, QImage::Format_RGB32);
+    // The painter works in design pixels and lays each stroke out anew at the finer grid.
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-// 646 × 435, full colour.
-QImage PondBackground();
+// 646 × 435 design pixels, full colour.
+QImage PondBackground(int scale);
 
 }  // namespace artgen

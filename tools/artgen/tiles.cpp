@@ -3,9 +3,12 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
 #include <QTransform>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,8 +18,9 @@
 namespace artgen {
 namespace {
 
-// Distance of a pixel from the nearest edge of the cell: 0 on the outermost ring.
-int Ring(int x, int y) { return std::min({x, y, 31 - x, 31 - y}); }
+// How far a point lies inside the cell from its nearest edge, in design pixels: the centres of
+// the outermost ring of pixels lie half a pixel in.
+double Ring(QPointF p) { return std::min({p.x(), p.y(), 32 - p.x(), 32 - p.y()}); }
 
 // A fixed linear congruential sequence: the grass is irregular yet the same on every run.
 class Scatter {
@@ -32,11 +36,12 @@ class Scatter {
 
 }  // namespace
 
-QImage Grass() {
-    QImage image = Blank();
+QImage Grass(int scale) {
+    QImage image = Blank(scale);
     image.fill(Rgb(Ink::Green));
-    // Each dash keeps one clear pixel around it, so no two dashes merge into a longer blot.
-    QImage taken = Blank();
+    // Each dash keeps one clear pixel around it, so no two dashes merge into a longer blot. The
+    // dashes are placed on the design's grid, so every scale shows the same field.
+    QImage taken = Blank(1);
     Scatter scatter;
     int dashes = 0;
     while (dashes < 22) {
@@ -57,13 +62,13 @@ QImage Grass() {
     return image;
 }
 
-QImage Boulder() {
-    QImage image = Blank();
+QImage Boulder(int scale) {
+    QImage image = Blank(scale);
     Disc(image, {16, 16}, 14, Rgb(Ink::Black));
     Disc(image, {16, 16}, 13, Rgb(Ink::Grey));
     // The silver body sits up and to the left, leaving a rim that thickens towards the shade.
     Disc(image, {15.45, 15.45}, 11.3, Rgb(Ink::Silver));
-    QImage shine = Blank();
+    QImage shine = Blank(scale);
     Disc(shine, {11.5, 11.5}, 6, Rgb(Ink::White));
     Disc(shine, {13.2, 13.2}, 6, kClear);
     QPainter(&image).drawImage(0, 0, shine);
@@ -73,71 +78,58 @@ QImage Boulder() {
     return image;
 }
 
-QImage Diamond(bool glint) {
-    QImage image = Blank();
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            // Pixel centres sit on half pixels, so this taxicab distance from the middle is whole.
-            const double d = std::abs(x + 0.5 - 16) + std::abs(y + 0.5 - 16);
-            if (d > 16) continue;
-            const Ink ink = d == 16 ? Ink::Black : d == 15 ? Ink::Teal : Ink::Cyan;
-            image.setPixel(x, y, Rgb(ink));
-        }
-    }
+QImage Diamond(bool glint, int scale) {
+    QImage image = Blank(scale);
+    PaintEach(image, [](QPointF p) -> std::optional<QRgb> {
+        // The taxicab distance from the middle: the outline and the rim are one design pixel each.
+        const double d = std::abs(p.x() - 16) + std::abs(p.y() - 16);
+        if (d > 16) return std::nullopt;
+        return Rgb(d > 15 ? Ink::Black : d > 14 ? Ink::Teal : Ink::Cyan);
+    });
     if (glint) Stroke(image, {7.5, 14.5}, {14.5, 7.5}, 1.6, Rgb(Ink::White));
     return image;
 }
 
-QImage GamePlace() {
-    QImage image = Blank();
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const int ring = Ring(x, y);
-            Ink ink = Ink::Blue;
-            if (ring < 3) {
-                ink = x + y < 31 ? Ink::Silver : Ink::Grey;
-            } else if (ring == 3) {
-                ink = Ink::Red;
-            }
-            image.setPixel(x, y, Rgb(ink));
-        }
-    }
+QImage GamePlace(int scale) {
+    QImage image = Blank(scale);
+    PaintEach(image, [](QPointF p) -> std::optional<QRgb> {
+        const double ring = Ring(p);
+        if (ring < 3) return Rgb(p.x() + p.y() < 32 ? Ink::Silver : Ink::Grey);
+        return Rgb(ring < 4 ? Ink::Red : Ink::Blue);
+    });
     return image;
 }
 
-QImage EditorPlace() {
-    QImage image = Blank();
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const int ring = Ring(x, y);
-            if (ring == 0) continue;
-            const Ink ink = ring <= 2 ? Ink::Yellow : ring <= 4 ? Ink::Green : Ink::Silver;
-            image.setPixel(x, y, Rgb(ink));
-        }
-    }
+QImage EditorPlace(int scale) {
+    QImage image = Blank(scale);
+    PaintEach(image, [](QPointF p) -> std::optional<QRgb> {
+        const double ring = Ring(p);
+        if (ring < 1) return std::nullopt;
+        return Rgb(ring < 3 ? Ink::Yellow : ring < 5 ? Ink::Green : Ink::Silver);
+    });
     return image;
 }
 
-QImage LetterKey(QChar letter) {
+QImage LetterKey(QChar letter, int scale) {
     constexpr int kCapTop = 3;
     constexpr int kBaseline = 27;  // first row below the letter
     constexpr double kMaxWidth = 25;
     const QFont font = LetterFont(200);
     QPainterPath h;
     h.addText(0, 0, font, QStringLiteral("H"));
-    const double scale = (kBaseline - kCapTop) / -h.boundingRect().top();
+    const double capScale = (kBaseline - kCapTop) / -h.boundingRect().top();
     QPainterPath glyph;
     glyph.addText(0, 0, font, QString(letter));
     const QRectF bounds = glyph.boundingRect();
     // Wide letters are narrowed rather than shrunk, so every letter keeps the full cap height.
-    const double sx = std::min(scale, kMaxWidth / bounds.width());
+    const double sx = std::min(capScale, kMaxWidth / bounds.width());
     // J hangs below the baseline in this face; it is squeezed to stand on it like the others.
     const bool hangs = letter == QChar('J');
-    const double sy = hangs ? (kBaseline - kCapTop) / bounds.height() : scale;
+    const double sy = hangs ? (kBaseline - kCapTop) / bounds.height() : capScale;
     QTransform place;
     place.translate(8 - bounds.left() * sx, hangs ? kBaseline - bounds.bottom() * sy : kBaseline);
     place.scale(sx, sy);
-    const QImage mask = Coverage(place.map(glyph), {48, 32});
+    const QImage mask = Coverage(place.map(glyph), {48, 32}, scale);
 
     int left = mask.width();
     int right = -1;
@@ -148,50 +140,43 @@ QImage LetterKey(QChar letter) {
             right = std::max(right, x);
         }
     }
-    // Centre on the key face, columns 1 to 29.
-    const int shift = 15 - (left + right) / 2;
+    // Centre on the key face, design columns 1 to 29; whole device pixels, the odd one to the
+    // right.
+    const int shift = static_cast<int>(std::ceil((31.0 * scale - 1 - left - right) / 2));
     // Round letters overshoot the cap line and the baseline by a fraction of a pixel, which would
     // leave one-pixel spurs; only the tail of Q reaches below the baseline.
     const int lastRow = letter == QChar('Q') ? 28 : kBaseline - 1;
-    QImage ink = Blank();
-    for (int y = kCapTop; y <= lastRow; ++y) {
+    QImage ink = Blank(scale);
+    for (int y = kCapTop * scale; y < (lastRow + 1) * scale; ++y) {
         for (int x = left; x <= right; ++x) {
-            if (qAlpha(mask.pixel(x, y)) != 0) Dot(ink, x + shift, y, Rgb(Ink::Red));
+            if (qAlpha(mask.pixel(x, y)) != 0 && ink.valid(x + shift, y)) {
+                ink.setPixel(x + shift, y, Rgb(Ink::Red));
+            }
         }
     }
     Outline(ink, Rgb(Ink::Black));
 
-    QImage image = Blank();
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            Ink edge = Ink::Silver;
-            if (x == 31 || y == 31) {
-                edge = Ink::Black;
-            } else if (x == 0 || y == 0) {
-                edge = Ink::White;
-            } else if (x == 30 || y == 30) {
-                edge = Ink::Grey;
-            }
-            const bool face = edge == Ink::Silver;
-            image.setPixel(x, y, face && qAlpha(ink.pixel(x, y)) ? ink.pixel(x, y) : Rgb(edge));
-        }
-    }
+    QImage image = Blank(scale);
+    PaintEach(image, [&](QPointF p) -> std::optional<QRgb> {
+        if (p.x() > 31 || p.y() > 31) return Rgb(Ink::Black);
+        if (p.x() < 1 || p.y() < 1) return Rgb(Ink::White);
+        if (p.x() > 30 || p.y() > 30) return Rgb(Ink::Grey);
+        const QRgb letterInk = ink.pixel(qFloor(p.x() * scale), qFloor(p.y() * scale));
+        return qAlpha(letterInk) ? letterInk : Rgb(Ink::Silver);
+    });
     return image;
 }
 
-QImage Fish() {
-    QImage image = Blank();
+QImage Fish(int scale) {
+    QImage image = Blank(scale);
     // The tail fin: five coloured bands from top to bottom.
     const Ink bands[] = {Ink::Red, Ink::Yellow, Ink::Green, Ink::Blue, Ink::Purple};
-    QImage tail = Blank();
-    Polygon(tail, {{1, 4}, {11, 14}, {11, 18}, {1, 28}}, Rgb(Ink::White));
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            if (qAlpha(tail.pixel(x, y)) == 0) continue;
-            const int band = std::clamp((y - 4) * 5 / 24, 0, 4);
-            image.setPixel(x, y, Rgb(bands[band]));
-        }
-    }
+    const QPolygonF tail({{1, 4}, {11, 14}, {11, 18}, {1, 28}});
+    PaintEach(image, [&](QPointF p) -> std::optional<QRgb> {
+        if (!tail.containsPoint(p, Qt::OddEvenFill)) return std::nullopt;
+        const int band = static_cast<int>(std::floor((p.y() - 4.5) * 5 / 24));
+        return Rgb(bands[std::clamp(band, 0, 4)]);
+    });
     Polygon(image, {{17, 23}, {24, 23}, {25, 29}}, Rgb(Ink::Red));
     Ellipse(image, {18.5, 15.5}, 11.5, 9.5, Rgb(Ink::Green));
     Disc(image, {27.5, 3.5}, 2.6, Rgb(Ink::White));
@@ -204,17 +189,17 @@ QImage Fish() {
     return image;
 }
 
-QImage EditorSky() {
+QImage EditorSky(int scale) {
     // The game's sky (229, 255, 254) deepening a little towards its water (128, 204, 230), so an
     // empty cell reads as open air at a glance, far from any green of the grass.
     const auto blend = [](double t) {
         return qRgb(qRound(229 + (128 - 229) * t), qRound(255 + (204 - 255) * t),
                     qRound(254 + (230 - 254) * t));
     };
-    QImage image = Blank();
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) image.setPixel(x, y, blend(0.2 + 0.2 * y / 31.0));
-    }
+    QImage image = Blank(scale);
+    PaintEach(image, [&](QPointF p) -> std::optional<QRgb> {
+        return blend(0.2 + 0.2 * std::clamp(p.y() - 0.5, 0.0, 31.0) / 31.0);
+    });
     // A dotted line on the top and left edges: a stretch of empty cells still shows its grid, so a
     // teacher can count cells across open sky.
     for (int i = 0; i < 32; i += 2) {
@@ -224,7 +209,7 @@ QImage EditorSky() {
     return image;
 }
 
-QImage Eraser() {
+QImage Eraser(int scale) {
     // A two-tone rubber eraser lying at a slant: a pink rubbing end and a blue sleeve.
     const QPointF centre(16, 16.5);
     const QPointF along(0.82, -0.57);  // towards the upper right
@@ -238,7 +223,7 @@ QImage Eraser() {
     const QRgb blue = qRgb(64, 120, 220);
     const QRgb blueShade = qRgb(36, 74, 160);
 
-    QImage image = Blank();
+    QImage image = Blank(scale);
     Polygon(image,
             {at(-kHalfLength, -kHalfWidth), at(kSleeveStart, -kHalfWidth),
              at(kSleeveStart, kHalfWidth), at(-kHalfLength, kHalfWidth)},

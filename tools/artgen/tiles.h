@@ -7,16 +7,16 @@
 
 namespace artgen {
 
-QImage Grass();
-QImage Boulder();
-QImage Diamond(bool glint);
-QImage GamePlace();
-QImage EditorPlace();
-QImage LetterKey(QChar letter);
-QImage Fish();
+QImage Grass(int scale);
+QImage Boulder(int scale);
+QImage Diamond(bool glint, int scale);
+QImage GamePlace(int scale);
+QImage EditorPlace(int scale);
+QImage LetterKey(QChar letter, int scale);
+QImage Fish(int scale);
 // What an empty editor cell shows: the pale sky the game shows through its empty cells.
-QImage EditorSky();
+QImage EditorSky(int scale);
 // The palette template that paints cells empty.
-QImage Eraser();
+QImage Eraser(int scale);
 
 }  // namespace artgen

@@ -9,14 +9,14 @@
 #include <QPen>
 #include <QString>
 
-#include "assets/look.h"
+#include "common/board_look.h"
 #include "tools/artgen/fonts.h"
 #include "tools/artgen/pixel_art.h"
 
 namespace artgen {
 namespace {
 
-const QColor kBrown(look::kBrown.red, look::kBrown.green, look::kBrown.blue);
+const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 
 // Caption text with a soft yellow glow: wide faint strokes under the solid letters.
 void GlowText(QPainter& p, QPointF baseline, const QString& text, const QColor& ink) {
@@ -88,8 +88,10 @@ void TickBox(QPainter& p) {
 
 }  // namespace
 
-QImage TopBar() {
-    QImage image(646, 53, QImage::Format_RGB32);
+QImage TopBar(int scale) {
+    QImage image(646 * scale, 53 * scale, QImage::Format_RGB32);
+    // The painter works in design pixels and lays each stroke out anew at the finer grid.
+    image.setDevicePixelRatio(scale);
     image.fill(kBrown);
     QPainter p(&image);
     p.fillRect(0, 0, 646, 2, QColor(150, 150, 150));

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-// 646 × 53, full colour.
-QImage TopBar();
+// 646 × 53 design pixels, full colour.
+QImage TopBar(int scale);
 
 }  // namespace artgen

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -32,6 +33,8 @@
 #include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/scale.h"
+#include "game/shell/top_bar.h"
 #include "game/shell/voice.h"
 #include "game/shell/welcome_card.h"
 #include "level/board.h"
@@ -88,11 +91,23 @@ QString Stars(const shell::card::StarRow* row) {
     return text;
 }
 
-// Pixels only: a PNG's colour-space tag must not make equal pixels compare unequal.
+// Pixels only: a PNG's colour-space tag, or the density Qt reads from an "@2x" in a file's name,
+// must not make equal pixels compare unequal.
 QImage Rgb(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
+    image.setDevicePixelRatio(1);
     return image;
+}
+
+// A drawing of the game's at 1× to 4×: "grass.png" at 2 is ":/game/grass@2x.png".
+QPixmap Drawing(const QString& file, int times) {
+    const qsizetype dot = file.lastIndexOf('.');
+    QPixmap drawing(
+        QStringLiteral(":/game/") +
+        (times == 1 ? file : file.left(dot) + QStringLiteral("@%1x").arg(times) + file.mid(dot)));
+    drawing.setDevicePixelRatio(1);
+    return drawing;
 }
 
 }  // namespace
@@ -125,7 +140,18 @@ class TestGameWindow : public QObject {
     void startsWithTheLevelItIsGiven_data();
     void startsWithTheLevelItIsGiven();
     void renderingShowsBackgroundThroughEmptyAndTransparentCells();
+    void cellsAreDrawnAtTheScale_data();
+    void cellsAreDrawnAtTheScale();
+    void clicksReachTheSameAreaAndCellAtAnyScale();
+    void pictureIsCentredInThePond();
+    void f11AndEscapeSwitchFullScreenWithoutReachingTheRules();
+    void escapePutsTheCardAsideFirst();
+    void fullScreenAndSizeAreRemembered();
+    void soundIsSwitchedAndRemembered();
+    void cardsAndTheMapGrowWithThePicture();
     void everyPictureHasATileOfItsOwn();
+    void picturesTakeTheDrawingThatFits_data();
+    void picturesTakeTheDrawingThatFits();
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
     void aCrushOffersToTryAgainInOneStep();
@@ -159,6 +185,8 @@ class TestGameWindow : public QObject {
         return child;
     }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    // Resizes the window so that its client area takes size.
+    void ResizeClientTo(QSize size);
 
     QTemporaryDir home_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -200,8 +228,13 @@ void TestGameWindow::cleanup() {
 void TestGameWindow::MakeWindow(const QString& level) {
     window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, level, &speech_,
                                                   &sounds_);
-    window_->show();
+    window_->ShowAsLeft(false);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestGameWindow::ResizeClientTo(QSize size) {
+    window_->resize(size + window_->size() - window_->centralWidget()->size());
+    QTRY_COMPARE(window_->centralWidget()->size(), size);
 }
 
 void TestGameWindow::MakePack(int levels) {
@@ -227,10 +260,12 @@ void TestGameWindow::WinInAFirstRun(const QStringList& levels) {
 void TestGameWindow::layoutKeepsEveryPixelPosition() {
     MakeWindow();
     QCOMPARE(window_->windowTitle(), QString::fromUtf8(shell::kWindowCaption));
+    // Its default size is the least it takes; it may grow and be maximised.
     QCOMPARE(window_->centralWidget()->size(), QSize(640, 431));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->minimumSizeHint(), window_->size());
+    QCOMPARE(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!(window_->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     auto* top = Find<QWidget>("picTop");
     QCOMPARE(top->geometry(), QRect(-8, 0, 657, 49));
@@ -263,12 +298,30 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus, (QStringList{"游戏(&G)", "选择关卡(&O)", "关卡地图(&M)", "重新开始(&R)",
-                                 "下一关(&N)", "撤销一步(&U)", "提示(&H)", "审核拼写结果(&C)",
-                                 "听单词(&S)", "自动读单词", "", "编辑关卡(&E)", "", "退出(&X)",
-                                 "帮助(&H)", "玩法说明", "软件主页", "", "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)",
+                                 "选择关卡(&O)",
+                                 "关卡地图(&M)",
+                                 "重新开始(&R)",
+                                 "下一关(&N)",
+                                 "撤销一步(&U)",
+                                 "提示(&H)",
+                                 "审核拼写结果(&C)",
+                                 "听单词(&S)",
+                                 "自动读单词",
+                                 "声音(&V)",
+                                 "全屏(&F)",
+                                 "",
+                                 "编辑关卡(&E)",
+                                 "",
+                                 "退出(&X)",
+                                 "帮助(&H)",
+                                 "玩法说明",
+                                 "软件主页",
+                                 "",
+                                 "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
 void TestGameWindow::keysReachTheRulesOnceFromAnyControl() {
@@ -604,6 +657,242 @@ void TestGameWindow::renderingShowsBackgroundThroughEmptyAndTransparentCells() {
     QVERIFY(man != cell(background, 123));
 }
 
+void TestGameWindow::cellsAreDrawnAtTheScale_data() {
+    QTest::addColumn<int>("times");
+    QTest::newRow("2x") << 2;
+    QTest::newRow("3x") << 3;
+}
+
+void TestGameWindow::cellsAreDrawnAtTheScale() {
+    QFETCH(int, times);
+    MakeWindow();
+    rules::GameState& state = window_->state();
+    state.SetPicture(121, Picture::Empty);
+    state.SetPicture(122, Picture::Grass);
+    state.SetPicture(123, Picture::Normal);
+    window_->Refresh();
+    ResizeClientTo(QSize(640, 431) * times);
+    // On a screen of double density (the test's hidpi run) each window pixel is two of the
+    // screen's, and the drawing taken is twice as large again.
+    const int pixels = times * qRound(window_->devicePixelRatioF());
+    auto* board = Find<shell::BoardView>("Image1");
+    const QImage shot = Rgb(board->grab());
+    const QImage background = Rgb(Drawing("background.jpg", pixels));
+    // Cell c lies 32 × scale × column across and 32 × scale × row down from the board's corner.
+    const QPoint corner(0, 46 * pixels);
+    auto cell = [&](const QImage& image, int c) {
+        const int side = 32 * pixels;
+        return image.copy(
+            QRect(corner + QPoint(level::ColumnOf(c), level::RowOf(c)) * side, QSize(side, side)));
+    };
+    QCOMPARE(shot.size(), QSize(640, 431) * pixels);
+    // Each cell shows the drawing made for the scale, pixel for pixel.
+    QCOMPARE(cell(shot, 121), cell(background, 121));
+    QCOMPARE(cell(shot, 122), Rgb(Drawing("grass.png", pixels)));
+    QCOMPARE(cell(shot, 107), Rgb(Drawing("letter_a.png", pixels)));
+    QImage man = cell(background, 123);
+    QPainter(&man).drawPixmap(0, 0, Drawing("man_normal.png", pixels));
+    QCOMPARE(cell(shot, 123), man);
+    // The top bar's picture too, inside the frame that grew with it.
+    const QImage bar = Rgb(Find<QWidget>("picTop")->grab());
+    const int frame = 2 * pixels;
+    QCOMPARE(bar.copy(frame, frame, 100 * pixels, 40 * pixels),
+             Rgb(Drawing("topbar.jpg", pixels)).copy(0, 0, 100 * pixels, 40 * pixels));
+}
+
+// At a scale between two drawings, as where the window fills a screen, the same point of the
+// picture reaches the same hot area and the same cell.
+void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
+    MakeWindow();
+    auto* board = Find<shell::BoardView>("Image1");
+    auto* check = Find<shell::HotArea>("imgCheck");
+    const QPoint onCheck = check->mapTo(board, check->rect().center());
+    const QPoint onCell = shell::CellRect(107).center();
+    QCOMPARE(board->CellAt(onCell), 107);
+
+    // A cell of 78 pixels: the picture is 1560 pixels wide, with room to spare on both sides.
+    ResizeClientTo({1700, 1051});
+    const shell::Scale& scale = board->scale();
+    QCOMPARE(scale.cellPixels(), 78);
+    const auto scaled = [&](QPoint design) {
+        return QPoint(qRound(scale.MapF(design.x())), qRound(scale.MapF(design.y())));
+    };
+    QCOMPARE(board->childAt(scaled(onCheck)), check);
+    QCOMPARE(check->cursor().pixmap().size(), QSize(78, 78));
+    QCOMPARE(board->childAt(scaled(onCell)), nullptr);
+    QCOMPARE(board->CellAt(scaled(onCell)), 107);
+    // The hint's arrow draws over the whole board at its size.
+    QCOMPARE(Find<QWidget>("hintArrow")->geometry(), board->rect());
+
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      board->mapTo(window_.get(), scaled(onCheck)));
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    // Tooltips grow with the picture too.
+    const double tipPoints = QToolTip::font().pointSizeF();
+    ResizeClientTo({1280, 862});
+    QCOMPARE(QToolTip::font().pointSizeF(), tipPoints * 64 / 78);
+}
+
+void TestGameWindow::pictureIsCentredInThePond() {
+    MakeWindow();
+    ResizeClientTo({1000, 900});
+    auto* board = Find<shell::BoardView>("Image1");
+    // 1000 pixels across allow 50 to a cell: 1000 × 673, with 227 rows to share above and below.
+    QCOMPARE(board->geometry(), QRect(0, 113, 1000, 673));
+    ResizeClientTo({1400, 862});
+    QCOMPARE(board->geometry(), QRect(60, 0, 1280, 862));
+    // Beside the picture its bands go on: the top bar's brown, then sky, then water; never black.
+    const QImage stage = Rgb(window_->centralWidget()->grab());
+    QCOMPARE(stage.pixel(10, 50), qRgb(128, 64, 0));
+    QCOMPARE(stage.pixel(1390, 140), qRgb(229, 255, 254));
+    QCOMPARE(stage.pixel(10, 800), qRgb(128, 204, 230));
+}
+
+void TestGameWindow::f11AndEscapeSwitchFullScreenWithoutReachingTheRules() {
+    MakeWindow();
+    // A wrong spelling: its result shows, and no card comes up to take Escape first.
+    auto* wrong = Find<QLabel>("lblWRONG");
+    auto* fullScreen = Find<QAction>("mnuFullScreen");
+    window_->state().SetPicture(106, rules::LetterPicture(20));
+    Trigger("mnuCheck");
+    QVERIFY(wrong->isVisible());
+    // Any key that reaches the rules hides the result: these do not.
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QVERIFY(fullScreen->isChecked());
+    QVERIFY(wrong->isVisible());
+    // The picture grew with the window, and the menus stayed.
+    QTRY_VERIFY(Find<shell::BoardView>("Image1")->scale().cellPixels() > 32);
+    QVERIFY(window_->menuBar()->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
+    QVERIFY(!fullScreen->isChecked());
+    QVERIFY(wrong->isVisible());
+    QTRY_COMPARE(Find<shell::BoardView>("Image1")->scale().cellPixels(), 32);
+
+    // The menu item does the same; out of full screen, Escape is a key like any other.
+    fullScreen->trigger();
+    QTRY_VERIFY(window_->isFullScreen());
+    fullScreen->trigger();
+    QTRY_VERIFY(!window_->isFullScreen());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!wrong->isVisible());
+}
+
+void TestGameWindow::escapePutsTheCardAsideFirst() {
+    std::vector<std::string> rows = GrassLevel();
+    rows[0] = "-----B--------------";
+    rows[1] = "-----.--------------";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_VERIFY(prompt->isVisible());
+
+    // A hint's card closes first and gives the crush's card back.
+    Trigger("mnuHint");
+    QTRY_COMPARE(prompt->button()->text(), QStringLiteral(" 撤销一步"));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QCOMPARE(prompt->button()->text(), QStringLiteral(" 再试一次"));
+    QVERIFY(prompt->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QVERIFY(!prompt->isVisible());
+    QVERIFY(window_->isFullScreen());
+    // Put aside, the card stays away while the man lies crushed.
+    QTest::qWait(250);
+    QVERIFY(!prompt->isVisible());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
+
+    // The next crush offers it again.
+    Trigger("mnuRestart");
+    QTRY_VERIFY(prompt->isVisible());
+}
+
+void TestGameWindow::fullScreenAndSizeAreRemembered() {
+    MakeWindow();
+    // Within the test's screen of 800 × 600.
+    const QSize grown = window_->size() + QSize(100, 80);
+    window_->resize(grown);
+    QTRY_COMPARE(window_->size(), grown);
+    window_->close();
+    window_.reset();
+
+    MakeWindow();
+    QCOMPARE(window_->size(), grown);
+    QVERIFY(!window_->isFullScreen());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(window_->isFullScreen());
+    window_.reset();
+
+    // Full screen again, as it was left, and the size to come back to kept.
+    MakeWindow();
+    QTRY_VERIFY(window_->isFullScreen());
+    QVERIFY(Find<QAction>("mnuFullScreen")->isChecked());
+    Trigger("mnuFullScreen");
+    QTRY_COMPARE(window_->size(), grown);
+    window_->close();
+    window_.reset();
+
+    // Left at its size, but asked for full screen on the command line.
+    window_ = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_, QString(),
+                                                  &speech_, &sounds_);
+    window_->ShowAsLeft(true);
+    QTRY_VERIFY(window_->isFullScreen());
+}
+
+void TestGameWindow::cardsAndTheMapGrowWithThePicture() {
+    MakePack(2);
+    MakeWindow();
+    auto* board = Find<shell::BoardView>("Image1");
+    auto* map = Find<shell::LevelMapView>("levelMap");
+    auto* card = Find<shell::EndCard>("endCard");
+    // At the default size first: where the map shows the second level, and how large the
+    // celebration of the pack's last level is.
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    const QRect tile = map->TileRect({0, 1});
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    Trigger("mnuNext");
+    Trigger("mnuCheck");
+    QVERIFY(card->isVisible());
+    const QSize cardSize = card->size();
+
+    ResizeClientTo(QSize(640, 431) * 2);
+    // The card grew as a whole, its text, signs and margins alike, and stays over the cells.
+    QVERIFY2(std::abs(card->width() - 2 * cardSize.width()) <= cardSize.width() / 10 &&
+                 std::abs(card->height() - 2 * cardSize.height()) <= cardSize.height() / 10,
+             qPrintable(QStringLiteral("%1x%2").arg(card->width()).arg(card->height())));
+    QCOMPARE(card->mapButton()->iconSize(), QSize(80, 80));
+    QCOMPARE(card->geometry().center(), QRect(0, 92, 1280, 770).center());
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+
+    // The map covers the larger board with every tile twice as far and as large, and a click
+    // there plays the level.
+    QTest::keyClick(window_.get(), Qt::Key_F2);
+    QCOMPARE(map->geometry(), board->rect());
+    QCOMPARE(map->TileRect({0, 1}), QRect(tile.topLeft() * 2, tile.size() * 2));
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      map->mapTo(window_.get(), map->TileRect({0, 1}).center()));
+    QVERIFY(!map->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("02.bdt"));
+}
+
+void TestGameWindow::soundIsSwitchedAndRemembered() {
+    MakeWindow();
+    auto* sound = Find<QAction>("mnuSound");
+    QVERIFY(sound->isCheckable() && sound->isChecked() && window_->soundOn());
+    QSignalSpy switched(window_.get(), &shell::GameWindow::soundSwitched);
+    sound->trigger();
+    QCOMPARE(switched.size(), 1);
+    QCOMPARE(switched.at(0).at(0).toBool(), false);
+    window_.reset();
+
+    MakeWindow();
+    QVERIFY(!Find<QAction>("mnuSound")->isChecked() && !window_->soundOn());
+}
+
 // Tiles are read when first drawn, so a picture whose tile cannot be found would only show up
 // as a hole in the board during play.
 void TestGameWindow::everyPictureHasATileOfItsOwn() {
@@ -624,6 +913,56 @@ void TestGameWindow::everyPictureHasATileOfItsOwn() {
     QCOMPARE(
         pictures.Of(Picture::PushLeft).toImage(),
         QImage(":/game/man_push_left.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestGameWindow::picturesTakeTheDrawingThatFits_data() {
+    // A cell's window pixels and the screen's density; the drawing taken and the tile's pixels.
+    QTest::addColumn<int>("cellPixels");
+    QTest::addColumn<double>("density");
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("1x") << 32 << 1.0 << 1 << 32;
+    QTest::newRow("2x") << 64 << 1.0 << 2 << 64;
+    QTest::newRow("1x on a screen of double density") << 32 << 2.0 << 2 << 64;
+    QTest::newRow("1.5x on a screen of double density") << 48 << 2.0 << 3 << 96;
+    QTest::newRow("between 2x and 3x: 3x reduced") << 78 << 1.0 << 3 << 78;
+    QTest::newRow("beyond 4x: 4x enlarged") << 160 << 1.0 << 4 << 160;
+}
+
+void TestGameWindow::picturesTakeTheDrawingThatFits() {
+    QFETCH(int, cellPixels);
+    QFETCH(double, density);
+    QFETCH(int, drawing);
+    QFETCH(int, pixels);
+    const shell::Pictures pictures;
+    const shell::Scale scale(cellPixels, density);
+    for (const auto& [picture, file] :
+         {std::pair{Picture::Grass, "grass.png"}, std::pair{Picture::GoLeft, "man_go_left.png"}}) {
+        const QPixmap& tile = pictures.Of(picture, scale);
+        QCOMPARE(tile.size(), QSize(pixels, pixels));
+        QCOMPARE(tile.devicePixelRatio(), density);
+        QImage expected = Drawing(file, drawing).toImage();
+        if (expected.width() != pixels) {
+            expected =
+                expected.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        // Smoothing may round a level differently, never more.
+        const QImage got = tile.toImage().convertToFormat(QImage::Format_ARGB32);
+        expected = expected.convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < pixels; ++y) {
+            for (int x = 0; x < pixels; ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 differs by %2").arg(file).arg(worst)));
+    }
+    const QPixmap& background = pictures.background(scale);
+    QCOMPARE(background.size(), QSize(646, 435) * (cellPixels * density / 32));
 }
 
 void TestGameWindow::restartAndNextFollowTheOpenLevel() {

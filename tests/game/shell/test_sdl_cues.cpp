@@ -165,6 +165,43 @@ TEST_F(SdlCuesTest, SmallCuesGoSoftlyUnderSpeechAndBigOnesFadeItOut) {
     EXPECT_GT(CountFrames(raw, 4000), kRate / 4);
 }
 
+TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
+    WriteConstantWav(folder_.filePath("stepfor1.wav"), 1000, kRate);
+    WriteConstantWav(folder_.filePath("DIAMOND.wav"), 4000, kRate / 10);
+    WriteConstantWav(folder_.filePath("AH.wav"), 3000, kRate / 5);
+    WriteConstantWav(folder_.filePath("LETTER.wav"), 5000, 4400);
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, 4400);
+    WriteConstantWav(folder_.filePath("HINT.wav"), 7000, 4400);
+    {
+        shell::SdlCuePlayer player;
+        player.Load(folder_.path());
+        // Muting stops the cue sounding now as well.
+        player.PlayCue(Cue::Step, CueMode::Async);
+        player.SetMuted(true);
+        EXPECT_FALSE(player.Playing());
+        player.PlaySpeech(ConstantSpeech(100, 0.5), kVoiceRate);
+        // Heard, the diamond, the crush, the fanfare and the chime would fade the speech out.
+        player.PlayCue(Cue::Diamond, CueMode::Async);
+        EXPECT_FALSE(player.Playing());
+        player.PlayCue(Cue::Crush, CueMode::Sync);
+        player.PlayFanfare();
+        player.PlayHintChime();
+        EXPECT_TRUE(player.SpeechPlaying());
+        ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
+        player.SetMuted(false);
+        player.PlayCue(Cue::Letter, CueMode::Async);
+        ASSERT_TRUE(WaitUntilQuiet([&] { return player.Playing(); }));
+    }
+    const QByteArray raw = Played();
+    EXPECT_LT(CountFrames(raw, 1000), kRate / 2);
+    EXPECT_EQ(CountFrames(raw, 4000), 0);
+    EXPECT_EQ(CountFrames(raw, 3000), 0);
+    EXPECT_EQ(CountFrames(raw, 6000), 0);
+    EXPECT_EQ(CountFrames(raw, 7000), 0);
+    EXPECT_NEAR(CountFramesBetween(raw, 90, 110), kRate / 2, kRate / 100);
+    EXPECT_EQ(CountFrames(raw, 5000), 4400);
+}
+
 TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
     WriteConstantWav(folder_.filePath("stepfor1.wav"), 1000, kRate);  // one second
     constexpr int kFanfareFrames = 22048;

@@ -1,0 +1,43 @@
+// Sound and voice when the loader refuses their libraries without saying why, as a wrapper
+// around the loader may: the game must stay silent, not fall over.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <string>
+
+#include "game/shell/sdl_cue_player.h"
+#include "game/shell/voice.h"
+
+// Stands in for the loader's dlopen in this program: the sound and voice libraries are refused
+// with no error text; every other library is opened by the real loader.
+extern "C" void* dlopen(const char* file, int mode) {
+    if (file != nullptr &&
+        (std::strncmp(file, "libSDL2", 7) == 0 || std::strncmp(file, "libespeak", 9) == 0)) {
+        return nullptr;
+    }
+    using Open = void* (*)(const char*, int);
+    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
+    return real(file, mode);
+}
+
+namespace {
+
+TEST(HiddenLibraries, SoundAndVoiceStaySilentAndSayWhy) {
+    dlerror();  // nothing left over from before
+    QTemporaryDir folder;
+    testing::internal::CaptureStderr();
+    shell::SdlCuePlayer cues;
+    cues.Load(folder.path());
+    cues.PlayCue(rules::Cue::Crush, rules::CueMode::Sync);
+    EXPECT_FALSE(cues.Playing());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no sound: libSDL2"), std::string::npos) << said;
+
+    std::string error;
+    EXPECT_FALSE(shell::Voice::Shared().Open(error));
+    EXPECT_NE(error.find("libespeak"), std::string::npos) << error;
+}
+
+}  // namespace
