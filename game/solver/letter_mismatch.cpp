@@ -9,16 +9,25 @@
 
 namespace solver {
 
-LetterMismatch CompareLetters(const level::Level& level) {
-    // How many more tiles of each letter the word needs than the board has.
+namespace detail {
+
+std::array<int, level::kLetterCount + 1> LettersWanted(const Snapshot& board,
+                                                       std::string_view target) {
     std::array<int, level::kLetterCount + 1> wanted{};
-    for (const char c : rules::TargetWord(level.word)) {
+    for (const char c : target) {
         if (c >= 'a' && c <= 'z') ++wanted[c - 'a' + 1];
     }
-    const detail::Snapshot start = detail::Loaded(level);
     for (int c = 1; c <= level::kCellCount; ++c) {
-        if (rules::IsLetter(start.board[c])) --wanted[rules::LetterNumber(start.board[c])];
+        if (rules::IsLetter(board.board[c])) --wanted[rules::LetterNumber(board.board[c])];
     }
+    return wanted;
+}
+
+}  // namespace detail
+
+LetterMismatch CompareLetters(const level::Level& level) {
+    const std::array<int, level::kLetterCount + 1> wanted =
+        detail::LettersWanted(detail::Loaded(level), rules::TargetWord(level.word));
     LetterMismatch mismatch;
     for (int k = 1; k <= level::kLetterCount; ++k) {
         const char letter = static_cast<char>('A' + k - 1);

@@ -623,9 +623,6 @@ void TestGameWindow::startsWithTheLevelItIsGiven() {
         QVERIFY(window_->state().levelPath()->filename() == "level1.bdt");
         QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
     } else {
-        // Until the window takes its names through common::PathOf.
-        QEXPECT_FAIL("a name that is not UTF-8", "the window turns names into bytes through Qt",
-                     Abort);
         QCOMPARE(caption, QStringLiteral("本次目标单词：") + word);
         QTest::qWait(0);
         QVERIFY(desktop_.warned.isEmpty());
