@@ -239,14 +239,6 @@ void EditorWindow::BuildCommands() {
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
 
-    // Beside 保存关卡, the word list of the 文件 menu (Ctrl+L) for the mouse.
-    QPushButton* words =
-        AddButton(QStringLiteral("btnWORDS"), QStringLiteral("词表"), {209, 27, 28, 18});
-    words->setToolTip(QStringLiteral("单词表生成关卡… (Ctrl+L)"));
-    // Off the tab order of the window's own controls: the keyboard has Ctrl+L.
-    words->setFocusPolicy(Qt::NoFocus);
-    connect(words, &QPushButton::clicked, this, &EditorWindow::MakePackFromWords);
-
     auto* btnSAVE = findChild<QPushButton*>(QStringLiteral("btnSAVE"));
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
     setTabOrder(wordBox_, btnSAVE);

@@ -207,7 +207,6 @@ class EditorWindowTest : public QObject {
 
         QTest::newRow("btnOPEN") << u"btnOPEN"_s << QRect(8, 27, 92, 18) << true;
         QTest::newRow("btnSAVE") << u"btnSAVE"_s << QRect(113, 27, 92, 18) << true;
-        QTest::newRow("btnWORDS") << u"btnWORDS"_s << QRect(209, 27, 28, 18) << true;
         QTest::newRow("imgMan") << u"imgMan"_s << QRect(240, 26, 25, 20) << true;
         QTest::newRow("imgBoulder") << u"imgBoulder"_s << QRect(267, 26, 25, 20) << true;
         QTest::newRow("imgGrass") << u"imgGrass"_s << QRect(295, 26, 25, 20) << true;

@@ -132,7 +132,7 @@ class WordListDialogTest : public QObject {
             shown = dialog->windowTitle();
             dialog->reject();
         });
-        window.findChild<QPushButton*>(u"btnWORDS"_s)->click();
+        open->trigger();
         QCOMPARE(shown, u"单词表生成关卡"_s);
     }
 
