@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/file_names.h"
 #include "editor/pack_messages.h"
 #include "game/packmaker/pack_writer.h"
 
@@ -114,8 +115,7 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
         return Fail(PackFailureText(*failure), kFailed);
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(made);
-    if (const std::error_code error = packmaker::WritePack(
-            std::filesystem::path(QFile::encodeName(folder).constData()), levels)) {
+    if (const std::error_code error = packmaker::WritePack(common::PathOf(folder), levels)) {
         return Fail(PackNotWrittenText(folder, error), kFailed);
     }
     for (const packmaker::PackLevel& level : levels) {

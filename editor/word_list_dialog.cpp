@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "common/file_names.h"
 #include "editor/pack_messages.h"
 #include "game/packmaker/pack_writer.h"
 #include "game/packmaker/word_list.h"
@@ -189,8 +189,7 @@ void WordListDialog::Finished(const packmaker::PackResult& result) {
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(result);
     QDir().mkpath(levelFolder_);
-    const std::error_code error = packmaker::WritePack(
-        std::filesystem::path(QFile::encodeName(pendingFolder_).constData()), levels);
+    const std::error_code error = packmaker::WritePack(common::PathOf(pendingFolder_), levels);
     if (error) {
         Say(PackNotWrittenText(pendingFolder_, error), true);
         return;
