@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_names.h"
 #include "plinkard/version.h"
 
 namespace common {
@@ -34,6 +35,7 @@ bool CommandLine::Gives(int argc, char** argv, const char* name) {
 }
 
 void CommandLine::AnswerTextRequests(int argc, char** argv) {
+    argv_ = argv;
     bool asked = false;
     for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         for (const char* request : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
@@ -49,7 +51,14 @@ void CommandLine::AnswerTextRequests(int argc, char** argv) {
 }
 
 QString CommandLine::LevelFile(const QCoreApplication& app) {
-    parser_.process(app);
+    // Read from argv itself: QCoreApplication::arguments() has already turned bytes that are no
+    // UTF-8 into U+FFFD.
+    QStringList arguments;
+    for (char** argument = argv_; argument && *argument; ++argument) {
+        arguments << NameOf(*argument);
+    }
+    if (arguments.isEmpty()) arguments = app.arguments();
+    parser_.process(arguments);
     const QStringList positional = parser_.positionalArguments();
     if (positional.size() > 1) Refuse(QStringLiteral("one level file at most"));
     return positional.value(0);

@@ -23,11 +23,13 @@ class CommandLine {
 
     // Prints the help or the version and ends the process when argv asks for either. Call it
     // before the QApplication exists: connecting to the display would fail without one, and
-    // these answers need none.
+    // these answers need none. Keeps argv for LevelFile: it must be the array main() passes on to
+    // the QApplication.
     void AnswerTextRequests(int argc, char** argv);
-    // The level file named, or an empty string. Call it once the QApplication exists, so that
-    // Qt's own options (-style, -platform ...) have been taken off. Ends the process with a
-    // message on a command line it cannot use.
+    // The level file named, or an empty string, as common::NameOf gives it: a name that is not
+    // UTF-8 still names its file. Call it once the QApplication exists, so that Qt's own options
+    // (-style, -platform ...) have been taken off argv. Ends the process with a message on a
+    // command line it cannot use.
     QString LevelFile(const QCoreApplication& app);
     // What LevelFile took apart, for the options added.
     const QCommandLineParser& parser() const { return parser_; }
@@ -36,6 +38,8 @@ class CommandLine {
 
   private:
     QCommandLineParser parser_;
+    // The QApplication takes its options out of this array in place and ends it with a null.
+    char** argv_ = nullptr;
 };
 
 }  // namespace common

@@ -2,17 +2,15 @@
 // LevelEditor.
 #include "editor/editor_window.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QEventLoop>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
+#include <QSessionManager>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -20,11 +18,11 @@
 #include <utility>
 
 #include "common/board_look.h"
-#include "common/user_levels.h"
+#include "common/file_names.h"
+#include "editor/help_window.h"
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
-#include "editor/word_list_dialog.h"
-#include "plinkard/version.h"
+#include "editor/window_title.h"
 
 namespace editor {
 
@@ -35,8 +33,9 @@ constexpr int kClientHeight = 468;
 constexpr int kCellSize = common::kCellPixels;
 // A fast drag is followed in steps this short, so no cell it crosses is skipped.
 constexpr int kDragStep = kCellSize / 4;
-// A save waits this long for a check before it shows a progress dialog the teacher can stop.
-constexpr int kQuietCheckMs = 400;
+// The recovery copy follows a change this long after it, so a quick hand is not slowed by
+// writes.
+constexpr int kRecoveryDelayMs = 3000;
 
 const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 const QColor kYellow(255, 255, 0);
@@ -63,7 +62,7 @@ QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry
     return label;
 }
 
-// The board cell under a point of the window, or 0 off the board.
+// The board cell under a point of the client area, or 0 off the board.
 int CellAt(QPoint at) { return common::CellAt(at.x(), at.y() - common::kBoardTop); }
 
 }  // namespace
@@ -76,48 +75,73 @@ EditorWindow::EditorWindow(WindowSeams seams)
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
       checks_(checker_ ? std::make_unique<common::JobRunner>() : nullptr),
-      editor_(dialogs_) {
+      editor_(dialogs_),
+      client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("关卡编辑 - Lumastel V" PLINKARD_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(art_.icon());
-    setFixedSize(kClientWidth, kClientHeight);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
+
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, kBrown);
-    setPalette(palette);
-    // The window's own face for controls that name none (8 points at 96 dpi): at this size the
-    // two lines of Label2 fit its 32 pixels, as the layout expects.
-    setFont(Face(11));
+    client_->setPalette(palette);
+    // The client area's own face for controls that name none (8 points at 96 dpi): at this size
+    // the two lines of Label2 fit its 32 pixels, as the layout expects.
+    client_->setFont(Face(11));
     // A click on the board or the palette takes the keyboard from the word box, so that Ctrl+Z
     // then undoes painting rather than typing.
-    setFocusPolicy(Qt::ClickFocus);
+    client_->setFocusPolicy(Qt::ClickFocus);
+    setCentralWidget(client_);
 
     BuildPalette();
     BuildBoard();
     BuildWordBox();
     BuildCommands();
+    BuildMenus();
     connect(&editor_, &LevelEditor::changed, this, &EditorWindow::LevelChanged);
+    connect(&editor_, &LevelEditor::fileStateChanged, this, &EditorWindow::ShowTitle);
+    connect(&editor_, &LevelEditor::fileUsed, this, &EditorWindow::FileUsed);
+    editor_.setLastFolder(recent_.lastFolder());
     ShowLevel();
+    ShowTitle();
 
+    recoveryDelay_.setSingleShot(true);
+    recoveryDelay_.setInterval(kRecoveryDelayMs);
+    connect(&recoveryDelay_, &QTimer::timeout, this, &EditorWindow::KeepWork);
+    connect(&quitSignals_, &QuitSignals::received, this, &EditorWindow::EndKeepingWork);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        editor_.EndStroke();
+        const bool mayAsk = editor_.isModified() && manager.allowsInteraction();
+        if (!AgreeToLogout(mayAsk)) manager.cancel();
+        if (mayAsk) manager.release();
+    });
+
+    // The menu bar sits above the client area, which keeps its size.
+    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // Ended without closing, as when the application quits at the end of a session.
+    editor_.EndStroke();
+    if (!closed_ && !workGivenUp_) KeepWork();
+}
 
 ImageBox* EditorWindow::AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
                                     bool bordered) {
-    auto* box = new ImageBox(name, geometry, ImageBox::Fit::Stretch, bordered, this);
+    auto* box = new ImageBox(name, geometry, ImageBox::Fit::Stretch, bordered, client_);
     box->setImage(image);
     return box;
 }
 
 QPushButton* EditorWindow::AddButton(const QString& name, const QString& text,
                                      const QRect& geometry) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(text, client_);
     button->setObjectName(name);
     button->setGeometry(geometry);
     return button;
@@ -125,9 +149,9 @@ QPushButton* EditorWindow::AddButton(const QString& name, const QString& text,
 
 void EditorWindow::BuildPalette() {
     connect(AddButton(QStringLiteral("btnOPEN"), QStringLiteral("打开关卡"), {8, 27, 92, 18}),
-            &QPushButton::clicked, &editor_, qOverload<>(&LevelEditor::OpenLevelFile));
+            &QPushButton::clicked, this, &EditorWindow::OpenLevel);
     connect(AddButton(QStringLiteral("btnSAVE"), QStringLiteral("保存关卡"), {113, 27, 92, 18}),
-            &QPushButton::clicked, this, &EditorWindow::Save);
+            &QPushButton::clicked, this, &EditorWindow::SaveAs);
 
     const struct {
         const char* name;
@@ -161,7 +185,7 @@ void EditorWindow::BuildPalette() {
     }
 
     AddLabel(QStringLiteral("lblCurrent"), QStringLiteral("当前："), QRect(380, 26, 34, 20),
-             kYellow, this)
+             kYellow, client_)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     currentBox_ = AddTemplate(QStringLiteral("imgCurrent"), QRect(414, 26, 25, 20), QImage(), true);
     currentBox_->setToolTip(QStringLiteral("正在用来画的图案"));
@@ -169,12 +193,12 @@ void EditorWindow::BuildPalette() {
 
 void EditorWindow::BuildBoard() {
     cells_[0] = new ImageBox(QStringLiteral("Image1(0)"), QRect(69, 435, kCellSize, kCellSize),
-                             ImageBox::Fit::Natural, false, this);
+                             ImageBox::Fit::Natural, false, client_);
     cells_[0]->hide();
     for (int c = 1; c <= level::kCellCount; ++c) {
         const QRect geometry(common::CellLeft(c), common::CellTop(c), kCellSize, kCellSize);
         cells_[c] = new ImageBox(QStringLiteral("Image1(%1)").arg(c), geometry,
-                                 ImageBox::Fit::Natural, false, this);
+                                 ImageBox::Fit::Natural, false, client_);
         connect(cells_[c], &ImageBox::pressed, this, &EditorWindow::StrokeFrom);
         connect(cells_[c], &ImageBox::dragged, this, &EditorWindow::StrokeTo);
         connect(cells_[c], &ImageBox::released, this, &EditorWindow::StrokeEnd);
@@ -184,10 +208,10 @@ void EditorWindow::BuildBoard() {
 void EditorWindow::BuildWordBox() {
     QLabel* label1 =
         AddLabel(QStringLiteral("Label1"), QStringLiteral("请确认单词最终的正确拼写："),
-                 QRect(6, 438, 169, 16), kYellow, this);
+                 QRect(6, 438, 169, 16), kYellow, client_);
     label1->setFont(Face(13, true));
 
-    wordBox_ = new QLineEdit(this);
+    wordBox_ = new QLineEdit(client_);
     wordBox_->setObjectName(QStringLiteral("Text1"));
     wordBox_->setGeometry(186, 437, 140, 22);
     wordBox_->setFont(Face(12));
@@ -198,7 +222,7 @@ void EditorWindow::BuildWordBox() {
         QStringLiteral("Label2"),
         QStringLiteral("说明：点击图案，然后在要编辑的地方点击或拖动，则该图案将出现在此处。"
                        "橡皮擦出空地，Ctrl+Z 撤销。"),
-        QRect(336, 434, 305, 32), kPeach, this);
+        QRect(336, 434, 305, 32), kPeach, client_);
     label2->setWordWrap(true);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -215,26 +239,6 @@ void EditorWindow::BuildCommands() {
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
     connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
 
-    // Until the 文件 menu comes, Ctrl+L and a small button beside 保存关卡 open the word list.
-    auto* wordList = new QAction(QStringLiteral("单词表生成关卡…"), this);
-    wordList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    addAction(wordList);
-    connect(wordList, &QAction::triggered, this, &EditorWindow::MakePackFromWords);
-    QPushButton* words =
-        AddButton(QStringLiteral("btnWORDS"), QStringLiteral("词表"), {209, 27, 28, 18});
-    words->setToolTip(QStringLiteral("单词表生成关卡… (Ctrl+L)"));
-    // Off the tab order of the window's own controls: the keyboard has Ctrl+L.
-    words->setFocusPolicy(Qt::NoFocus);
-    connect(words, &QPushButton::clicked, wordList, &QAction::trigger);
-
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    connect(undo, &QShortcut::activated, &editor_, &LevelEditor::Undo);
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        auto* redo = new QShortcut(keys, this);
-        connect(redo, &QShortcut::activated, &editor_, &LevelEditor::Redo);
-    }
-
     auto* btnSAVE = findChild<QPushButton*>(QStringLiteral("btnSAVE"));
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
     setTabOrder(wordBox_, btnSAVE);
@@ -245,11 +249,17 @@ void EditorWindow::BuildCommands() {
 }
 
 void EditorWindow::Pick(Cell cell) {
+    StopDemo();
     editor_.PickTemplate(cell);
     ShowLevel();
 }
 
 void EditorWindow::StrokeFrom(QPoint at) {
+    // A click during a demo ends it and paints nothing: the board showed another level.
+    if (!demoFrames_.empty()) {
+        StopDemo();
+        return;
+    }
     editor_.BeginStroke();
     strokeAt_ = at;
     editor_.PaintCell(CellAt(at));
@@ -278,110 +288,94 @@ void EditorWindow::ShowLevel() {
 
 void EditorWindow::LevelChanged() {
     // An answer about a board that is no longer on screen would mislead.
-    if (checks_ && checks_->running()) StopCheck();
+    if (checks_ && checks_->running()) StopCheck(CheckStop::ByChange);
+    StopDemo();
     ShowLevel();
+    ShowTitle();
+    if (!recoveryDelay_.isActive()) recoveryDelay_.start();
+    // An answer given to leaving was about the level as it was.
+    endAgreed_ = false;
+    workGivenUp_ = false;
 }
 
-void EditorWindow::CheckClicked() {
-    if (checks_->running()) {
-        StopCheck();
-        return;
+void EditorWindow::ShowTitle() {
+    setWindowTitle(WindowTitle(editor_.levelPath()));
+    setWindowModified(editor_.isModified());
+    // Saved, or undone back to the file: nothing is left to recover.
+    if (!editor_.isModified()) {
+        recoveryDelay_.stop();
+        recovery_.Remove();
     }
-    editor_.EndStroke();
-    showAnswer_ = true;
-    StartCheck(editor_.CurrentLevel());
-}
-
-void EditorWindow::StartCheck(const level::Level& level) {
-    checkButton_->setText(QStringLiteral("停止检查"));
-    LevelChecker& checker = *checker_;
-    checks_->Start(
-        [&checker, level](const std::atomic<bool>& cancel) { return checker.Check(level, cancel); },
-        [this, level](const CheckAnswer& answer) { CheckFinished(level, answer); });
-}
-
-void EditorWindow::CheckFinished(const level::Level& level, const CheckAnswer& answer) {
-    checkButton_->setText(QStringLiteral("检查关卡"));
-    lastCheck_.emplace(level, answer);
-    if (std::exchange(showAnswer_, false)) dialogs_.ShowCheckAnswer(AnswerText(answer));
-}
-
-void EditorWindow::StopCheck() {
-    checks_->Cancel();
-    checkButton_->setText(QStringLiteral("检查关卡"));
-    showAnswer_ = false;
-}
-
-bool EditorWindow::Save() {
-    return editor_.SaveLevelFile([this](const level::Level& level) { return ApproveSave(level); });
-}
-
-bool EditorWindow::ApproveSave(const level::Level& level) {
-    if (!checks_) return true;
-    const QString why = WhyNotShownWinnable(AnswerBeforeSaving(level));
-    return why.isEmpty() || dialogs_.AskSaveAnyway(why);
-}
-
-std::optional<CheckAnswer> EditorWindow::AnswerBeforeSaving(const level::Level& level) {
-    const auto known = [&]() -> std::optional<CheckAnswer> {
-        if (lastCheck_ && lastCheck_->first == level) return lastCheck_->second;
-        return std::nullopt;
-    };
-    if (std::optional<CheckAnswer> answer = known()) return answer;
-    // A check under way is for this very level, since any change stops it; its answer now goes
-    // to the save rather than to a message of its own.
-    showAnswer_ = false;
-    if (!checks_->running()) StartCheck(level);
-    {
-        // Most checks end at once: wait without letting the teacher change anything meanwhile.
-        QEventLoop quiet;
-        connect(checks_.get(), &common::JobRunner::delivered, &quiet, &QEventLoop::quit);
-        QTimer::singleShot(kQuietCheckMs, &quiet, &QEventLoop::quit);
-        quiet.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (checks_->running()) {
-        QProgressDialog progress(QStringLiteral("正在检查这一关能不能过……"),
-                                 QStringLiteral("停止检查"), 0, 0, this);
-        progress.setWindowTitle(windowTitle());
-        progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(0);
-        connect(checks_.get(), &common::JobRunner::delivered, &progress, &QProgressDialog::accept);
-        connect(&progress, &QProgressDialog::canceled, this, &EditorWindow::StopCheck);
-        progress.exec();
-    }
-    return known();
-}
-
-void EditorWindow::TryOut() {
-    const std::optional<QString> path = editor_.PlayableFile();
-    if (!path) return;
-    const QString game = GameProgram();
-    if (!launcher_.Launch(game, *path)) {
-        dialogs_.ShowProblem(QStringLiteral("没能启动游戏：\n%1\n\n"
-                                            "游戏程序应该和关卡编辑程序放在同一个文件夹里。")
-                                 .arg(QDir::toNativeSeparators(game)));
-    }
-}
-
-void EditorWindow::MakePackFromWords() {
-    WordListDialog dialog(common::UserLevelFolder(), this);
-    dialog.exec();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    editor_.EndStroke();
-    if (checks_) StopCheck();
-    if (editor_.isModified()) {
-        switch (dialogs_.AskSaveChanges()) {
-            case EditorDialogs::UnsavedChoice::Save:
-                if (Save()) break;
-                [[fallthrough]];
-            case EditorDialogs::UnsavedChoice::Cancel: event->ignore(); return;
-            case EditorDialogs::UnsavedChoice::Discard: break;
-        }
+    if (!endAgreed_ && !MayLeave(EditorDialogs::Leaving::Close)) {
+        event->ignore();
+        return;
     }
+    if (checks_) StopCheck(CheckStop::Quietly);
+    StopDemo();
+    if (help_) help_->close();
+    if (!workGivenUp_) KeepWork();
     editor_.CloseLevelFile();
+    closed_ = true;
     event->accept();
+}
+
+void EditorWindow::KeepWork() {
+    recoveryDelay_.stop();
+    if (!editor_.isModified()) {
+        recovery_.Remove();
+        return;
+    }
+    Work work{{}, editor_.word(), editor_.levelPath()};
+    for (int c = 1; c <= level::kCellCount; ++c) work.board[c] = editor_.cell(c);
+    recovery_.Write(work);
+}
+
+void EditorWindow::EndKeepingWork() {
+    editor_.EndStroke();
+    KeepWork();
+    endAgreed_ = true;
+    // Whatever is still open (a question, a dialog) gives way first.
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    close();
+}
+
+bool EditorWindow::AgreeToLogout(bool mayAsk) {
+    editor_.EndStroke();
+    if (mayAsk) {
+        endAgreed_ = MayLeave(EditorDialogs::Leaving::Close);
+    } else {
+        KeepWork();
+        endAgreed_ = true;
+    }
+    return endAgreed_;
+}
+
+void EditorWindow::Start(const QString& level) {
+    OfferLeftWork();
+    if (!level.isEmpty() && MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
+        editor_.OpenLevelFile(level);
+    }
+}
+
+void EditorWindow::OfferLeftWork() {
+    const std::unique_ptr<LeftWork> left = recovery_.NewestLeftWork();
+    if (!left) return;
+    const Work& work = left->work();
+    const QString name = work.file ? common::NameOf(work.file->filename())
+                                   : QStringLiteral("一个还没有名字的新关卡");
+    const QString what =
+        QStringLiteral("%1（%2 时存下的）")
+            .arg(name, QLocale(QLocale::Chinese, QLocale::China)
+                           .toString(left->written().toLocalTime(), QLocale::ShortFormat));
+    if (dialogs_.AskRecover(what)) {
+        editor_.RestoreWork(work.board, work.word, work.file);
+        ShowLevel();
+        KeepWork();
+    }
+    left->Discard();
 }
 
 }  // namespace editor

@@ -1,6 +1,10 @@
 // The check's answers in words for the teacher.
 #include "editor/level_checker.h"
 
+#include <QStringList>
+
+#include "game/solver/letter_mismatch.h"
+
 namespace editor {
 
 namespace {
@@ -26,9 +30,24 @@ QString Character(unsigned char ch) {
     return QStringLiteral("“%1”").arg(QChar(ch));
 }
 
+// "少了：T；多了：Q": the letter tiles the word needs that the board lacks, and the ones it has
+// that the word does not use.
+QString LetterMismatchText(const level::Level& level) {
+    const solver::LetterMismatch mismatch = solver::CompareLetters(level);
+    const auto listed = [](const std::string& letters) {
+        QStringList list;
+        for (const char letter : letters) list << QString(QChar(letter));
+        return list.join(QStringLiteral("、"));
+    };
+    QStringList parts;
+    if (!mismatch.missing.empty()) parts << QStringLiteral("少了：") + listed(mismatch.missing);
+    if (!mismatch.extra.empty()) parts << QStringLiteral("多了：") + listed(mismatch.extra);
+    return parts.join(QStringLiteral("；"));
+}
+
 }  // namespace
 
-QString AnswerText(const CheckAnswer& answer) {
+QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
     using Outcome = CheckAnswer::Outcome;
     switch (answer.outcome) {
         case Outcome::Won: {
@@ -55,8 +74,9 @@ QString AnswerText(const CheckAnswer& answer) {
                 .arg(Character(answer.badCharacter));
         case Outcome::WrongLetters:
             return QStringLiteral(
-                "还不能过关：画面上的字母块和单词的字母对不上。\n\n"
-                "单词里的每个字母，画面上都要正好有一块，不多也不少。");
+                       "还不能过关：画面上的字母块和单词的字母对不上。\n\n%1\n\n"
+                       "单词里的每个字母，画面上都要正好有一块，不多也不少。")
+                .arg(LetterMismatchText(level));
         case Outcome::CrushedAtStart:
             return QStringLiteral(
                 "还不能过关：一开始，小人就会被落下来的东西砸到。\n\n"
@@ -69,15 +89,16 @@ QString AnswerText(const CheckAnswer& answer) {
                 "这一关也许能过，可是太难了，检查不完。");
         case Outcome::Cancelled: break;
     }
-    return QStringLiteral("检查停下了，还不知道这一关能不能过。");
+    return QStringLiteral(
+        "已停止检查。\n\n还不知道这一关能不能过。想知道的话，请再按一次“检查关卡”。");
 }
 
-QString WhyNotShownWinnable(const std::optional<CheckAnswer>& answer) {
+QString WhyNotShownWinnable(const std::optional<CheckAnswer>& answer, const level::Level& level) {
     if (!answer || answer->outcome == CheckAnswer::Outcome::Cancelled) {
         return QStringLiteral("检查还没做完就停下了，还不知道这一关能不能过。");
     }
     if (answer->outcome == CheckAnswer::Outcome::Won) return QString();
-    return AnswerText(*answer);
+    return AnswerText(*answer, level);
 }
 
 }  // namespace editor

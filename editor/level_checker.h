@@ -26,10 +26,11 @@ class LevelChecker {
 // The level solver.
 std::unique_ptr<LevelChecker> MakeSolverChecker();
 
-// The answer as the teacher reads it after pressing 检查关卡.
-QString AnswerText(const CheckAnswer& answer);
-// Why a level about to be saved could not be shown winnable (no answer: the check was stopped);
-// an empty text when it was shown winnable.
-QString WhyNotShownWinnable(const std::optional<CheckAnswer>& answer);
+// The answer for this level as the teacher reads it after pressing 检查关卡; a stopped check says
+// so.
+QString AnswerText(const CheckAnswer& answer, const level::Level& level);
+// Why the level about to be saved could not be shown winnable (no answer: the check was
+// stopped); an empty text when it was shown winnable.
+QString WhyNotShownWinnable(const std::optional<CheckAnswer>& answer, const level::Level& level);
 
 }  // namespace editor

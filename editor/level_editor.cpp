@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUndoCommand>
 #include <algorithm>
 #include <utility>
 #include <variant>
 
+#include "common/file_names.h"
 #include "common/level_problem.h"
 #include "editor/level_folders.h"
 
@@ -20,9 +20,7 @@ namespace {
 constexpr int kLatin1Last = 0xFF;
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-QString Shown(const std::filesystem::path& path) {
-    return Shown(QString::fromStdString(path.string()));
-}
+QString Shown(const std::filesystem::path& path) { return Shown(common::NameOf(path)); }
 
 }  // namespace
 
@@ -70,11 +68,13 @@ QString ReadProblemText(level::ReadProblem problem, const QString& path) {
 QString WithLevelExtension(const QString& path) {
     // A folder is left as named, as Qt's dialog does, so the save reports it rather than writing
     // a hidden ".bdt" inside it.
-    const QFileInfo info(path);
-    if (path.isEmpty() || path.endsWith('/') || info.isDir() || !info.suffix().isEmpty()) {
+    std::error_code error;
+    if (path.isEmpty() || path.endsWith('/') ||
+        std::filesystem::is_directory(common::PathOf(path), error) ||
+        !QFileInfo(path).suffix().isEmpty()) {
         return path;
     }
-    return path + QStringLiteral(".bdt");
+    return path + QString::fromLatin1(level::kFileExtension);
 }
 
 // The cells one stroke changed, each with what it held before and after.
@@ -99,10 +99,11 @@ class LevelEditor::PaintCommand : public QUndoCommand {
     std::map<int, std::pair<Cell, Cell>> changes_;
 };
 
-// An opened level replaces board, word and file together, and undoing it brings all three back.
-class LevelEditor::OpenCommand : public QUndoCommand {
+// A level opened, made anew or brought back replaces board, word and file together, and undoing
+// it brings all three back.
+class LevelEditor::ReplaceCommand : public QUndoCommand {
   public:
-    OpenCommand(LevelEditor& editor, Snapshot before, Snapshot after)
+    ReplaceCommand(LevelEditor& editor, Snapshot before, Snapshot after)
         : editor_(editor), before_(std::move(before)), after_(std::move(after)) {}
 
     void redo() override { editor_.Restore(after_); }
@@ -116,10 +117,17 @@ class LevelEditor::OpenCommand : public QUndoCommand {
 
 LevelEditor::LevelEditor(EditorDialogs& dialogs) : dialogs_(dialogs) {
     board_.fill(level::Tile::Grass);
+    // A command's first redo comes before the stack counts it: whether the level matches its
+    // file is known only once the step is in the history.
+    connect(&undo_, &QUndoStack::indexChanged, this, &LevelEditor::fileStateChanged);
 }
 
 // The commands on the stack refer back to this editor, so they go before its members do.
-LevelEditor::~LevelEditor() { undo_.clear(); }
+LevelEditor::~LevelEditor() {
+    // The window that listens is going as well.
+    blockSignals(true);
+    undo_.clear();
+}
 
 void LevelEditor::PickTemplate(Cell cell) {
     // The letter place has no palette box: a level gets one only from a file.
@@ -154,13 +162,21 @@ void LevelEditor::EndStroke() {
     if (!changes.empty()) undo_.push(new PaintCommand(*this, std::move(changes)));
 }
 
+void LevelEditor::NewLevel() {
+    EndStroke();
+    Snapshot fresh{Board(), QString(), std::nullopt};
+    fresh.board.fill(level::Tile::Grass);
+    if (board_ != fresh.board || !word_.isEmpty() || levelPath_) Replace(std::move(fresh));
+    MarkSaved();
+}
+
 bool LevelEditor::OpenLevelFile() {
-    const QString path = dialogs_.AskOpenPath();
+    const QString path = dialogs_.AskOpenPath(DialogFolder());
     return !path.isEmpty() && OpenLevelFile(path);
 }
 
 bool LevelEditor::OpenLevelFile(const QString& path) {
-    const std::filesystem::path filePath = path.toStdString();
+    const std::filesystem::path filePath = common::PathOf(path);
     std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);
     if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
         dialogs_.ShowProblem(ReadProblemText(*problem, path));
@@ -172,8 +188,9 @@ bool LevelEditor::OpenLevelFile(const QString& path) {
     for (int c = 1; c <= level::kCellCount; ++c) after.board[c] = CellFromCode(loaded.code(c));
     after.word =
         QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
-    undo_.push(new OpenCommand(*this, Snapshot{board_, word_, levelPath_}, std::move(after)));
+    Replace(std::move(after));
     MarkSaved();
+    emit fileUsed(filePath);
     return true;
 }
 
@@ -186,42 +203,49 @@ bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& 
     }
     const level::Level saved = CurrentLevel();
     if (approve && !approve(saved)) return false;
-    const QString path = WithLevelExtension(
-        dialogs_.AskSavePath(SaveFolder(QCoreApplication::applicationDirPath())));
-    if (path.isEmpty()) return false;
-    if (level::WriteLevel(path.toStdString(), saved)) {
+    const QString offered = levelPath_ ? common::NameOf(levelPath_->filename()) : QString();
+    const QString path = WithLevelExtension(dialogs_.AskSavePath(DialogFolder(), offered));
+    return !path.isEmpty() && Write(common::PathOf(path), saved);
+}
+
+bool LevelEditor::Save(const std::function<bool(const level::Level&)>& approve) {
+    if (!levelPath_) return SaveLevelFile(approve);
+    EndStroke();
+    if (const std::optional<QString> problem = WordProblem(word_)) {
+        dialogs_.ShowProblem(*problem);
+        return false;
+    }
+    const level::Level saved = CurrentLevel();
+    if (approve && !approve(saved)) return false;
+    return Write(*levelPath_, saved);
+}
+
+bool LevelEditor::Write(const std::filesystem::path& path, const level::Level& level) {
+    if (level::WriteLevel(path, level)) {
         dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
                                             "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
                                             "原来的文件没有改动。请换一个名字或位置再保存。")
                                  .arg(Shown(path)));
         return false;
     }
-    levelPath_ = path.toStdString();
+    levelPath_ = path;
     MarkSaved();
+    emit fileUsed(path);
     return true;
 }
 
-std::optional<QString> LevelEditor::PlayableFile() {
+void LevelEditor::RestoreWork(const Board& board, const QString& word,
+                              const std::optional<std::filesystem::path>& file) {
     EndStroke();
-    if (levelPath_ && !isModified()) return Shown(*levelPath_);
-    if (const std::optional<QString> problem = WordProblem(word_)) {
-        dialogs_.ShowProblem(*problem);
-        return std::nullopt;
-    }
-    // The game keeps reading the file while it runs, so a try-out file outlives the editor and
-    // is left to the system's clearing of its temporary folder.
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("mossgrid-tryout-XXXXXX.bdt")));
-    file.setAutoRemove(false);
-    const bool created = file.open();
-    const QString path = file.fileName();
-    file.close();
-    if (!created || level::WriteLevel(path.toStdString(), CurrentLevel())) {
-        dialogs_.ShowProblem(QStringLiteral("没法为试玩准备关卡文件：临时文件夹\n%1\n写不进去。"
-                                            "请先把关卡保存起来，再试玩。")
-                                 .arg(Shown(QDir::tempPath())));
-        return std::nullopt;
-    }
-    return path;
+    Replace(Snapshot{board, word, file});
+    emit fileStateChanged();
+}
+
+QString LevelEditor::DialogFolder() const {
+    if (levelPath_ && levelPath_->has_parent_path())
+        return common::NameOf(levelPath_->parent_path());
+    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+    return SaveFolder(QCoreApplication::applicationDirPath());
 }
 
 void LevelEditor::setWord(const QString& word) {
@@ -248,11 +272,17 @@ void LevelEditor::Restore(const Snapshot& snapshot) {
     word_ = snapshot.word;
     levelPath_ = snapshot.path;
     emit changed();
+    emit fileStateChanged();
+}
+
+void LevelEditor::Replace(Snapshot after) {
+    undo_.push(new ReplaceCommand(*this, Snapshot{board_, word_, levelPath_}, std::move(after)));
 }
 
 void LevelEditor::MarkSaved() {
     undo_.setClean();
     savedWord_ = word_;
+    emit fileStateChanged();
 }
 
 }  // namespace editor

@@ -53,20 +53,31 @@ class LevelEditor : public QObject {
     void EndStroke();
     bool inStroke() const { return stroke_.has_value(); }
 
-    // btnOPEN asks for a path; the command line names one. Either way a file that gives no level
-    // is reported and the board, the word and the open file stay as they were. True once open.
+    // Ctrl+N: the start-up level (all grass, an empty word, no file), as one step that undo takes
+    // back. The palette choice stays.
+    void NewLevel();
+    // btnOPEN asks for a path; the command line and the recent files name one. Either way a file
+    // that gives no level is reported and the board, the word and the open file stay as they
+    // were. True once open.
     bool OpenLevelFile();
     bool OpenLevelFile(const QString& path);
-    // btnSAVE. `approve` sees the level about to be saved before a path is asked for, and stops
-    // the save by returning false. True once the level is on disk.
+    // btnSAVE and Save As: asks for a path, starting at the open file. `approve` sees the level
+    // about to be saved before a path is asked for, and stops the save by returning false. True
+    // once the level is on disk.
     bool SaveLevelFile(const std::function<bool(const level::Level&)>& approve = {});
+    // Ctrl+S: over the open file at once, without a dialog; SaveLevelFile when there is none.
+    bool Save(const std::function<bool(const level::Level&)>& approve = {});
+    // Unsaved work brought back after the editor ended without its question: shown as changed,
+    // belonging to `file` when it had one, and undone in one step.
+    void RestoreWork(const Board& board, const QString& word,
+                     const std::optional<std::filesystem::path>& file);
     // The window is closing: the open level file is let go.
     void CloseLevelFile() { levelPath_.reset(); }
 
-    // A file the game can play that holds exactly what is on screen: the open level file when
-    // nothing changed since it was opened or saved, else a fresh temporary file. Nothing when the
-    // word cannot be stored or the file cannot be written; the user has been told why.
-    std::optional<QString> PlayableFile();
+    // Where the file dialogs start: the open file's folder, else the folder last used, else the
+    // user's level folder.
+    QString DialogFolder() const;
+    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
 
     void Undo() { undo_.undo(); }
     void Redo() { undo_.redo(); }
@@ -86,10 +97,14 @@ class LevelEditor : public QObject {
   signals:
     // The board or the word changed, by any command, undo and redo included.
     void changed();
+    // The open file, or whether the level on screen is the one in it, may have changed.
+    void fileStateChanged();
+    // A file was opened or saved: the recent files and the last folder take it.
+    void fileUsed(const std::filesystem::path& file);
 
   private:
     class PaintCommand;
-    class OpenCommand;
+    class ReplaceCommand;
     struct Snapshot {
         Board board;
         QString word;
@@ -97,12 +112,16 @@ class LevelEditor : public QObject {
     };
 
     void Restore(const Snapshot& snapshot);
+    // Board, word and file replaced together, as one step of the history.
+    void Replace(Snapshot after);
+    bool Write(const std::filesystem::path& path, const level::Level& level);
     void MarkSaved();
 
     EditorDialogs& dialogs_;
     QUndoStack undo_;
     // The level last opened or saved.
     std::optional<std::filesystem::path> levelPath_;
+    QString lastFolder_;
     Board board_;
     std::optional<Cell> choice_;
     QString word_;

@@ -23,9 +23,7 @@ int main(int argc, char** argv) {
     const QString level = commandLine.LevelFile(app);
     editor::EditorWindow window;
     window.show();
-    // Once the window is up, so that a problem with the file is shown over it.
-    if (!level.isEmpty()) {
-        QTimer::singleShot(0, &window, [&] { window.levelEditor().OpenLevelFile(level); });
-    }
+    // Once the window is up, so that its questions and a problem with the file show over it.
+    QTimer::singleShot(0, &window, [&] { window.Start(level); });
     return app.exec();
 }

@@ -3,54 +3,44 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 
-#include "common/file_details.h"
+#include "common/level_dialog.h"
+#include "editor/window_title.h"
 
 namespace editor {
 
-namespace {
-
-// Qt's own dialog matches patterns without regard to case, so "level1.bdt" shows under "*.BDT";
-// a desktop's native dialog may not. The dialog names itself after its mode.
-QString AskPath(QWidget* window, QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
-                const QString& folder) {
-    QFileDialog dialog(window);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(files);
-    common::ShowFileDetailsInChinese(dialog);
-    dialog.setNameFilters({QStringLiteral("关卡文件 (*.BDT)"), QStringLiteral("所有文件 (*)")});
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
-    // Asked for before the overwrite question, so that question names the file really replaced.
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("bdt"));
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+QString QtEditorDialogs::AskOpenPath(const QString& folder) {
+    return common::AskLevelPath(window_, {.purpose = common::LevelDialog::Purpose::Open,
+                                          .levelFiles = QStringLiteral("关卡文件"),
+                                          .allFiles = QStringLiteral("所有文件"),
+                                          .folder = folder});
 }
 
-}  // namespace
-
-QString QtEditorDialogs::AskOpenPath() {
-    // Only a file that is already there can be chosen: opening never creates one.
-    return AskPath(window_, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, QString());
-}
-
-QString QtEditorDialogs::AskSavePath(const QString& folder) {
-    return AskPath(window_, QFileDialog::AcceptSave, QFileDialog::AnyFile, folder);
+QString QtEditorDialogs::AskSavePath(const QString& folder, const QString& name) {
+    return common::AskLevelPath(window_, {.purpose = common::LevelDialog::Purpose::Save,
+                                          .levelFiles = QStringLiteral("关卡文件"),
+                                          .allFiles = QStringLiteral("所有文件"),
+                                          .folder = folder,
+                                          .name = name});
 }
 
 void QtEditorDialogs::ShowProblem(const QString& message) {
-    QMessageBox box(QMessageBox::Information, window_->windowTitle(), message, QMessageBox::Ok,
-                    window_);
+    QMessageBox box(QMessageBox::Information, ProgramCaption(), message, QMessageBox::Ok, window_);
     box.exec();
 }
 
-EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges() {
-    QMessageBox box(QMessageBox::Question, window_->windowTitle(),
-                    QStringLiteral("这个关卡改过了，还没有保存。\n关掉之前要保存吗？"),
-                    QMessageBox::NoButton, window_);
-    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges(Leaving leaving) {
+    QMessageBox box(
+        QMessageBox::Question, ProgramCaption(),
+        leaving == Leaving::Close
+            ? QStringLiteral("这个关卡改过了，还没有保存。\n关掉之前要保存吗？")
+            : QStringLiteral("这个关卡改过了，还没有保存。\n换成别的关卡之前要保存吗？"),
+        QMessageBox::NoButton, window_);
+    QPushButton* save = box.addButton(QStringLiteral("保存(&S)"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("不保存(&N)"), QMessageBox::DestructiveRole);
+    box.addButton(QStringLiteral("取消(&C)"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save) return UnsavedChoice::Save;
@@ -60,8 +50,8 @@ EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges() {
 }
 
 bool QtEditorDialogs::AskSaveAnyway(const QString& why) {
-    QMessageBox box(QMessageBox::Warning, window_->windowTitle(),
-                    why + QStringLiteral("\n\n仍然保存？"), QMessageBox::NoButton, window_);
+    QMessageBox box(QMessageBox::Warning, ProgramCaption(), why + QStringLiteral("\n\n仍然保存？"),
+                    QMessageBox::NoButton, window_);
     // Alt+S and Alt+N, for teachers who keep their hands on the keyboard.
     QPushButton* save = box.addButton(QStringLiteral("仍然保存(&S)"), QMessageBox::AcceptRole);
     QPushButton* back = box.addButton(QStringLiteral("先不保存(&N)"), QMessageBox::RejectRole);
@@ -70,11 +60,30 @@ bool QtEditorDialogs::AskSaveAnyway(const QString& why) {
     return box.clickedButton() == save;
 }
 
+bool QtEditorDialogs::AskRecover(const QString& what) {
+    QMessageBox box(QMessageBox::Question, ProgramCaption(),
+                    QStringLiteral("关卡编辑上次没有正常关上，留下了没保存的关卡：\n%1\n\n"
+                                   "要把它找回来，接着编辑吗？")
+                        .arg(what),
+                    QMessageBox::NoButton, window_);
+    QPushButton* recover = box.addButton(QStringLiteral("找回来(&R)"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("不要了(&D)"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    box.exec();
+    return box.clickedButton() == recover;
+}
+
 void QtEditorDialogs::ShowCheckAnswer(const QString& message) {
-    QMessageBox box(QMessageBox::Information, window_->windowTitle(), message, QMessageBox::Ok,
-                    window_);
+    QMessageBox box(QMessageBox::Information, ProgramCaption(), message, QMessageBox::Ok, window_);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
+}
+
+void QtEditorDialogs::ShowNote(const QString& message, QWidget* near) {
+    // Long enough to read twice; a tooltip keeps painting and typing going meanwhile.
+    constexpr int kShownMs = 6000;
+    QToolTip::showText(near->mapToGlobal(QPoint(0, near->height())), message, near, QRect(),
+                       kShownMs);
 }
 
 }  // namespace editor

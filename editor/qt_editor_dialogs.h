@@ -1,8 +1,7 @@
 // The editor's dialogs on the desktop: Qt's own file dialog and message boxes.
 #pragma once
 
-#include <QFileDialog>
-#include <QStringList>
+#include <QWidget>
 
 #include "editor/editor_dialogs.h"
 
@@ -12,12 +11,14 @@ class QtEditorDialogs : public EditorDialogs {
   public:
     explicit QtEditorDialogs(QWidget* window) : window_(window) {}
 
-    QString AskOpenPath() override;
-    QString AskSavePath(const QString& folder) override;
+    QString AskOpenPath(const QString& folder) override;
+    QString AskSavePath(const QString& folder, const QString& name) override;
     void ShowProblem(const QString& message) override;
-    UnsavedChoice AskSaveChanges() override;
+    UnsavedChoice AskSaveChanges(Leaving leaving) override;
     bool AskSaveAnyway(const QString& why) override;
     void ShowCheckAnswer(const QString& message) override;
+    void ShowNote(const QString& message, QWidget* near) override;
+    bool AskRecover(const QString& what) override;
 
   private:
     QWidget* window_;

@@ -2,11 +2,15 @@
 #include "level/level.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace level {
 
@@ -78,6 +82,53 @@ std::string WordIn(const std::string& bytes) {
     return length == 0 ? std::string() : bytes.substr(kWordRecordBase, length);
 }
 
+// A save's temporary file is ".NAME.PID.XXXXXX" beside NAME: hidden, and naming the process that
+// writes it, so that a later save can tell the leftovers of a killed save from a save under way.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+// The pid in a temporary file's name made for target, or nothing for any other name.
+std::optional<pid_t> SaverOf(const std::string& name, const std::string& prefix) {
+    constexpr std::size_t kRandomPart = 6;
+    if (name.size() < prefix.size() + kRandomPart + 2 ||
+        name.compare(0, prefix.size(), prefix) != 0) {
+        return std::nullopt;
+    }
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dot = rest.size() - kRandomPart - 1;
+    if (rest[dot] != '.' || dot == 0 || dot > 9) return std::nullopt;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < dot; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(rest[i]))) return std::nullopt;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid;
+}
+
+// Saves that were killed before their rename leave their temporary files: those whose process is
+// gone are removed. A process of another user that took the number answers EPERM and keeps its
+// file, which is never wrong.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::optional<pid_t> saver = SaverOf(it->path().filename().string(), prefix);
+        if (saver && *saver > 0 && ::kill(*saver, 0) != 0 && errno == ESRCH) {
+            ::unlink(it->path().c_str());
+        }
+    }
+}
+
+// After a rename the new name lives in the folder, which the disk may not hold yet: a power cut
+// could bring the old file back. File systems that cannot flush a folder say so, and the level is
+// saved all the same.
+void FlushFolder(const std::filesystem::path& folder) {
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() >= 0) ::fsync(handle.get());
+}
+
 // The permissions a newly created file would get, or the old file's when one is replaced.
 mode_t ModeFor(const std::filesystem::path& path) {
     struct stat status {};
@@ -88,6 +139,13 @@ mode_t ModeFor(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+bool HasLevelExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == kFileExtension;
+}
 
 std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path) {
     std::variant<std::string, ReadProblem> read = ReadBytes(path);
@@ -133,7 +191,9 @@ std::error_code WriteLevel(const std::filesystem::path& path, const Level& level
                                                             : std::errc::operation_not_supported);
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    RemoveLeftovers(folder, target);
+    std::string temporary =
+        (folder / (TemporaryPrefix(target) + std::to_string(::getpid()) + ".XXXXXX")).string();
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) return LastError();
 
@@ -145,7 +205,11 @@ std::error_code WriteLevel(const std::filesystem::path& path, const Level& level
     }
     if (!file.Close() && !error) error = LastError();
     if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
-    if (error) ::unlink(temporary.c_str());
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    FlushFolder(folder);
     return error;
 }
 

@@ -24,6 +24,10 @@ inline constexpr int kMaxWordLength = 255;
 inline constexpr std::uintmax_t kMinFileSize = kWordLengthRecord;
 inline constexpr std::uintmax_t kMaxFileSize = kWordRecordBase + kMaxWordLength;
 
+// Level files are named with this extension, in any case: "level1.bdt", "FOX.BDT".
+inline constexpr char kFileExtension[] = ".bdt";
+bool HasLevelExtension(const std::filesystem::path& path);
+
 struct Level {
     // codes[c - 1] is the code of cell c, as stored: it may name no tile at all.
     std::array<std::uint8_t, kCellCount> codes{};
@@ -49,8 +53,11 @@ std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path);
 std::variant<std::string, ReadProblem> ReadWord(const std::filesystem::path& path);
 
 // Replaces the file whole: the level goes to a temporary file in the same folder, is flushed to
-// disk and renamed over the old one, so a failure at any point leaves the old file as it was. A
-// word longer than kMaxWordLength is refused. Records 241..299 and 301 are written as zeros.
+// disk and renamed over the old one, and the folder is flushed, so a failure or a power cut at any
+// point leaves the old file or the new one, whole. The temporary file's name carries the saving
+// process's id; the temporary files of earlier saves of the same name whose process is gone are
+// removed. A word longer than kMaxWordLength is refused. Records 241..299 and 301 are written as
+// zeros.
 std::error_code WriteLevel(const std::filesystem::path& path, const Level& level);
 
 // The file's bytes for a level, exactly as WriteLevel stores them.

@@ -7,19 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "level/level.h"
+
 namespace level {
-
-namespace {
-
-// Level files carry ".bdt" in any case, as the file dialogs list them.
-bool IsLevelName(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".bdt";
-}
-
-}  // namespace
 
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
@@ -31,7 +21,8 @@ std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder)
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (IsLevelName(it->path()) && it->is_regular_file(error)) levels.push_back(it->path());
+        if (HasLevelExtension(it->path()) && it->is_regular_file(error))
+            levels.push_back(it->path());
     }
     std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
         return a.filename().string() < b.filename().string();

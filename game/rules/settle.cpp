@@ -3,14 +3,18 @@
 
 namespace rules {
 
-bool Settle(GameState& state) {
+bool Settle(GameState& state, const std::function<void(const GameState&)>& afterTick) {
     // Gravity and letters only ever move tiles downwards, so this ends; the cap guards our rules.
     constexpr int kMaxCycles = 10 * level::kCellCount;
+    const auto tick = [&](void (GameState::*timer)()) {
+        (state.*timer)();
+        if (afterTick) afterTick(state);
+    };
     for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
         const GameState::Snapshot before = state.snapshot();
-        state.LetterTick();
-        state.GravityTick();
-        state.LetterTick();
+        tick(&GameState::LetterTick);
+        tick(&GameState::GravityTick);
+        tick(&GameState::LetterTick);
         if (state.isDead()) return false;
         if (state.snapshot() == before) return true;
     }

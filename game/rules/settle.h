@@ -1,12 +1,15 @@
 // The timers' work while a child thinks between two keys.
 #pragma once
 
+#include <functional>
+
 #include "game/rules/game_state.h"
 
 namespace rules {
 
 // A letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes
-// nothing. False when the man is crushed on the way.
-bool Settle(GameState& state);
+// nothing. False when the man is crushed on the way. `afterTick`, when given, sees the state after
+// every tick, for those who show the board coming to rest.
+bool Settle(GameState& state, const std::function<void(const GameState&)>& afterTick = {});
 
 }  // namespace rules

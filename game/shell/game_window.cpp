@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/file_names.h"
 #include "common/level_problem.h"
 #include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
@@ -41,13 +42,6 @@ namespace {
 
 constexpr int kHintSeconds = 4;
 
-// File names are bytes: any name the file system allows must reach the level reader unchanged.
-std::filesystem::path LevelPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString ShownPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
-
 constexpr std::string_view kFullScreenKey = "window/fullScreen";
 constexpr std::string_view kMaximizedKey = "window/maximized";
 constexpr std::string_view kSizeKey = "window/size";
@@ -65,7 +59,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       pictures_(std::make_unique<Pictures>()),
       speech_(new Speech(speechOutput, this)),
       sounds_(sounds),
-      session_(std::make_unique<session::Session>(cues, LevelPath(programFolder), speech_,
+      session_(std::make_unique<session::Session>(cues, common::PathOf(programFolder), speech_,
                                                   &settings_, &progress_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
@@ -159,8 +153,8 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     gravityTimer_.start();
     letterTimer_.start();
 
-    startProblems_ =
-        session_->StartUp(levelFile.isEmpty() ? std::nullopt : std::optional(LevelPath(levelFile)));
+    startProblems_ = session_->StartUp(
+        levelFile.isEmpty() ? std::nullopt : std::optional(common::PathOf(levelFile)));
     UpdateCommands();
     Refresh();
     adjustSize();
@@ -365,13 +359,13 @@ void GameWindow::Loaded(const session::LoadOutcome& outcome) {
 
 void GameWindow::ReportRefusal(const session::LoadOutcome& refused, const QString& whatNow) {
     desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
-                  common::LevelProblemText(refused.problem, ShownPath(refused.path)) +
+                  common::LevelProblemText(refused.problem, common::NameOf(refused.path)) +
                       QStringLiteral("\n\n") + whatNow);
 }
 
 void GameWindow::ChooseLevel() {
     const QString path = desktop_.AskForLevel(this, programFolder_);
-    Loaded(session_->Choose(path.isEmpty() ? std::nullopt : std::optional(LevelPath(path))));
+    Loaded(session_->Choose(path.isEmpty() ? std::nullopt : std::optional(common::PathOf(path))));
 }
 
 void GameWindow::OpenMap() {
@@ -381,7 +375,7 @@ void GameWindow::OpenMap() {
     }
     // The map takes the place of the card that offered it.
     DismissCard();
-    map_->Open(session_->Map(LevelPath(common::UserLevelFolder())));
+    map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
 void GameWindow::RestartLevel() { Loaded(session_->Restart()); }

@@ -1,7 +1,9 @@
 // A level as the game loads it, and moves played on it at a child's pace.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
@@ -14,6 +16,12 @@ using Snapshot = rules::GameState::Snapshot;
 
 // Every man shows the picture the game starts with; the last one read is the one keys move.
 Snapshot Loaded(const level::Level& level);
+
+// For each letter, a to z at 1 to 26, how many more tiles of it the target word needs than the
+// board holds: negative when the board has too many. Letters are never made or destroyed, so a
+// board can spell its word only when every count is zero. Characters no tile makes are left out.
+std::array<int, level::kLetterCount + 1> LettersWanted(const Snapshot& board,
+                                                       std::string_view target);
 
 // The position once a key still held has gone up. Before any key the man keeps the start picture,
 // which the rules tell apart.

@@ -45,13 +45,8 @@ std::optional<Result> PlainReason(const Snapshot& start, const std::string& word
             return result;
         }
     }
-    // Letters are never made or destroyed, so the board must hold the word's letters already.
-    int count[27] = {};
-    for (const char c : word) ++count[c - 'a' + 1];
-    for (int c = 1; c <= level::kCellCount; ++c) {
-        if (rules::IsLetter(start.board[c])) --count[rules::LetterNumber(start.board[c])];
-    }
-    if (std::any_of(std::begin(count), std::end(count), [](int n) { return n != 0; })) {
+    const auto wanted = detail::LettersWanted(start, word);
+    if (std::any_of(wanted.begin(), wanted.end(), [](int n) { return n != 0; })) {
         result.outcome = Result::Outcome::WrongLetters;
         return result;
     }

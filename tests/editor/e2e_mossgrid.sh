@@ -1,7 +1,9 @@
 #!/bin/bash
 # Drives the real Mossgrid under a virtual X server: paints with clicks and drags, erases, undoes,
-# checks the level, saves and opens through Qt's file dialog, tries the level in a stand-in game, and checks the
-# bytes that reach the disk and the pixels that reach the screen.
+# checks the level, saves and opens through Qt's file dialog, tries the level in a stand-in game,
+# opens a level named on the command line, saves it in place with Ctrl+S, starts anew with Ctrl+N,
+# and gets unsaved work back after a kill; and checks the bytes that reach the disk, the title and
+# the pixels that reach the screen.
 # Usage: e2e_mossgrid.sh PATH/TO/Mossgrid   (set E2E_SHOTS=DIR to keep screenshots of each step)
 set -euo pipefail
 source "$(dirname "$0")/../support/own_xvfb.sh"
@@ -9,10 +11,16 @@ source "$(dirname "$0")/../support/own_xvfb.sh"
 work=$(mktemp -d)
 pid=
 cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    if [[ -n $pid ]]; then
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings, recovery copies and try-out copies of this run only.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$work/runtime"
 
 # The editor runs from a program folder of its own, where a stand-in game notes what it was asked
 # to play: the editor starts the game from its own folder.
@@ -57,14 +65,16 @@ shot() {
     fi
 }
 
-title="关卡编辑 - Lumastel V$("$work/bin/Mossgrid" --version | cut -d" " -f2)"
+product="Lumastel V$("$work/bin/Mossgrid" --version | cut -d" " -f2)"
+title="关卡编辑 - $product"
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+menu_bar=0
 # A message box over the editor carries the editor's title; it is the window that is not $form.
 message_box() { xdotool search --onlyvisible --name "^$title\$" | grep -v "^$form\$" | head -1 | grep .; }
 
-# Positions are given in the window's client pixels, as in its layout table.
+# Positions are given in the client area's pixels, as in its layout table.
 click() {
-    xdotool mousemove --window "$form" "$1" "$2" click 1
+    xdotool mousemove --window "$form" "$1" $(($2 + menu_bar)) click 1
     sleep 0.2
 }
 cell_x() { echo $((32 * (($1 - 1) % 20) + 16)); }
@@ -73,24 +83,25 @@ click_cell() { click "$(cell_x "$1")" "$(cell_y "$1")"; }
 click_letter() { click $((10 + 24 * ($1 - 1) + 11)) 14; }
 # Presses on the first cell and releases on the last, passing through the ones between in jumps.
 drag_cells() {
-    xdotool mousemove --window "$form" "$(cell_x "$1")" "$(cell_y "$1")" mousedown 1
+    xdotool mousemove --window "$form" "$(cell_x "$1")" $(($(cell_y "$1") + menu_bar)) mousedown 1
     shift
     for c in "$@"; do
         sleep 0.1
-        xdotool mousemove --window "$form" "$(cell_x "$c")" "$(cell_y "$c")"
+        xdotool mousemove --window "$form" "$(cell_x "$c")" $(($(cell_y "$c") + menu_bar))
     done
     sleep 0.1
     xdotool mouseup 1
     sleep 0.2
 }
 
-# The colour of a client pixel of the editor window, as #RRGGBB.
+# The colour of a pixel of the client area, as RRGGBB.
 pixel() {
     import -window "$form" "$work/window.png"
-    convert "$work/window.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+    convert "$work/window.png" -format "%[hex:p{$1,$(($2 + menu_bar))}]" info: | cut -c1-6
 }
 
-# Answers the file dialog titled $1 with the name $2, typed into its file-name field.
+# Answers the file dialog titled $1 with the name $2, typed into its file-name field over the name
+# it offers.
 answer_dialog() {
     wait_for window_named "$1"
     local dialog
@@ -99,8 +110,28 @@ answer_dialog() {
     # The name field takes keys once the dialog has the focus.
     wait_until '[[ $(xdotool getwindowfocus) == "$dialog" ]]'
     shot "dialog-$1"
+    xdotool key ctrl+a
     xdotool type --delay 20 "$2"
     xdotool key Return
+}
+
+# Presses keys in the editor window, once it has the focus.
+keys() {
+    wait_until '[[ $(xdotool getwindowfocus) == "$form" ]]'
+    xdotool key "$@"
+    sleep 0.2
+}
+
+# Starts Mossgrid with the given arguments and waits for its window.
+start_editor() {
+    "$work/bin/Mossgrid" "$@" &
+    pid=$!
+    wait_for xdotool search --onlyvisible --pid "$pid"
+    form=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$form")"
+    # The client area, as laid out, lies below the menu bar.
+    ((WIDTH == 639 && HEIGHT > 468 && HEIGHT < 468 + 40)) || fail "the window is ${WIDTH}x${HEIGHT}"
+    menu_bar=$((HEIGHT - 468))
 }
 
 # btnSAVE. A build with the level solver first checks the level and, when it cannot show it
@@ -108,7 +139,7 @@ answer_dialog() {
 save() {
     click 159 36
     wait_until 'window_named "另存为" || message_box'
-    if message_box; then
+    if message_box >/dev/null; then
         shot save-anyway
         xdotool mousemove --window "$(message_box)" 5 5
         xdotool key alt+s
@@ -138,12 +169,8 @@ board_codes() {
     printf '%s' "${cells[*]:1}"
 }
 
-"$work/bin/Mossgrid" &
-pid=$!
-wait_for window_named "$title"
-form=$(window_named "$title")
-eval "$(xdotool getwindowgeometry --shell "$form")"
-[[ $WIDTH == 639 && $HEIGHT == 468 ]] || fail "the window is ${WIDTH}x${HEIGHT}"
+start_editor
+[[ $(xdotool getwindowname "$form") == "$title" ]] || fail "the title is $(xdotool getwindowname "$form")"
 xdotool mousemove --window "$form" 400 450
 shot start
 
@@ -230,11 +257,60 @@ click 279 36
 click_cell 7
 click 590 36
 wait_for test -e played
-[[ $(cat played) != "$work/copy.bdt" ]] || fail "a changed level played from its old file"
+tryout=$(cat played)
+[[ $tryout == "$XDG_RUNTIME_DIR/mossgrid/"* ]] || fail "a changed level played from $tryout"
 level_bytes "$(board_codes 5 x 6 P 7 B 8 _ 9 M)" FOX | cmp - played.bdt ||
     fail "the game was given another level than the one on screen"
 cmp copy.bdt demo.bdt || fail "trying a level changed its file"
-shot end
+# The game has ended: its copy goes.
+wait_until '[[ ! -e $tryout ]]'
+shot tried
+
+# Ctrl+Q asks about the unsaved change; not saving ends the editor.
+keys ctrl+q
+wait_for message_box
+shot quit-question
+xdotool mousemove --window "$(message_box)" 5 5
+wait_until '[[ $(xdotool getwindowfocus) == "$(message_box)" ]]'
+xdotool key alt+n
+wait_until '! kill -0 $pid'
+cmp copy.bdt demo.bdt || fail "quitting without saving changed the file"
+
+# A level named on the command line: painted, saved in place with Ctrl+S, then a new level.
+level_bytes "$(board_codes 1 M 3 g 4 o)" GO >x.bdt
+start_editor "$work/x.bdt"
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - $product" ]]'
+click 279 36          # imgBoulder
+click_cell 230
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt* - $product" ]]'
+shot x-painted
+keys ctrl+s
+level_bytes "$(board_codes 1 M 3 g 4 o 230 B)" GO >expected-x
+wait_for cmp x.bdt expected-x
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑 - x.bdt - $product" ]]'
+[[ -z $(find "$work" -maxdepth 1 -name '.x.bdt.*') ]] || fail "the save left a temporary file"
+keys ctrl+n
+wait_until '[[ $(xdotool getwindowname "$form") == "$title" ]]'
+wait_until '[[ $(pixel "$(cell_x 230)" "$(cell_y 230)") == "$grass" ]]'
+shot x-new
+cmp x.bdt expected-x || fail "Ctrl+N changed the saved level"
+
+# Unsaved work survives a kill: the next start offers it.
+click 279 36
+click_cell 150
+wait_until '[[ -n $(find "$XDG_DATA_HOME/plinkard/recovery" -name "*.json" -size +0) ]]'
+boulder=$(pixel "$(cell_x 150)" "$(cell_y 150)")
+{ kill -9 "$pid" && wait "$pid"; } 2>/dev/null || true
+start_editor
+wait_for message_box
+shot recover-question
+xdotool mousemove --window "$(message_box)" 5 5
+wait_until '[[ $(xdotool getwindowfocus) == "$(message_box)" ]]'
+xdotool key alt+r
+wait_until '[[ $(pixel "$(cell_x 150)" "$(cell_y 150)") == "$boulder" ]]'
+wait_until '[[ $(xdotool getwindowname "$form") == "关卡编辑* - $product" ]]'
+shot recovered
 
 kill -0 "$pid" || fail "Mossgrid is gone"
-echo "PASS: Mossgrid painted, erased, undid, saved, opened and tried levels"
+echo "PASS: Mossgrid painted, erased, undid, saved, opened, tried, saved in place, started anew" \
+    "and recovered levels"

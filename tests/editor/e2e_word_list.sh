@@ -44,8 +44,9 @@ level_folder() { ls -A "$levels" 2>/dev/null; }
 
 "$1" &
 pid=$!
-wait_until 'window_named "关卡编辑 - Lumastel V2.7"'
-form=$(window_named "关卡编辑 - Lumastel V2.7")
+title="关卡编辑 - Lumastel V$("$1" --version | cut -d' ' -f2)"
+wait_until 'window_named "$title"'
+form=$(window_named "$title")
 xdotool mousemove --window "$form" 256 448 click 1   # Text1, so the window has the keyboard
 wait_until '[[ $(xdotool getwindowfocus) == "$form" ]]'
 

@@ -1,14 +1,21 @@
 // Shared by the editor tests: scripted dialogs and game launches, and level files as plain bytes.
 #pragma once
 
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "common/file_names.h"
 #include "editor/editor_dialogs.h"
 #include "editor/game_launcher.h"
 #include "editor/level_checker.h"
@@ -21,18 +28,20 @@ namespace editor_test {
 // Answers each dialog with a preset answer ("" cancels a path) and keeps every message shown.
 class FakeDialogs : public editor::EditorDialogs {
   public:
-    QString AskOpenPath() override {
+    QString AskOpenPath(const QString& folder) override {
         ++openAsked;
+        openFolder = folder;
         return openAnswer;
     }
-    QString AskSavePath(const QString& folder) override {
+    QString AskSavePath(const QString& folder, const QString& name) override {
         ++saveAsked;
         saveFolder = folder;
+        saveName = name;
         return saveAnswer;
     }
     void ShowProblem(const QString& message) override { problems.append(message); }
-    UnsavedChoice AskSaveChanges() override {
-        ++closeAsked;
+    UnsavedChoice AskSaveChanges(Leaving leaving) override {
+        leavings.append(leaving);
         return closeAnswer;
     }
     bool AskSaveAnyway(const QString& why) override {
@@ -40,30 +49,48 @@ class FakeDialogs : public editor::EditorDialogs {
         return saveAnywayAnswer;
     }
     void ShowCheckAnswer(const QString& message) override { checkAnswers.append(message); }
+    void ShowNote(const QString& message, QWidget*) override { notes.append(message); }
+    bool AskRecover(const QString& what) override {
+        recoverAsked.append(what);
+        return recoverAnswer;
+    }
 
     QString openAnswer;
     QString saveAnswer;
     UnsavedChoice closeAnswer = UnsavedChoice::Cancel;
     bool saveAnywayAnswer = false;
+    bool recoverAnswer = false;
     int openAsked = 0;
     int saveAsked = 0;
-    int closeAsked = 0;
+    QString openFolder;
     QString saveFolder;
+    QString saveName;
+    QList<Leaving> leavings;
     QStringList problems;
     QStringList saveAnywayAsked;
     QStringList checkAnswers;
+    QStringList notes;
+    QStringList recoverAsked;
 };
 
-// Records each launch instead of starting anything.
+// Records each launch instead of starting anything; the "games" end when the test says.
 class FakeLauncher : public editor::GameLauncher {
   public:
-    bool Launch(const QString& program, const QString& levelPath) override {
-        launches.append({program, levelPath});
-        return starts;
+    std::optional<pid_t> Launch(const QString& program, const std::filesystem::path& level,
+                                std::function<void()> ended) override {
+        launches.append({program, common::NameOf(level)});
+        if (!starts) return std::nullopt;
+        running.push_back(std::move(ended));
+        // A process that runs for as long as the test: this one.
+        return getpid();
+    }
+    void EndGames() {
+        for (const std::function<void()>& ended : std::exchange(running, {})) ended();
     }
 
     bool starts = true;
     QList<QStringList> launches;
+    std::vector<std::function<void()>> running;
 };
 
 // Gives a preset answer, or holds each check until it is cancelled, and keeps every level asked.
@@ -99,14 +126,19 @@ class FakeChecker : public editor::LevelChecker {
     std::vector<level::Level> asked_;
 };
 
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Through the bytes of the name, so names that are not UTF-8 work as well.
+inline QByteArray ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
 }
+inline QByteArray ReadBytes(const QString& path) { return ReadBytes(common::PathOf(path)); }
 
+inline bool WriteBytes(const std::filesystem::path& path, const QByteArray& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    return bool(file.write(bytes.constData(), bytes.size()).flush());
+}
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return WriteBytes(common::PathOf(path), bytes);
 }
 
 // Record n of a level file's bytes; records are numbered from 1.

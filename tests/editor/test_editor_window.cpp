@@ -1,14 +1,31 @@
-// The editor window as the user meets it: its layout, texts and focus, painting by click and drag,
-// undo keys, the close question and trying a level in the game.
+// The editor window as the user meets it: its layout, texts and focus, menus and keys, painting by
+// click and drag, saving in place, the questions before work is lost, recent files, the recovery
+// copy, help, and trying a level in the game.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
+#include <fstream>
+#include <sstream>
 
 #include "editor/editor_window.h"
 #include "editor/game_launcher.h"
 #include "editor/image_box.h"
+#include "editor/qt_editor_dialogs.h"
+#include "editor/recovery_copy.h"
+#include "editor/tryout_copies.h"
 #include "plinkard/version.h"
 #include "tests/editor/editor_test_support.h"
 
@@ -43,30 +60,144 @@ const QByteArray kAllGrass(level::kCellCount, '-');
 }  // namespace
 
 Q_DECLARE_METATYPE(editor::CheckAnswer)
+using Choice = editor::EditorDialogs::UnsavedChoice;
+using Leaving = editor::EditorDialogs::Leaving;
 
 class EditorWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() {
+        // Settings and recovery copies go to folders of their own; try-out copies too.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
     void init() {
+        QSettings(u"plinkard"_s, u"Mossgrid"_s).clear();
+        QDir(editor::RecoveryCopy::DefaultFolder()).removeRecursively();
+        QDir(editor::TryOutCopies::DefaultFolder()).removeRecursively();
         dialogs_ = FakeDialogs();
         launcher_ = FakeLauncher();
         checker_.emplace();
-        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_});
+        MakeForm();
     }
     void cleanup() { form_.reset(); }
 
-    void isAFixedBrownWindow() {
+    void isAFixedBrownWindowWithItsMenusAbove() {
         QCOMPARE(form_->objectName(), u"Form1"_s);
-        QCOMPARE(form_->windowTitle(), u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION);
-        QCOMPARE(form_->minimumSize(), QSize(639, 468));
-        QCOMPARE(form_->maximumSize(), QSize(639, 468));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
         QVERIFY(!(form_->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(form_->palette().color(QPalette::Window), QColor(128, 64, 0));
         QVERIFY(!form_->windowIcon().isNull());
         const QRect screen = form_->screen()->availableGeometry();
         QCOMPARE(form_->geometry().center(), screen.center());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.operator->()));
+        // The client area is the layout's, whole, right below the menu bar.
+        const QWidget* client = form_->clientArea();
+        QCOMPARE(client->size(), QSize(639, 468));
+        QCOMPARE(client->geometry(), QRect(QPoint(0, form_->menuBar()->height()), QSize(639, 468)));
+        QCOMPARE(form_->height(), form_->menuBar()->height() + 468);
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(128, 64, 0));
+        QVERIFY(client->autoFillBackground());
+    }
+
+    void theMenusHoldTheCommandsAndTheirKeys() {
+        QStringList menus;
+        for (const QAction* menu : form_->menuBar()->actions()) menus << menu->text();
+        QCOMPARE(menus, (QStringList{u"文件(&F)"_s, u"编辑(&E)"_s, u"关卡(&L)"_s, u"帮助(&H)"_s}));
+        const struct {
+            const char* menu;
+            const char* action;
+            QKeySequence keys;
+        } commands[] = {
+            {"mnuFile", "mnuWordList", QKeySequence(u"Ctrl+L"_s)},
+            {"mnuFile", "mnuNew", QKeySequence(u"Ctrl+N"_s)},
+            {"mnuFile", "mnuOpen", QKeySequence(u"Ctrl+O"_s)},
+            {"mnuFile", "mnuSave", QKeySequence(u"Ctrl+S"_s)},
+            {"mnuFile", "mnuSaveAs", QKeySequence(u"Ctrl+Shift+S"_s)},
+            {"mnuFile", "mnuExit", QKeySequence(u"Ctrl+Q"_s)},
+            {"mnuEdit", "mnuUndo", QKeySequence(u"Ctrl+Z"_s)},
+            {"mnuEdit", "mnuRedo", QKeySequence(u"Ctrl+Y"_s)},
+            {"mnuLevel", "mnuCheck", QKeySequence()},
+            {"mnuLevel", "mnuDemo", QKeySequence()},
+            {"mnuLevel", "mnuTryOut", QKeySequence()},
+            {"mnuHelp", "mnuHelpTopics", QKeySequence(u"F1"_s)},
+        };
+        for (const auto& command : commands) {
+            const QAction* action = Find<QAction>(command.action);
+            QVERIFY2(Find<QMenu>(command.menu)->actions().contains(action), command.action);
+            QCOMPARE(action->shortcut(), command.keys);
+        }
+        QVERIFY(Find<QAction>("mnuRedo")->shortcuts().contains(QKeySequence(u"Ctrl+Shift+Z"_s)));
+        QVERIFY(Find<QMenu>("mnuFile")->actions().contains(Find<QMenu>("mnuRecent")->menuAction()));
+    }
+
+    void theTitleNamesTheFileAndMarksChanges_data() {
+        QTest::addColumn<QString>("steps");  // o open fox.bdt, p paint, t type, s Ctrl+S, n Ctrl+N,
+                                             // z Ctrl+Z
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("at start") << u""_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted") << u"p"_s << u"关卡编辑* - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted, undone")
+            << u"pz"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened") << u"o"_s
+                                << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, painted")
+            << u"op"_s << u"关卡编辑 - fox.bdt* - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, typed")
+            << u"ot"_s << u"关卡编辑 - fox.bdt* - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, painted, saved")
+            << u"ops"_s << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted, saved as a new file")
+            << u"ps"_s << u"关卡编辑 - new.bdt - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, then new")
+            << u"on"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+    }
+    void theTitleNamesTheFileAndMarksChanges() {
+        QFETCH(QString, steps);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString fox = dir.filePath("fox.bdt");
+        QVERIFY(WriteBytes(fox, LevelBytes(kAllGrass, "FOX")));
+        dialogs_.saveAnswer = dir.filePath("new.bdt");
+        ShowActive();
+        for (const QChar step : steps) {
+            if (step == 'o') QVERIFY(form_->levelEditor().OpenLevelFile(fox));
+            if (step == 'p') PaintMan(9);
+            if (step == 't') QTest::keyClicks(Find<QLineEdit>("Text1"), "es");
+            if (step == 's') Key(Qt::Key_S, Qt::ControlModifier);
+            if (step == 'n') Key(Qt::Key_N, Qt::ControlModifier);
+            if (step == 'z') Key(Qt::Key_Z, Qt::ControlModifier);
+        }
+        // The title as the desktop shows it, with Qt's "[*]" worked out.
+        QCOMPARE(form_->windowHandle()->title(), shown);
+        QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void ctrlSWritesTheOpenFileWithNoDialog() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fox.bdt");
+        QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
+        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        ShowActive();
+        PaintMan(9);
+        QVERIFY(form_->isWindowModified());
+
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ReadBytes(path), LevelBytes(With(kAllGrass, {{9, 'M'}}), "FOX"));
+        QCOMPARE(dialogs_.saveAsked, 0);
+        QVERIFY(!form_->isWindowModified());
+
+        // Save As, and btnSAVE, ask for a name, starting at the open file.
+        dialogs_.saveAnswer = dir.filePath("copy.bdt");
+        Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
+        QCOMPARE(dialogs_.saveAsked, 2);
+        QCOMPARE(dialogs_.saveFolder, dir.path());
+        QCOMPARE(dialogs_.saveName, u"copy.bdt"_s);
+        QCOMPARE(ReadBytes(dialogs_.saveAnswer), ReadBytes(path));
     }
 
     void placesEveryControl_data() {
@@ -104,6 +235,7 @@ class EditorWindowTest : public QObject {
         QFETCH(bool, shown);
         const auto* control = form_->findChild<QWidget*>(name);
         QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->parentWidget(), form_->clientArea());
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->isVisibleTo(form_.operator->()), shown);
     }
@@ -250,7 +382,7 @@ class EditorWindowTest : public QObject {
         QCOMPARE(form_->levelEditor().history().count(), 1);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
-        form_->setFocus();
+        form_->clientArea()->setFocus();
         QTest::keyClick(form_.operator->(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(BoardCodes(form_->levelEditor()), kAllGrass);
         QVERIFY(SameImage(Cell(65), Find<ImageBox>("imgGrass")->image()));
@@ -281,6 +413,7 @@ class EditorWindowTest : public QObject {
         QVERIFY(WriteBytes(path, LevelBytes(QByteArray(level::kCellCount, ' '), "SUN")));
         QTest::keyClicks(Find<QLineEdit>("Text1"), "moon");
         dialogs_.openAnswer = path;
+        dialogs_.closeAnswer = Choice::Discard;
         QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
         QCOMPARE(Find<QLineEdit>("Text1")->text(), u"SUN"_s);
         QVERIFY(SameImage(Cell(100), Cell(1)->image()));
@@ -293,21 +426,25 @@ class EditorWindowTest : public QObject {
 
     void closingAsksAboutUnsavedChanges_data() {
         QTest::addColumn<bool>("change");
-        QTest::addColumn<editor::EditorDialogs::UnsavedChoice>("answer");
+        QTest::addColumn<bool>("hasFile");  // else the level was never saved
+        QTest::addColumn<Choice>("answer");
         QTest::addColumn<bool>("pathGiven");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("saved");
-        using Choice = editor::EditorDialogs::UnsavedChoice;
-        QTest::newRow("nothing changed") << false << Choice::Cancel << true << true << false;
-        QTest::newRow("save") << true << Choice::Save << true << true << true;
+        QTest::newRow("nothing changed")
+            << false << true << Choice::Cancel << true << true << false;
+        QTest::newRow("save in place") << true << true << Choice::Save << true << true << true;
+        QTest::newRow("save, naming the file")
+            << true << false << Choice::Save << true << true << true;
         QTest::newRow("save, then cancel the name")
-            << true << Choice::Save << false << false << false;
-        QTest::newRow("do not save") << true << Choice::Discard << true << true << false;
-        QTest::newRow("cancel") << true << Choice::Cancel << true << false << false;
+            << true << false << Choice::Save << false << false << false;
+        QTest::newRow("do not save") << true << true << Choice::Discard << true << true << false;
+        QTest::newRow("cancel") << true << true << Choice::Cancel << true << false << false;
     }
     void closingAsksAboutUnsavedChanges() {
         QFETCH(bool, change);
-        QFETCH(editor::EditorDialogs::UnsavedChoice, answer);
+        QFETCH(bool, hasFile);
+        QFETCH(Choice, answer);
         QFETCH(bool, pathGiven);
         QFETCH(bool, closes);
         QFETCH(bool, saved);
@@ -316,6 +453,7 @@ class EditorWindowTest : public QObject {
         const QByteArray before = LevelBytes(kAllGrass, "KEPT");
         QVERIFY(WriteBytes(path, before));
         QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        if (!hasFile) form_->levelEditor().NewLevel();
         if (change) {
             Click("imgDiamond");
             Click("Image1(9)");
@@ -325,10 +463,106 @@ class EditorWindowTest : public QObject {
         form_->show();
 
         QCOMPARE(form_->close(), closes);
-        QCOMPARE(dialogs_.closeAsked, change ? 1 : 0);
+        QCOMPARE(dialogs_.leavings, change ? QList{Leaving::Close} : QList<Leaving>{});
+        QCOMPARE(dialogs_.saveAsked, answer == Choice::Save && !hasFile ? 1 : 0);
         QCOMPARE(form_->isVisible(), !closes);
-        QCOMPARE(ReadBytes(path), saved ? LevelBytes(With(kAllGrass, {{9, 'D'}}), "KEPT") : before);
+        const QByteArray after = LevelBytes(With(kAllGrass, {{9, 'D'}}), hasFile ? "KEPT" : "");
+        QCOMPARE(ReadBytes(path), saved ? after : before);
         QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void newAndOpenAskFirst_data() {
+        QTest::addColumn<QString>("command");  // Ctrl+N, Ctrl+O, btnOPEN, or a recent file
+        QTest::addColumn<Choice>("answer");
+        QTest::addColumn<bool>("replaced");  // the level on screen gave way
+        QTest::addColumn<bool>("saved");
+        for (const QString& command : {u"Ctrl+N"_s, u"Ctrl+O"_s, u"btnOPEN"_s, u"recent"_s}) {
+            QTest::addRow("%s, save", qPrintable(command))
+                << command << Choice::Save << true << true;
+            QTest::addRow("%s, do not save", qPrintable(command))
+                << command << Choice::Discard << true << false;
+            QTest::addRow("%s, cancel", qPrintable(command))
+                << command << Choice::Cancel << false << false;
+        }
+    }
+    void newAndOpenAskFirst() {
+        QFETCH(QString, command);
+        QFETCH(Choice, answer);
+        QFETCH(bool, replaced);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString mine = dir.filePath("mine.bdt");
+        const QString other = dir.filePath("other.bdt");
+        QVERIFY(WriteBytes(mine, LevelBytes(kAllGrass, "MINE")));
+        QVERIFY(WriteBytes(other, LevelBytes(With(kAllGrass, {{1, 'B'}}), "OTHER")));
+        QVERIFY(form_->levelEditor().OpenLevelFile(other));
+        QVERIFY(form_->levelEditor().OpenLevelFile(mine));
+        ShowActive();
+        PaintMan(9);
+        dialogs_.closeAnswer = answer;
+        dialogs_.openAnswer = other;
+
+        if (command == u"Ctrl+N") Key(Qt::Key_N, Qt::ControlModifier);
+        if (command == u"Ctrl+O") Key(Qt::Key_O, Qt::ControlModifier);
+        if (command == u"btnOPEN") QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
+        // The second entry: mine.bdt is the newest.
+        if (command == u"recent") Find<QMenu>("mnuRecent")->actions().value(1)->trigger();
+
+        QCOMPARE(dialogs_.leavings, QList{Leaving::AnotherLevel});
+        // The open dialog comes after the question, and only when the teacher goes on.
+        const bool dialog = command == u"Ctrl+O" || command == u"btnOPEN";
+        QCOMPARE(dialogs_.openAsked, dialog && replaced ? 1 : 0);
+        QCOMPARE(form_->levelEditor().cell(9),
+                 editor::Cell(replaced ? level::Tile::Grass : level::Tile::Man));
+        QCOMPARE(form_->levelEditor().word(),
+                 replaced ? (command == u"Ctrl+N" ? QString() : u"OTHER"_s) : u"MINE"_s);
+        QCOMPARE(ReadBytes(mine),
+                 LevelBytes(saved ? With(kAllGrass, {{9, 'M'}}) : kAllGrass, "MINE"));
+        QCOMPARE(form_->isWindowModified(), !replaced);
+    }
+
+    void theRecentFilesKeepTheLastEight() {
+        QTemporaryDir dir;
+        for (int i = 1; i <= 10; ++i) {
+            const QString path = dir.filePath(u"level%1.bdt"_s.arg(i));
+            QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, QByteArray::number(i))));
+            QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        }
+        // Saved as well as opened; once each, the newest first.
+        dialogs_.saveAnswer = dir.filePath("level4.bdt");
+        QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
+        QVERIFY(QFile::remove(dir.filePath("level9.bdt")));
+
+        // Kept for the next run.
+        MakeForm();
+        const auto shown = [this] {
+            QStringList texts;
+            for (const QAction* entry : Find<QMenu>("mnuRecent")->actions()) texts << entry->text();
+            return texts;
+        };
+        const QString folder = dir.path();
+        QStringList expected;
+        for (int i : {4, 10, 9, 8, 7, 6, 5, 3}) {
+            expected << u"&%1 %2/level%3.bdt"_s.arg(expected.size() + 1).arg(folder).arg(i);
+        }
+        QCOMPARE(shown().mid(0, 8), expected);
+        QCOMPARE(shown().last(), u"清除列表(&C)"_s);
+
+        Find<QMenu>("mnuRecent")->actions().value(1)->trigger();
+        QCOMPARE(form_->levelEditor().word(), u"10"_s);
+        // A file that is gone is reported, and leaves the list.
+        Find<QMenu>("mnuRecent")->actions().value(2)->trigger();
+        QCOMPARE(dialogs_.problems.size(), 1);
+        QVERIFY(dialogs_.problems[0].contains(u"level9.bdt"_s));
+        QVERIFY(!shown().join(' ').contains(u"level9.bdt"_s));
+        QCOMPARE(form_->levelEditor().word(), u"10"_s);
+        // The open dialog starts in the folder last used.
+        form_->levelEditor().NewLevel();
+        QTest::mouseClick(Find<QPushButton>("btnOPEN"), Qt::LeftButton);
+        QCOMPARE(dialogs_.openFolder, folder);
+
+        Find<QMenu>("mnuRecent")->actions().last()->trigger();
+        QVERIFY(!Find<QMenu>("mnuRecent")->isEnabled());
     }
 
     void checkingAnswersInWords_data() {
@@ -359,7 +593,8 @@ class EditorWindowTest : public QObject {
         blank.badCharacter = ' ';
         QTest::newRow("a blank in the word") << blank << QStringList{u"空格"_s} << QStringList{};
         QTest::newRow("wrong letters")
-            << Said(Outcome::WrongLetters) << QStringList{u"字母对不上"_s} << QStringList{};
+            << Said(Outcome::WrongLetters) << QStringList{u"字母对不上"_s, u"少了：D、G、O"_s}
+            << QStringList{u"多了"_s};
         QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
                                  << QStringList{};
         QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
@@ -417,13 +652,92 @@ class EditorWindowTest : public QObject {
         if (stop == u"type") QTest::keyClicks(Find<QLineEdit>("Text1"), "x");
         if (stop == u"undo") form_->levelEditor().Undo();
         QTRY_COMPARE(check->text(), u"检查关卡"_s);
-        QVERIFY(dialogs_.checkAnswers.isEmpty());
+        // Said in a message when the teacher stopped it, in a note that holds nothing up when a
+        // change did.
+        const bool byTeacher = stop == u"button";
+        QTRY_COMPARE(dialogs_.checkAnswers.size() + dialogs_.notes.size(), 1);
+        const QString said = byTeacher ? dialogs_.checkAnswers.value(0) : dialogs_.notes.value(0);
+        QVERIFY2(said.startsWith(u"已停止检查"_s), qPrintable(said));
 
         // A new press checks the level anew.
         checker_->hold = false;
         QTest::mouseClick(check, Qt::LeftButton);
-        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), byTeacher ? 2 : 1);
+        QVERIFY(dialogs_.checkAnswers.last().contains(u"可以过关"_s));
         QCOMPARE(checker_->asked().size(), 2u);
+    }
+
+    void wrongLettersAreNamed_data() {
+        QTest::addColumn<QByteArray>("letters");  // painted into cells 41 onwards
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("one missing, one too many") << "caq"_ba << u"cat"_s << u"少了：T；多了：Q"_s;
+        QTest::newRow("one too many") << "cats"_ba << u"cat"_s << u"多了：S"_s;
+        QTest::newRow("a letter needed twice") << "bok"_ba << u"book"_s << u"少了：O"_s;
+        QTest::newRow("none on the board") << ""_ba << u"dog"_s << u"少了：D、G、O"_s;
+    }
+    void wrongLettersAreNamed() {
+        QFETCH(QByteArray, letters);
+        QFETCH(QString, word);
+        QFETCH(QString, named);
+        checker_->answer = Said(CheckAnswer::Outcome::WrongLetters);
+        for (int i = 0; i < letters.size(); ++i) {
+            Click(qPrintable(u"imgABC(%1)"_s.arg(letters[i] - 'a' + 1)));
+            QTest::mouseClick(Cell(41 + i), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QTest::keyClicks(Find<QLineEdit>("Text1"), word);
+        QTest::mouseClick(Find<QPushButton>("btnCHECK"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QVERIFY2(dialogs_.checkAnswers[0].contains(u"对不上。\n\n"_s + named + u"\n\n"_s),
+                 qPrintable(dialogs_.checkAnswers[0]));
+    }
+
+    void theDemoPlaysTheWinAndEndsWhereItBegan() {
+        // The man pushes the letter right; there it falls two rows, onto the grass.
+        Click("imgMan");
+        QTest::mouseClick(Cell(21), Qt::LeftButton, {}, QPoint(5, 5));
+        Click("imgABC(1)");
+        QTest::mouseClick(Cell(22), Qt::LeftButton, {}, QPoint(5, 5));
+        Click("imgEraser");
+        for (int cell : {23, 43, 63})
+            QTest::mouseClick(Cell(cell), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "a");
+        const QByteArray level = BoardCodes(form_->levelEditor());
+        const int steps = form_->levelEditor().history().count();
+        checker_->answer = Said(CheckAnswer::Outcome::Won, {solver::Move::Right});
+        const QImage man = Find<ImageBox>("imgMan")->image();
+        const QImage letter = Find<ImageBox>("imgABC(1)")->image();
+        const QImage sky = Cell(23)->image();
+
+        // No answer known yet: the check runs first, and its win is played rather than told.
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_VERIFY(SameImage(Cell(22), man));
+        QTRY_VERIFY(SameImage(Cell(63), letter));
+        QVERIFY(SameImage(Cell(23), sky));
+        QVERIFY(dialogs_.checkAnswers.isEmpty());
+        // The level itself never changed, and comes back on the board.
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QTRY_VERIFY(SameImage(Cell(22), letter));
+        QVERIFY(SameImage(Cell(21), man));
+        QVERIFY(SameImage(Cell(63), sky));
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QCOMPARE(form_->levelEditor().history().count(), steps);
+        QCOMPARE(checker_->asked().size(), 1u);
+
+        // Played again from the known answer; a click on the board ends it at once.
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_VERIFY(SameImage(Cell(22), man));
+        QTest::mouseClick(Cell(100), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(SameImage(Cell(22), letter));
+        QCOMPARE(BoardCodes(form_->levelEditor()), level);
+        QCOMPARE(checker_->asked().size(), 1u);
+
+        // A level that cannot be won is told, not played.
+        form_->levelEditor().setWord(u"b"_s);
+        checker_->answer = Said(CheckAnswer::Outcome::WrongLetters);
+        Find<QAction>("mnuDemo")->trigger();
+        QTRY_COMPARE(dialogs_.checkAnswers.size(), 1);
+        QVERIFY(SameImage(Cell(22), letter));
     }
 
     void closingStopsACheckUnderWay() {
@@ -462,16 +776,29 @@ class EditorWindowTest : public QObject {
 
         QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
         QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? 1 : 0);
-        if (asked) QCOMPARE(dialogs_.saveAnywayAsked[0], editor::AnswerText(answer));
+        if (asked) {
+            QCOMPARE(dialogs_.saveAnywayAsked[0],
+                     editor::AnswerText(answer, form_->levelEditor().CurrentLevel()));
+        }
         QCOMPARE(dialogs_.saveAsked, saved ? 1 : 0);
         QCOMPARE(QFileInfo::exists(dialogs_.saveAnswer), saved);
         QCOMPARE(form_->levelEditor().isModified(), !saved);
         // The save's own check shows no message besides its question.
         QVERIFY(dialogs_.checkAnswers.isEmpty());
 
-        // A level already checked is not checked again.
+        // A level already checked is not checked again, nor asked about twice.
         QTest::mouseClick(Find<QPushButton>("btnSAVE"), Qt::LeftButton);
         QCOMPARE(checker_->asked().size(), 1u);
+        QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? (anyway ? 1 : 2) : 0);
+        if (!saved) return;
+        // Ctrl+S over the file asks again only once the level has changed.
+        ShowActive();
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? 1 : 0);
+        PaintMan(50);
+        Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs_.saveAnywayAsked.size(), asked ? 2 : 0);
+        QCOMPARE(dialogs_.saveAsked, 2);
     }
 
     void tryingPlaysWhatIsOnScreen() {
@@ -480,28 +807,219 @@ class EditorWindowTest : public QObject {
         const QByteArray bytes = LevelBytes(With(kAllGrass, {{1, 'M'}}), "HI");
         QVERIFY(WriteBytes(path, bytes));
         const QString game = QCoreApplication::applicationDirPath() + u"/Plinkard"_s;
+        const QString copies = editor::TryOutCopies::DefaultFolder();
+        QVERIFY(copies.startsWith(runtime_.path()));
 
-        // Nothing saved yet: the game gets a copy of the screen.
+        // Nothing saved yet: the game gets a copy of the screen in the runtime folder.
         QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
         QCOMPARE(launcher_.launches.size(), 1);
         QCOMPARE(launcher_.launches[0].value(0), game);
         const QString copy = launcher_.launches[0].value(1);
+        QVERIFY(copy.startsWith(copies + '/'));
         QCOMPARE(ReadBytes(copy), LevelBytes(kAllGrass, ""));
-        QVERIFY(QFile::remove(copy));
+        // It stays while the game plays, also for another editor starting meanwhile, and goes
+        // once the game has ended.
+        const editor::TryOutCopies anotherEditor;
+        QVERIFY(QFileInfo::exists(copy));
+        launcher_.EndGames();
+        QVERIFY(!QFileInfo::exists(copy));
 
         // An unchanged level plays from its own file.
         QVERIFY(form_->levelEditor().OpenLevelFile(path));
-        QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
+        Find<QAction>("mnuTryOut")->trigger();
         QCOMPARE(launcher_.launches.value(1), (QStringList{game, path}));
 
+        // A game that does not start: told, and nothing is left.
         launcher_.starts = false;
+        PaintMan(5);
         QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
         QCOMPARE(dialogs_.problems.size(), 1);
         QVERIFY(dialogs_.problems[0].contains(game));
         QCOMPARE(ReadBytes(path), bytes);
+        QCOMPARE(QDir(copies).entryList(QDir::Files), QStringList());
+    }
+
+    void aStartingEditorRemovesCopiesWhoseGameHasEnded() {
+        const QString copies = editor::TryOutCopies::DefaultFolder();
+        QVERIFY(QDir().mkpath(copies));
+        const pid_t gone = fork();
+        if (gone == 0) _exit(0);
+        QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        const auto copyOf = [&](const QString& name, const std::string& game) {
+            QVERIFY(WriteBytes(copies + '/' + name, LevelBytes(kAllGrass, "")));
+            if (!game.empty()) std::ofstream((copies + '/' + name + ".game").toStdString()) << game;
+        };
+        std::string started;
+        {
+            std::ifstream stat("/proc/self/stat");
+            std::getline(stat, started);
+            std::istringstream fields(started.substr(started.rfind(')') + 1));
+            for (int i = 0; i < 20; ++i) fields >> started;
+        }
+        const QString me = QString::number(getpid());
+        const QString dead = QString::number(gone);
+        copyOf(u"tryout-%1-aaaaaa.bdt"_s.arg(dead), std::to_string(gone) + " 1");
+        copyOf(u"tryout-%1-bbbbbb.bdt"_s.arg(dead), std::to_string(getpid()) + " " + started);
+        copyOf(u"tryout-%1-cccccc.bdt"_s.arg(me), std::to_string(getpid()) + " 12");
+        copyOf(u"tryout-%1-dddddd.bdt"_s.arg(dead), "");
+        copyOf(u"tryout-%1-eeeeee.bdt"_s.arg(me), "");
+
+        MakeForm();
+        QStringList expected{u"tryout-%1-bbbbbb.bdt"_s.arg(dead),
+                             u"tryout-%1-bbbbbb.bdt.game"_s.arg(dead),
+                             u"tryout-%1-eeeeee.bdt"_s.arg(me)};
+        expected.sort();
+        QCOMPARE(QDir(copies).entryList(QDir::Files, QDir::Name), expected);
+    }
+
+    void unsavedWorkIsKeptAndOfferedAtTheNextStart_data() {
+        QTest::addColumn<QString>("end");  // how the first editor ends
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("killed") << u"kill"_s << true;
+        QTest::newRow("SIGTERM") << u"term"_s << true;
+        QTest::newRow("SIGHUP") << u"hangup"_s << true;
+        QTest::newRow("logout, no question allowed") << u"logout"_s << true;
+        QTest::newRow("closed, not saved") << u"discard"_s << false;
+        QTest::newRow("closed, saved") << u"save"_s << false;
+        QTest::newRow("logout, not saved") << u"logout discard"_s << false;
+    }
+    void unsavedWorkIsKeptAndOfferedAtTheNextStart() {
+        QFETCH(QString, end);
+        QFETCH(bool, offered);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fox.bdt");
+        QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
+        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        form_->show();
+        PaintMan(9);
+        QTest::keyClicks(Find<QLineEdit>("Text1"), "Y");
+        // A few seconds after the change, without any save.
+        const QString folder = editor::RecoveryCopy::DefaultFolder();
+        const auto copies = [&] { return QDir(folder).entryList({u"*.json"_s}, QDir::Files); };
+        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 10000);
+        QCOMPARE(ReadBytes(path), LevelBytes(kAllGrass, "FOX"));
+
+        dialogs_.closeAnswer = end.contains(u"discard") ? Choice::Discard : Choice::Save;
+        if (end == u"kill") {
+            // What a kill leaves: the copy, and a lock nobody holds.
+            form_.reset();
+        } else if (end == u"term" || end == u"hangup") {
+            raise(end == u"term" ? SIGTERM : SIGHUP);
+            QTRY_VERIFY(!form_->isVisible());
+        } else if (end.startsWith(u"logout")) {
+            QVERIFY(form_->AgreeToLogout(end != u"logout"));
+            QVERIFY(form_->close());
+        } else {
+            QVERIFY(form_->close());
+        }
+        QCOMPARE(dialogs_.leavings.size(), end.contains(u"discard") || end == u"save" ? 1 : 0);
+        form_.reset();
+        QCOMPARE(copies().size(), offered ? 1 : 0);
+
+        dialogs_.recoverAnswer = true;
+        MakeForm();
+        form_->Start(QString());
+        QCOMPARE(dialogs_.recoverAsked.size(), offered ? 1 : 0);
+        if (!offered) return;
+        QVERIFY2(dialogs_.recoverAsked[0].contains(u"fox.bdt"_s),
+                 qPrintable(dialogs_.recoverAsked[0]));
+        QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{9, 'M'}}));
+        QCOMPARE(form_->levelEditor().word(), u"FOXY"_s);
+        QCOMPARE(*form_->levelEditor().levelPath(), common::PathOf(path));
+        QVERIFY(form_->isWindowModified());
+        // Taken up, the copy left behind is gone: only this editor's own is there.
+        QCOMPARE(copies().size(), 1);
+        dialogs_.closeAnswer = Choice::Discard;
+        QVERIFY(form_->close());
+        MakeForm();
+        form_->Start(QString());
+        QCOMPARE(dialogs_.recoverAsked.size(), 1);
+    }
+
+    void refusedLeftWorkIsGone() {
+        PaintMan(30);
+        form_.reset();
+        dialogs_.recoverAnswer = false;
+        MakeForm();
+        form_->Start(QString());
+        QCOMPARE(dialogs_.recoverAsked.size(), 1);
+        QVERIFY(dialogs_.recoverAsked[0].contains(u"还没有名字"_s));
+        QCOMPARE(BoardCodes(form_->levelEditor()), kAllGrass);
+        MakeForm();
+        form_->Start(QString());
+        QCOMPARE(dialogs_.recoverAsked.size(), 1);
+    }
+
+    void f1ShowsHelpWithThePalettePictures() {
+        ShowActive();
+        Key(Qt::Key_F1);
+        auto* help = form_->findChild<QDialog*>(u"helpWindow"_s);
+        QVERIFY(help && help->isVisible());
+        const QTextDocument* page = help->findChild<QTextBrowser*>(u"helpText"_s)->document();
+        for (const char* words : {"Ctrl+S", "检查关卡", "试玩", "演示", "橡皮"}) {
+            QVERIFY2(page->toPlainText().contains(QString::fromUtf8(words)), words);
+        }
+        const struct {
+            const char* url;
+            const char* box;
+        } pictures[] = {{"palette:man", "imgMan"},          {"palette:boulder", "imgBoulder"},
+                        {"palette:grass", "imgGrass"},      {"palette:diamond", "imgDiamond"},
+                        {"palette:eraser", "imgEraser"},    {"palette:a", "imgABC(1)"},
+                        {"palette:place", "imgLetterPlace"}};
+        for (const auto& picture : pictures) {
+            const QImage shown =
+                page->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(picture.url)))
+                    .value<QImage>();
+            QVERIFY2(shown == Find<ImageBox>(picture.box)->image(), picture.url);
+        }
+    }
+
+    void theFileDialogsListLevelsAndOfferTheName() {
+        QTemporaryDir dir;
+        editor::QtEditorDialogs dialogs(form_.operator->());
+        QFileDialog* shown = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            QCOMPARE(shown->nameFilters(), (QStringList{u"关卡文件 (*.BDT)"_s, u"所有文件 (*)"_s}));
+            QCOMPARE(shown->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(shown->directory().absolutePath(), dir.path());
+            QCOMPARE(shown->selectedFiles(), QStringList{dir.filePath("fox.bdt")});
+            shown->selectFile(u"cat"_s);
+            QMetaObject::invokeMethod(shown, "accept");
+        });
+        // A name typed bare gets the level extension.
+        QCOMPARE(dialogs.AskSavePath(dir.path(), u"fox.bdt"_s), dir.filePath("cat.bdt"));
+        QVERIFY(shown);
+
+        QVERIFY(WriteBytes(dir.filePath("DOG.BDT"), LevelBytes(kAllGrass, "DOG")));
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            QCOMPARE(shown->fileMode(), QFileDialog::ExistingFile);
+            shown->selectFile(u"DOG.BDT"_s);
+            QMetaObject::invokeMethod(shown, "accept");
+        });
+        QCOMPARE(dialogs.AskOpenPath(dir.path()), dir.filePath("DOG.BDT"));
     }
 
   private:
+    void MakeForm() {
+        form_.reset();
+        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_});
+    }
+    void ShowActive() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
+        form_->clientArea()->setFocus();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void PaintMan(int cell) {
+        Click("imgMan");
+        QTest::mouseClick(Cell(cell), Qt::LeftButton, {}, QPoint(5, 5));
+    }
     template <typename T>
     T* Find(const char* name) const {
         T* found = form_->findChild<T*>(QString::fromLatin1(name));
@@ -527,6 +1045,7 @@ class EditorWindowTest : public QObject {
         return !image.isNull() && box->image().cacheKey() == image.cacheKey();
     }
 
+    QTemporaryDir runtime_;
     FakeDialogs dialogs_;
     FakeLauncher launcher_;
     std::optional<FakeChecker> checker_;

@@ -1,9 +1,10 @@
-// Levels saved by the editor, as the game reads them: loaded by levelsim, and re-read by a
-// GameState that holds the same file open.
+// Levels saved by the editor, as the game reads them: loaded by levelsim, re-read by a GameState
+// that holds the same file open, and handed to a game the editor starts.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor/game_launcher.h"
 #include "editor/level_editor.h"
 #include "game/rules/board_text.h"
 #include "game/rules/game_state.h"
@@ -15,6 +16,7 @@ using editor::LevelEditor;
 using editor_test::BoardCodes;
 using editor_test::FakeDialogs;
 using editor_test::LevelBytes;
+using editor_test::ReadBytes;
 using editor_test::WriteBytes;
 using level::Tile;
 
@@ -102,6 +104,28 @@ class GameInteropTest : public QObject {
         game.CheckSpelling();
         QCOMPARE(game.banner(), rules::Banner::Right);
         QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void theGameGetsTheLevelByteForByteAndIsSeenToEnd() {
+        QTemporaryDir dir;
+        // A stand-in game that keeps what it was given and ends.
+        const QString game = dir.filePath("game");
+        QVERIFY(WriteBytes(game,
+                           "#!/bin/sh\nprintf '%s' \"$1\" >\"$0.name\"\ncp \"$1\" \"$0.level\"\n"));
+        QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner));
+        const std::filesystem::path level = common::PathOf(dir.path()) / "\xFF\xFE.bdt";
+        const QByteArray bytes = LevelBytes(QByteArray(level::kCellCount, '-'), "GO");
+        QVERIFY(WriteBytes(level, bytes));
+
+        editor::DetachedGameLauncher launcher;
+        bool ended = false;
+        QVERIFY(launcher.Launch(game, level, [&] { ended = true; }));
+        QTRY_VERIFY(ended);
+        QCOMPARE(ReadBytes(game + ".name"), QByteArray::fromStdString(level.native()));
+        QCOMPARE(ReadBytes(game + ".level"), bytes);
+        std::filesystem::remove(level);
+
+        QVERIFY(!launcher.Launch(dir.filePath("no-game"), level, [] {}));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/file_names.h"
 #include "common/user_levels.h"
 #include "editor/level_editor.h"
 #include "editor/level_folders.h"
@@ -257,6 +258,28 @@ class LevelEditorTest : public QObject {
         QCOMPARE(ReadBytes(path), bytes);
     }
 
+    void aNameThatIsNotUtf8OpensAndSaves() {
+        // The bytes 0xFF 0xFE, as a command line or the recent files hand them over.
+        const std::filesystem::path bytes = common::PathOf(dir_->path()) / "\xFF\xFE.bdt";
+        const QString name = common::NameOf(bytes);
+        QVERIFY(WriteBytes(bytes, LevelBytes(kAllGrass, "FOX")));
+        LevelEditor editor(dialogs_);
+        QVERIFY(editor.OpenLevelFile(name));
+        QCOMPARE(editor.word(), u"FOX"_s);
+        QCOMPARE(*editor.levelPath(), bytes);
+
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(1);
+        QVERIFY(editor.Save());
+        QCOMPARE(dialogs_.saveAsked, 0);
+        QVERIFY(dialogs_.problems.isEmpty());
+        QCOMPARE(ReadBytes(bytes), LevelBytes(With(kAllGrass, {{1, 'M'}}), "FOX"));
+        // QDir would list the name through Qt's conversion, which loses it.
+        const auto entries = std::filesystem::directory_iterator(bytes.parent_path());
+        QCOMPARE(std::distance(begin(entries), end(entries)), 1);
+        std::filesystem::remove(bytes);
+    }
+
     void everyShippedLevelSavesBackUnchanged_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("level1.bdt") << QStringLiteral(CONTENT_DIR "/level1.bdt");
@@ -360,7 +383,7 @@ class LevelEditorTest : public QObject {
         editor.setWord(word);
         dialogs_.saveAnswer = path;
         QVERIFY(!editor.SaveLevelFile());
-        QVERIFY(!editor.PlayableFile());
+        QVERIFY(!editor.Save());
 
         QCOMPARE(dialogs_.problems.size(), 2);
         QCOMPARE(dialogs_.saveAsked, 0);
@@ -565,30 +588,89 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.isModified(), modified);
     }
 
-    void playsTheOpenFileOrAFreshCopy() {
-        const QString path = dir_->filePath("play.bdt");
-        const QByteArray bytes = LevelBytes(With(kAllGrass, {{1, 'M'}, {2, ' '}}), "GO");
-        QVERIFY(WriteBytes(path, bytes));
+    void ctrlSSavesInPlaceOnceTheLevelHasAFile_data() {
+        QTest::addColumn<QString>("before");   // o open a file, s save through the dialog, n new
+        QTest::addColumn<int>("asked");        // save dialogs shown, the Ctrl+S included
+        QTest::addColumn<QString>("written");  // the file the Ctrl+S wrote
+        QTest::newRow("no file: asks for a name") << u""_s << 1 << u"named.bdt"_s;
+        QTest::newRow("an opened file") << u"o"_s << 0 << u"opened.bdt"_s;
+        QTest::newRow("a file saved once") << u"s"_s << 1 << u"named.bdt"_s;
+        QTest::newRow("opened, then saved elsewhere") << u"os"_s << 1 << u"named.bdt"_s;
+        QTest::newRow("a new level after a file") << u"on"_s << 1 << u"named.bdt"_s;
+    }
+    void ctrlSSavesInPlaceOnceTheLevelHasAFile() {
+        QFETCH(QString, before);
+        QFETCH(int, asked);
+        QFETCH(QString, written);
+        const QString opened = dir_->filePath("opened.bdt");
+        QVERIFY(WriteBytes(opened, LevelBytes(kAllGrass, "OLD")));
+        dialogs_.saveAnswer = dir_->filePath("named.bdt");
         LevelEditor editor(dialogs_);
+        for (const QChar step : before) {
+            if (step == 'o') QVERIFY(editor.OpenLevelFile(opened));
+            if (step == 's') QVERIFY(editor.SaveLevelFile());
+            if (step == 'n') editor.NewLevel();
+        }
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(3);
+        editor.setWord("new");
 
-        // Nothing open yet: a copy of what is on screen.
-        const std::optional<QString> fresh = editor.PlayableFile();
-        QVERIFY(fresh);
-        QCOMPARE(ReadBytes(*fresh), LevelBytes(kAllGrass, ""));
-        QVERIFY(QFile::remove(*fresh));
-
-        QVERIFY(editor.OpenLevelFile(path));
-        QCOMPARE(editor.PlayableFile(), std::optional<QString>(path));
-
-        editor.setWord("gone");
-        const std::optional<QString> changed = editor.PlayableFile();
-        QVERIFY(changed && *changed != path);
-        QCOMPARE(ReadBytes(*changed), LevelBytes(With(kAllGrass, {{1, 'M'}, {2, ' '}}), "GONE"));
-        QVERIFY(QFile::remove(*changed));
-        // Trying never saves: the level stays changed and its file as it was.
-        QVERIFY(editor.isModified());
-        QCOMPARE(ReadBytes(path), bytes);
+        QVERIFY(editor.Save());
+        QCOMPARE(dialogs_.saveAsked, asked);
+        QCOMPARE(ReadBytes(dir_->filePath(written)),
+                 LevelBytes(With(kAllGrass, {{3, 'M'}}), "NEW"));
+        QCOMPARE(*editor.levelPath(), common::PathOf(dir_->filePath(written)));
+        QVERIFY(!editor.isModified());
         QVERIFY(dialogs_.problems.isEmpty());
+    }
+
+    void dialogsStartAtTheOpenFileOrTheLastFolder() {
+        QVERIFY(QDir(dir_->path()).mkdir("last"));
+        QVERIFY(QDir(dir_->path()).mkdir("open"));
+        const QString opened = dir_->filePath("open/fox.bdt");
+        QVERIFY(WriteBytes(opened, LevelBytes(kAllGrass, "FOX")));
+        LevelEditor editor(dialogs_);
+        std::vector<std::filesystem::path> used;
+        connect(&editor, &LevelEditor::fileUsed, [&](const auto& file) { used.push_back(file); });
+
+        // Nothing used yet: the user's level folder, or here the test's program folder.
+        editor.OpenLevelFile();
+        QCOMPARE(dialogs_.openFolder, QCoreApplication::applicationDirPath());
+        editor.setLastFolder(dir_->filePath("last"));
+        editor.SaveLevelFile();
+        QCOMPARE(dialogs_.saveFolder, dir_->filePath("last"));
+        QCOMPARE(dialogs_.saveName, QString());
+
+        // Save As starts at the open file, with its name filled in.
+        QVERIFY(editor.OpenLevelFile(opened));
+        editor.SaveLevelFile();
+        QCOMPARE(dialogs_.saveFolder, dir_->filePath("open"));
+        QCOMPARE(dialogs_.saveName, u"fox.bdt"_s);
+        editor.OpenLevelFile();
+        QCOMPARE(dialogs_.openFolder, dir_->filePath("open"));
+        QCOMPARE(used, std::vector{common::PathOf(opened)});
+    }
+
+    void aNewLevelIsTheStartUpLevelAndCanBeUndone() {
+        const QString path = dir_->filePath("kept.bdt");
+        QVERIFY(WriteBytes(path, LevelBytes(With(kAllGrass, {{1, 'M'}}), "KEPT")));
+        LevelEditor editor(dialogs_);
+        QVERIFY(editor.OpenLevelFile(path));
+        editor.PickTemplate(Tile::Diamond);
+        editor.PaintCell(2);
+
+        editor.NewLevel();
+        QCOMPARE(BoardCodes(editor), kAllGrass);
+        QVERIFY(editor.word().isEmpty());
+        QVERIFY(!editor.hasLevelFile());
+        QVERIFY(!editor.isModified());
+        // The palette keeps its choice.
+        QCOMPARE(editor.choice(), std::optional<Cell>(Tile::Diamond));
+
+        editor.Undo();
+        QCOMPARE(BoardCodes(editor), With(kAllGrass, {{1, 'M'}, {2, 'D'}}));
+        QCOMPARE(*editor.levelPath(), common::PathOf(path));
+        QVERIFY(editor.isModified());
     }
 
     void savingStartsInAFolderTheUserCanWrite() {
@@ -600,7 +682,8 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor::SaveFolder(dir_->filePath("not-installed")), user);
         QVERIFY(QFileInfo(user).isDir());
 
-        // The editor asks in one of them: here, the test's own program folder.
+        // With no file and no folder used before, the editor asks in one of them: here, the test's
+        // own program folder.
         LevelEditor editor(dialogs_);
         editor.SaveLevelFile();
         QCOMPARE(dialogs_.saveFolder, QCoreApplication::applicationDirPath());

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,12 +119,12 @@ class WordListDialogTest : public QObject {
         editor_test::FakeLauncher launcher;
         editor_test::FakeChecker checker;
         editor::EditorWindow window({&dialogs, &launcher, &checker});
-        QAction* open = nullptr;
-        for (QAction* action : window.actions()) {
-            if (action->shortcut() == QKeySequence(u"Ctrl+L"_s)) open = action;
-        }
+        // The first command of the 文件 menu.
+        QAction* open = window.findChild<QMenu*>(u"mnuFile"_s)->actions().value(0);
         QVERIFY(open != nullptr);
+        QCOMPARE(open->objectName(), u"mnuWordList"_s);
         QCOMPARE(open->text(), u"单词表生成关卡…"_s);
+        QCOMPARE(open->shortcut(), QKeySequence(u"Ctrl+L"_s));
         QString shown;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<WordListDialog*>(QApplication::activeModalWidget());
@@ -131,7 +132,7 @@ class WordListDialogTest : public QObject {
             shown = dialog->windowTitle();
             dialog->reject();
         });
-        window.findChild<QPushButton*>(u"btnWORDS"_s)->click();
+        open->trigger();
         QCOMPARE(shown, u"单词表生成关卡"_s);
     }
 

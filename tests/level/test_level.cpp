@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -180,6 +182,33 @@ TEST(LevelFile, AReplacedFileKeepsItsPermissionsAndLinksAndIsSeenByTheNextRead) 
     ASSERT_FALSE(level::WriteLevel(dir / "link.bdt", Sample("EMU")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bdt"));
     EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "EMU");
+}
+
+TEST(LevelFile, ASaveRemovesTheLeftoversOfKilledSavesOfItsName) {
+    TempDir dir;
+    // A process that has ended, and one that is running: this test.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(getpid());
+    const struct {
+        std::string name;
+        bool kept;
+    } files[] = {
+        {".l.bdt." + dead + ".a1B2c3", false},    {".l.bdt." + dead + ".zzzzzz", false},
+        {".l.bdt." + alive + ".a1B2c3", true},  // a save under way
+        {".other.bdt." + dead + ".a1B2c3", true}, {".l.bdt.x" + dead + ".a1B2c3", true},
+        {".l.bdt." + dead + ".short", true},      {"l.bdt." + dead + ".a1B2c3", true},
+    };
+    for (const auto& file : files) std::ofstream(dir / file.name) << "half a level";
+
+    ASSERT_FALSE(level::WriteLevel(dir / "l.bdt", Sample("NEW")));
+    for (const auto& file : files) {
+        EXPECT_EQ(std::filesystem::exists(dir / file.name), file.kept) << file.name;
+    }
+    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "l.bdt")), "NEW");
 }
 
 }  // namespace

@@ -79,10 +79,12 @@ differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 version=$("$build/bin/Plinkard" --version | cut -d' ' -f2)
 game_title="Zorvik Lumastel V$version"
 editor_title="关卡编辑 - Lumastel V$version"
+# The editor names the level it has open.
+editor_level_title="关卡编辑 - My Level.BDT - Lumastel V$version"
 # The game's menu bar and its top bar with the target caption: they do not move with its timers.
 game_strip=640x90+0+0
-# The editor's board and word box.
-editor_area=639x422+0+46
+# The editor's board and word box: the bottom 422 pixels of its client area, below its menu bar.
+editor_area=board
 
 # Starts a program, shoots its area once it has settled, and ends it. $1 title, $2 area,
 # $3 file, then the command.
@@ -92,6 +94,10 @@ shoot_program() {
   (cd "$work" && exec "$@") & pids+=($!)
   window=$(wait_window "$title") || fail "$* shows no window"
   [ "$(xdotool search --onlyvisible --name "$title" | wc -l)" -eq 1 ] || fail "$* shows two windows"
+  if [ "$area" = board ]; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    area=639x422+0+$((HEIGHT - 422))
+  fi
   steady_shot "$window" "$area" "$file"
   stop "${pids[-1]}"
 }
@@ -102,14 +108,15 @@ shoot_program "$game_title" $game_strip "$work/game-level.png" "$build/bin/Plink
 [ "$(differing_pixels "$work/game-default.png" "$work/game-level.png")" != 0 ] ||
   fail "the built game shows the same caption for both levels"
 shoot_program "$editor_title" $editor_area "$work/editor-empty.png" "$build/bin/Mossgrid"
-shoot_program "$editor_title" $editor_area "$work/editor-level.png" "$build/bin/Mossgrid" "$level"
+shoot_program "$editor_level_title" $editor_area "$work/editor-level.png" "$build/bin/Mossgrid" \
+  "$level"
 
 # The installed programs through their commands, started from an unrelated folder.
 shoot_program "$game_title" $game_strip "$work/installed-game-level.png" "$root/usr/games/plinkard" \
   "$level"
 difference=$(differing_pixels "$work/game-level.png" "$work/installed-game-level.png")
 [ "$difference" = 0 ] || fail "the installed game shows another caption ($difference pixels)"
-shoot_program "$editor_title" $editor_area "$work/installed-editor-level.png" \
+shoot_program "$editor_level_title" $editor_area "$work/installed-editor-level.png" \
   "$root/usr/games/mossgrid" "$level"
 # The text cursor in the word box may blink between shots: a few pixels of difference at most,
 # where a board or word of another level differs in thousands.

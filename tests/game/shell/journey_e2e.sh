@@ -6,6 +6,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../support/own_xvfb.sh"
+source "$(dirname "$0")/board_screen.sh"
 
 program_folder=$1
 levelcheck=$2
@@ -28,24 +29,7 @@ SDL_AUDIODRIVER=dummy "$work/game/Plinkard" 2>"$work/stderr.txt" &
 pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$work/game/Plinkard" --version | cut -d" " -f2)" | head -1)
 xdotool windowfocus --sync "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-client_y=$((Y + HEIGHT - 431))
-
-shot() { import -window root -crop "640x431+$X+$client_y" +repage "$1"; }
-# The board has come to rest when two shots a moment apart agree.
-settle() {
-  local tries
-  shot "$work/before.png"
-  for tries in $(seq 60); do
-    sleep 0.3
-    shot "$work/screen.png"
-    [[ $(compare -metric AE "$work/before.png" "$work/screen.png" null: 2>&1 || true) == 0 ]] && return 0
-    mv "$work/screen.png" "$work/before.png"
-  done
-  fail "the board never came to rest"
-}
-# The caption strip of the top bar, where the level's word is written.
-caption() { import -window root -crop "320x16+$((X + 208))+$((client_y + 24))" +repage "$1"; }
+find_client
 # Whether the prompt's cream panel shows beside its button, near the middle of the board.
 prompt_shows() {
   local point hex

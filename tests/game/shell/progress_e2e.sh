@@ -8,6 +8,7 @@ set -euo pipefail
 
 source "$(dirname "$0")/../../support/own_xvfb.sh"
 source "$(dirname "$0")/exit_through_menu.sh"
+source "$(dirname "$0")/board_screen.sh"
 
 program_folder=$1
 levelcheck=$2
@@ -35,24 +36,8 @@ start_game() {
   win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "$title" | head -1)
   [[ -n $win ]] || fail "the game showed no window"
   xdotool windowfocus --sync "$win"
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  client_y=$((Y + HEIGHT - 431))
+  find_client
 }
-shot() { import -window root -crop "640x431+$X+$client_y" +repage "$1"; }
-# The board has come to rest when two shots a moment apart agree.
-settle() {
-  local tries
-  shot "$work/before.png"
-  for tries in $(seq 60); do
-    sleep 0.3
-    shot "$work/screen.png"
-    [[ $(compare -metric AE "$work/before.png" "$work/screen.png" null: 2>&1 || true) == 0 ]] && return 0
-    mv "$work/screen.png" "$work/before.png"
-  done
-  fail "the board never came to rest"
-}
-# The caption strip of the top bar, where the level's word is written.
-caption() { import -window root -crop "320x16+$((X + 208))+$((client_y + 24))" +repage "$1"; }
 same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
 # Whether a card's cream shows at both points, in client-area pixels.
 cream_at() {

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "common/file_details.h"
+#include "common/file_names.h"
 #include "common/qt_texts.h"
 #include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
@@ -156,6 +157,7 @@ class TestGameWindow : public QObject {
     void aCrushOffersToTryAgainInOneStep();
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
     void backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules();
+    void theLevelDialogListsLevelFilesFromTheFolderGiven();
     void aHintPointsTheWayAndNeverReachesTheRules();
     void aHintWithNoWayOnOffersToTakeBackOrStartAgain();
     void welcomeBackGoesOnWhereTheChildLeftOff_data();
@@ -218,6 +220,8 @@ void TestGameWindow::init() {
 
 void TestGameWindow::cleanup() {
     window_.reset();
+    // QTemporaryDir would take a name that is not UTF-8 through Qt's conversion and miss it.
+    std::filesystem::remove_all(common::PathOf(folder_->path()));
     folder_.reset();
 }
 
@@ -585,6 +589,8 @@ void TestGameWindow::startsWithTheLevelItIsGiven_data() {
     QTest::newRow("a level elsewhere") << "elsewhere/dog.BDT" << "DOG";
     QTest::newRow("a missing file") << "elsewhere/none.bdt" << "";
     QTest::newRow("a folder") << "elsewhere" << "";
+    // The name holds the bytes 0xFF 0xFE, which are no UTF-8.
+    QTest::newRow("a name that is not UTF-8") << "elsewhere/\\xFF\\xFE.bdt" << "DOG";
     // clang-format on
 }
 
@@ -597,7 +603,14 @@ void TestGameWindow::startsWithTheLevelItIsGiven() {
     QVERIFY(dog.open(QIODevice::ReadOnly));
     const QByteArray dogBytes = dog.readAll();
     dog.close();
+    if (given.contains(QStringLiteral("\\xFF\\xFE"))) {
+        const std::filesystem::path strange =
+            common::PathOf(LevelPath(QStringLiteral("elsewhere"))) / "\xFF\xFE.bdt";
+        std::filesystem::copy_file(common::PathOf(LevelPath("elsewhere/dog.BDT")), strange);
+        given.replace(QStringLiteral("\\xFF\\xFE.bdt"), common::NameOf(strange.filename()));
+    }
 
+    // As the command line hands it over.
     const QString path = given.isEmpty() ? QString() : LevelPath(given);
     MakeWindow(path);
     const QString caption = Find<QLabel>("lblMakeThisWord")->text();
@@ -1258,6 +1271,25 @@ void TestGameWindow::backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules() {
     QTest::keyClick(window_.get(), Qt::Key_Backspace);
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
     QCOMPARE(window_->state().currentManPicture(), Picture::ManStart);
+}
+
+void TestGameWindow::theLevelDialogListsLevelFilesFromTheFolderGiven() {
+    shell_test::WriteLevel(LevelPath("OTHER.BDT"), GrassLevel(), "DOG");
+    QFileDialog* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Choose a Level."));
+        QCOMPARE(shown->nameFilters(),
+                 (QStringList{QStringLiteral("文件 (*.BDT)"), QStringLiteral("All files (*)")}));
+        QCOMPARE(shown->directory().absolutePath(), folder_->path());
+        QCOMPARE(shown->fileMode(), QFileDialog::ExistingFile);
+        shown->selectFile(QStringLiteral("OTHER.BDT"));
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    shell::QtDesktop desktop;
+    QCOMPARE(desktop.AskForLevel(nullptr, folder_->path()), LevelPath("OTHER.BDT"));
+    QVERIFY(shown);
 }
 
 void TestGameWindow::aHintPointsTheWayAndNeverReachesTheRules() {

@@ -1,0 +1,25 @@
+// The level files the editor opened or saved last, and the folder of the last one, kept in the
+// editor's settings from one run to the next.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <vector>
+
+namespace editor {
+
+class RecentFiles {
+  public:
+    static constexpr int kKept = 8;
+
+    // The newest first; names are kept as bytes, so any name the file system allows comes back.
+    std::vector<std::filesystem::path> files() const;
+    // Puts the file first, once, and makes its folder the last folder.
+    void Add(const std::filesystem::path& file);
+    void Remove(const std::filesystem::path& file);
+    void Clear();
+    // Empty until a file has been added.
+    QString lastFolder() const;
+};
+
+}  // namespace editor

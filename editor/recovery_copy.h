@@ -1,0 +1,74 @@
+// The unsaved work of a running editor, kept in the user's data folder a few seconds after each
+// change, so that a kill, a crash or a logout loses nothing: the next editor to start offers it.
+//
+// Each editor holds a lock on a file of its own while it runs. A copy whose lock nobody holds was
+// left by an editor that ended without removing it.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "editor/level_editor.h"
+
+namespace editor {
+
+// What a copy holds: the board, the word as typed, and the level file the work belongs to.
+struct Work {
+    Board board{};
+    QString word;
+    std::optional<std::filesystem::path> file;
+};
+
+// A copy left by an editor that has ended, held so that no other editor offers it meanwhile.
+class LeftWork {
+  public:
+    LeftWork(std::filesystem::path copy, std::filesystem::path lock, int lockFd, Work work,
+             QDateTime written);
+    ~LeftWork();
+    LeftWork(const LeftWork&) = delete;
+    LeftWork& operator=(const LeftWork&) = delete;
+
+    const Work& work() const { return work_; }
+    const QDateTime& written() const { return written_; }
+    // Taken up or refused: the copy is not offered again.
+    void Discard();
+
+  private:
+    std::filesystem::path copy_;
+    std::filesystem::path lock_;
+    int lockFd_;
+    Work work_;
+    QDateTime written_;
+};
+
+class RecoveryCopy {
+  public:
+    explicit RecoveryCopy(const QString& folder = DefaultFolder());
+    // A copy still here stays for the next start: only Remove, once the work is saved or given
+    // up, takes it away.
+    ~RecoveryCopy();
+    RecoveryCopy(const RecoveryCopy&) = delete;
+    RecoveryCopy& operator=(const RecoveryCopy&) = delete;
+
+    // Replaces this editor's copy; false when it could not be written.
+    bool Write(const Work& work);
+    // The work was saved or given up.
+    void Remove();
+
+    // The newest copy that an editor which has ended left behind.
+    std::unique_ptr<LeftWork> NewestLeftWork() const;
+
+    // ~/.local/share/plinkard/recovery.
+    static QString DefaultFolder();
+
+  private:
+    std::filesystem::path folder_;
+    std::filesystem::path copy_;
+    std::filesystem::path lock_;
+    int lockFd_ = -1;
+};
+
+}  // namespace editor

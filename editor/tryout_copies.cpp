@@ -1,0 +1,109 @@
+// Try-out copies: "tryout-EDITOR-XXXXXX.bdt", and beside each, once its game has started,
+// "….bdt.game" naming the game's process by its id and its start time, so that a later process
+// that took the same id is not mistaken for the game.
+#include "editor/tryout_copies.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/file_names.h"
+
+namespace editor {
+
+namespace {
+
+const std::string kPrefix = "tryout-";
+const std::string kGameRecord = ".game";
+
+// The start time of a running process, in clock ticks since boot, as /proc tells it; empty when
+// the process is gone.
+std::string StartTimeOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return {};
+    // The command name in parentheses may hold blanks; the fields after it do not. The start
+    // time is field 22, the 20th after the name.
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return {};
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 0; i < 20 && fields >> field; ++i) {
+    }
+    return fields ? field : std::string();
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// The editor that wrote a copy, from its name "tryout-PID-XXXXXX.bdt".
+pid_t WriterOf(const std::string& name) {
+    return static_cast<pid_t>(std::strtol(name.c_str() + kPrefix.size(), nullptr, 10));
+}
+
+bool GameStillPlays(const std::filesystem::path& record) {
+    std::ifstream in(record);
+    pid_t pid = 0;
+    std::string started;
+    if (!(in >> pid >> started) || pid <= 0) return false;
+    return StartTimeOf(pid) == started;
+}
+
+}  // namespace
+
+TryOutCopies::TryOutCopies(const QString& folder) : folder_(common::PathOf(folder)) {
+    RemoveEnded();
+}
+
+QString TryOutCopies::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/mossgrid");
+}
+
+std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::string name =
+        (folder_ / (kPrefix + std::to_string(::getpid()) + "-XXXXXX" + level::kFileExtension))
+            .native();
+    const int fd = ::mkstemps(name.data(), static_cast<int>(std::strlen(level::kFileExtension)));
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    if (level::WriteLevel(name, level)) {
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    return name;
+}
+
+void TryOutCopies::NoteGame(const std::filesystem::path& copy, pid_t game) {
+    std::ofstream(copy.native() + kGameRecord) << game << ' ' << StartTimeOf(game) << '\n';
+}
+
+void TryOutCopies::Remove(const std::filesystem::path& copy) {
+    std::error_code error;
+    std::filesystem::remove(copy, error);
+    std::filesystem::remove(copy.native() + kGameRecord, error);
+}
+
+void TryOutCopies::RemoveEnded() {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().native();
+        if (name.rfind(kPrefix, 0) != 0 || !level::HasLevelExtension(it->path())) continue;
+        const std::filesystem::path record = it->path().native() + kGameRecord;
+        // Without a record the game never started, or its editor is about to note it.
+        const bool playing = std::filesystem::exists(record, error) ? GameStillPlays(record)
+                                                                    : IsRunning(WriterOf(name));
+        if (!playing) Remove(it->path());
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,36 @@
+// The copies of a changed level that 试玩 gives the game, in the user's runtime folder. Each goes
+// once the game playing it has ended, or, when the editor ended first, at the next editor's start.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "level/level.h"
+
+namespace editor {
+
+class TryOutCopies {
+  public:
+    // Removes the copies earlier editors left whose game has ended.
+    explicit TryOutCopies(const QString& folder = DefaultFolder());
+
+    // A new copy holding the level, or nothing when it cannot be written.
+    std::optional<std::filesystem::path> Write(const level::Level& level);
+    // The game playing the copy runs as process `game`: the copy stays while it does.
+    void NoteGame(const std::filesystem::path& copy, pid_t game);
+    void Remove(const std::filesystem::path& copy);
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // $XDG_RUNTIME_DIR/mossgrid.
+    static QString DefaultFolder();
+
+  private:
+    void RemoveEnded();
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace editor

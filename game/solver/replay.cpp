@@ -1,0 +1,54 @@
+// Playing moves on the rules at a child's pace and keeping every board on the way.
+#include "game/solver/replay.h"
+
+#include "game/rules/board_text.h"
+#include "game/rules/settle.h"
+#include "game/solver/play.h"
+
+namespace solver {
+
+namespace {
+
+std::uint8_t CodeOf(rules::Picture picture) {
+    switch (picture) {
+        case rules::Picture::Empty: return level::kEmptyCode;
+        case rules::Picture::ManStart:
+        case rules::Picture::Normal:
+        case rules::Picture::GoRight:
+        case rules::Picture::GoLeft:
+        case rules::Picture::PushRight:
+        case rules::Picture::PushLeft: return level::CodeOf(level::Tile::Man);
+        default: return static_cast<std::uint8_t>(rules::PictureChar(picture));
+    }
+}
+
+Frame FrameOf(Frame::Cause cause, const rules::GameState& state) {
+    Frame frame{cause, {}};
+    for (int c = 1; c <= level::kCellCount; ++c) frame.codes[c - 1] = CodeOf(state.picture(c));
+    return frame;
+}
+
+}  // namespace
+
+std::vector<Frame> Replay(const level::Level& level, const std::vector<Move>& moves) {
+    rules::SilentCues silence;
+    rules::GameState state(silence);
+    state.Restore(detail::Loaded(level));
+    std::vector<Frame> frames;
+    // Only ticks that change what is shown make a frame of their own.
+    const auto keepChanges = [&frames](const rules::GameState& after) {
+        Frame frame = FrameOf(Frame::Cause::Tick, after);
+        if (frame.codes != frames.back().codes) frames.push_back(frame);
+    };
+    frames.push_back(FrameOf(Frame::Cause::Start, state));
+    if (!rules::Settle(state, keepChanges)) return frames;
+    for (const Move move : moves) {
+        state.KeyPressed(detail::KeyOf(move));
+        state.KeyReleased();
+        frames.push_back(FrameOf(Frame::Cause::Key, state));
+        if (state.isDead() || !rules::Settle(state, keepChanges)) break;
+    }
+    return frames;
+}
+
+}  // namespace solver
