@@ -1,10 +1,15 @@
 // Which resource file each picture of the game comes from, and which drawing of it a scale takes.
 #include "game/shell/pictures.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <utility>
 
 // Outside any namespace, as the resource initialiser requires.
@@ -65,12 +70,26 @@ QImage Drawing(const QString& file, int times) {
     return image;
 }
 
-// The picture of file, design pixels large, as the scale shows it.
-QPixmap AtSize(const QString& file, QSize design, const Scale& scale) {
+// The 1× drawing of file, read on a thread of its own. The thread gives way to the others of the
+// start-up (the window being built, the display server, the session bus), which each wait often
+// enough to leave a core free; a lower priority than that would let a busy machine starve it.
+std::future<QImage> ReadEarly(const QString& file) {
+    return std::async(std::launch::async, [file] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        return Drawing(file, 1);
+    });
+}
+
+// The picture of file, design pixels large, as the scale shows it. Its 1× drawing comes from the
+// early read when that is done; the window never waits for it.
+QPixmap AtSize(const QString& file, QSize design, const Scale& scale,
+               std::future<QImage>* early = nullptr) {
     const QSize pixels(scale.DevicePixels(design.width()), scale.DevicePixels(design.height()));
     const int times =
         std::clamp(static_cast<int>(std::ceil(scale.deviceFactor() - 1e-9)), 1, kLargestDrawing);
-    QImage image = Drawing(file, times);
+    const bool earlyDone = early != nullptr && early->valid() &&
+                           early->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    QImage image = times == 1 && earlyDone ? early->get() : Drawing(file, times);
     if (image.size() != pixels) {
         // Premultiplied, which Qt reduces by averaging each pixel's share of the drawing, and with
         // no dark fringe where the picture turns transparent.
@@ -89,6 +108,9 @@ Pictures::Pictures() {
     for (int times = 1; times <= kLargestDrawing; ++times) {
         icon_.addPixmap(QPixmap::fromImage(Drawing(QStringLiteral("icon.png"), times)));
     }
+    // After the icon: its read finds the image format plugins once, on this thread.
+    earlyBackground_ = ReadEarly(QStringLiteral("background.jpg"));
+    earlyTopBar_ = ReadEarly(QStringLiteral("topbar.jpg"));
 }
 
 Pictures::Ready& Pictures::At(const Scale& scale) const {
@@ -108,14 +130,17 @@ const QPixmap& Pictures::Of(rules::Picture picture, const Scale& scale) const {
 const QPixmap& Pictures::background(const Scale& scale) const {
     QPixmap& background = At(scale).background;
     if (background.isNull()) {
-        background = AtSize(QStringLiteral("background.jpg"), kBackgroundSize, scale);
+        background =
+            AtSize(QStringLiteral("background.jpg"), kBackgroundSize, scale, &earlyBackground_);
     }
     return background;
 }
 
 const QPixmap& Pictures::topBar(const Scale& scale) const {
     QPixmap& topBar = At(scale).topBar;
-    if (topBar.isNull()) topBar = AtSize(QStringLiteral("topbar.jpg"), kTopBarSize, scale);
+    if (topBar.isNull()) {
+        topBar = AtSize(QStringLiteral("topbar.jpg"), kTopBarSize, scale, &earlyTopBar_);
+    }
     return topBar;
 }
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <array>
+#include <future>
 #include <optional>
 
 #include "game/rules/picture.h"
@@ -48,6 +49,11 @@ class Pictures {
 
     mutable Ready atDefault_;
     mutable Ready atScale_;
+    // Every first frame shows the background and the top bar, and reading the background is the
+    // longest part of drawing that frame. Their 1× drawings are read on threads of their own while
+    // the window is being built, which takes longer (the fonts, above all).
+    mutable std::future<QImage> earlyBackground_;
+    mutable std::future<QImage> earlyTopBar_;
     QIcon icon_;
 };
 
