@@ -18,29 +18,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "x_windows.h"
+
 enum { kTimeoutMs = 20000, kSettleUs = 150000, kGiveUpMs = 2000 };
-
-static double NowMs(void) {
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-static int IgnoreError(Display* dpy, XErrorEvent* error) {
-    (void)dpy;
-    (void)error;
-    return 0;
-}
-
-static int HasTitle(Display* dpy, Window window, const char* title) {
-    char* name = NULL;
-    int same = 0;
-    if (XFetchName(dpy, window, &name) && name != NULL) {
-        same = strcmp(name, title) == 0;
-        XFree(name);
-    }
-    return same;
-}
 
 /* The client window with this title among the root's children and their children: a window
  * manager puts its frame in between. */
