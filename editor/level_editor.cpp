@@ -194,30 +194,31 @@ bool LevelEditor::OpenLevelFile(const QString& path) {
     return true;
 }
 
-bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& approve) {
+std::optional<level::Level> LevelEditor::Savable(
+    const std::function<bool(const level::Level&)>& approve) {
     EndStroke();
     // Refuse before asking for a name, so an unsavable word never touches any file.
     if (const std::optional<QString> problem = WordProblem(word_)) {
         dialogs_.ShowProblem(*problem);
-        return false;
+        return std::nullopt;
     }
-    const level::Level saved = CurrentLevel();
-    if (approve && !approve(saved)) return false;
+    level::Level saved = CurrentLevel();
+    if (approve && !approve(saved)) return std::nullopt;
+    return saved;
+}
+
+bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& approve) {
+    const std::optional<level::Level> saved = Savable(approve);
+    if (!saved) return false;
     const QString offered = levelPath_ ? common::NameOf(levelPath_->filename()) : QString();
     const QString path = WithLevelExtension(dialogs_.AskSavePath(DialogFolder(), offered));
-    return !path.isEmpty() && Write(common::PathOf(path), saved);
+    return !path.isEmpty() && Write(common::PathOf(path), *saved);
 }
 
 bool LevelEditor::Save(const std::function<bool(const level::Level&)>& approve) {
     if (!levelPath_) return SaveLevelFile(approve);
-    EndStroke();
-    if (const std::optional<QString> problem = WordProblem(word_)) {
-        dialogs_.ShowProblem(*problem);
-        return false;
-    }
-    const level::Level saved = CurrentLevel();
-    if (approve && !approve(saved)) return false;
-    return Write(*levelPath_, saved);
+    const std::optional<level::Level> saved = Savable(approve);
+    return saved && Write(*levelPath_, *saved);
 }
 
 bool LevelEditor::Write(const std::filesystem::path& path, const level::Level& level) {

@@ -114,6 +114,9 @@ class LevelEditor : public QObject {
     void Restore(const Snapshot& snapshot);
     // Board, word and file replaced together, as one step of the history.
     void Replace(Snapshot after);
+    // The level on the board when it may be saved: its word is one a level can store and approve,
+    // if given, agrees. Otherwise nothing, the reason already shown.
+    std::optional<level::Level> Savable(const std::function<bool(const level::Level&)>& approve);
     bool Write(const std::filesystem::path& path, const level::Level& level);
     void MarkSaved();
 
