@@ -49,21 +49,7 @@ wait_for() {
     fail "gave up waiting for: $*"
 }
 
-# The same for a condition written as one string, evaluated afresh on every try.
-wait_until() {
-    for _ in $(seq 200); do
-        if eval "$1" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    fail "gave up waiting until: $1"
-}
-
-shot() {
-    if [[ -n ${E2E_SHOTS:-} ]]; then
-        mkdir -p "$E2E_SHOTS"
-        import -window root "$E2E_SHOTS/$1.png"
-    fi
-}
+source "$(dirname "$0")/e2e_helpers.sh"
 
 product="Lumastel V$("$work/bin/Mossgrid" --version | cut -d" " -f2)"
 title="关卡编辑 - $product"

@@ -22,21 +22,8 @@ fail() {
     exit 1
 }
 
-# Polls until a condition, written as one string, holds; gives up after about 40 seconds.
-wait_until() {
-    for _ in $(seq 400); do
-        if eval "$1" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    fail "gave up waiting until: $1"
-}
-
-shot() {
-    if [[ -n ${E2E_SHOTS:-} ]]; then
-        mkdir -p "$E2E_SHOTS"
-        import -window root "$E2E_SHOTS/words-$1.png"
-    fi
-}
+shot_prefix=words-
+source "$(dirname "$0")/e2e_helpers.sh"
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 # Everything in the level folder, hidden names too.
