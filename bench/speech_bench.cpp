@@ -81,6 +81,7 @@ void BM_PlayReadingOfCat(benchmark::State& bench) {
     QTemporaryDir noCues;
     shell::SdlCuePlayer player;
     player.Load(noCues.path());
+    player.AwaitLoaded();
     if (!player.SpeechPlaying()) {
         player.PlaySpeech(pcm.samples, pcm.rate);
         if (!player.SpeechPlaying()) bench.SkipWithError("no audio device");

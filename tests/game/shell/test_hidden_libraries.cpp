@@ -30,6 +30,7 @@ TEST(HiddenLibraries, SoundAndVoiceStaySilentAndSayWhy) {
     testing::internal::CaptureStderr();
     shell::SdlCuePlayer cues;
     cues.Load(folder.path());
+    cues.AwaitLoaded();
     cues.PlayCue(rules::Cue::Crush, rules::CueMode::Sync);
     EXPECT_FALSE(cues.Playing());
     const std::string said = testing::internal::GetCapturedStderr();
