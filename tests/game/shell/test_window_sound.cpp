@@ -1,5 +1,6 @@
 // The game window with its real sound: what is heard, and that setting the sound up never holds
 // a frame back.
+#include <QAction>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,7 +11,7 @@
 
 #include "game/shell/game_window.h"
 #include "game/shell/sdl_cue_player.h"
-#include "game/shell/voice.h"
+#include "game/shell/voices.h"
 #include "game/shell/welcome_card.h"
 #include "game/shell/window_sound.h"
 #include "shell_fixture.h"
@@ -47,6 +48,7 @@ class TestWindowSound : public QObject {
     void initTestCase();
     void init();
     void welcomeIsDrawnWhileTheSoundIsStillSettingUp();
+    void theVoiceIsChosenInTheSoundMenuAndRemembered();
 
   private:
     QByteArray Played() const {
@@ -67,7 +69,7 @@ void TestWindowSound::initTestCase() {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(out_.filePath("played.raw")));
     std::string error;
-    QVERIFY2(shell::Voice::Shared().Open(error), error.c_str());
+    QVERIFY2(shell::OpenVoice({}, error) != nullptr, error.c_str());
 }
 
 void TestWindowSound::init() {
@@ -112,6 +114,39 @@ void TestWindowSound::welcomeIsDrawnWhileTheSoundIsStillSettingUp() {
     QTest::keyClick(window.get(), Qt::Key_Right);
     QVERIFY(sound.Playing());
     window.reset();
+}
+
+void TestWindowSound::theVoiceIsChosenInTheSoundMenuAndRemembered() {
+    shell_test::RecordingCues cues;
+    shell_test::RecordingSpeech speech;
+    // The voices tell themselves apart by their rates.
+    std::string error;
+    const int natural =
+        shell::VoiceOffers()[0].voice().Open(error) ? shell::VoiceOffers()[0].voice().rate() : 0;
+    const int other =
+        shell::VoiceOffers()[1].voice().Open(error) ? shell::VoiceOffers()[1].voice().rate() : 0;
+    QVERIFY(natural > 0 && other > 0 && natural != other);
+    auto window =
+        std::make_unique<shell::GameWindow>(folder_->path(), cues, desktop_, QString(), &speech);
+    auto item = [&](int i) {
+        return window->findChild<QAction*>(QStringLiteral("mnuVoice-") +
+                                           shell::VoiceOffers()[i].key);
+    };
+    // Nothing chosen yet: the most natural voice.
+    QVERIFY(item(0)->isChecked() && !item(1)->isChecked());
+    window->session().SayWord();
+    QTRY_COMPARE(speech.lastRate, natural);
+    item(1)->trigger();
+    QVERIFY(!item(0)->isChecked() && item(1)->isChecked());
+    window->session().SayWord();
+    QTRY_COMPARE(speech.lastRate, other);
+
+    window =
+        std::make_unique<shell::GameWindow>(folder_->path(), cues, desktop_, QString(), &speech);
+    QVERIFY(item(1)->isChecked());
+    speech.lastRate = 0;
+    window->session().SayWord();
+    QTRY_COMPARE(speech.lastRate, other);
 }
 
 QTEST_MAIN(TestWindowSound)
