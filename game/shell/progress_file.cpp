@@ -2,39 +2,28 @@
 // kept as "levelBytes", in base 64, so that it comes back byte for byte.
 #include "game/shell/progress_file.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <utility>
+#include <cerrno>
 
 namespace shell {
 
 namespace {
 
 constexpr int kFormat = 1;
+// Far more than the wins of every level there is; a larger file is not one we wrote.
+constexpr qint64 kLargestFile = 8 * 1024 * 1024;
 const QString kFormatKey = QStringLiteral("format");
 const QString kWonKey = QStringLiteral("won");
 const QString kLevelKey = QStringLiteral("level");
 const QString kLevelBytesKey = QStringLiteral("levelBytes");
 const QString kFingerprintKey = QStringLiteral("fingerprint");
-
-QJsonObject Entry(const session::Win& win) {
-    const QByteArray bytes = QByteArray::fromStdString(win.path);
-    const QString text = QString::fromUtf8(bytes);
-    QJsonObject entry;
-    if (text.toUtf8() == bytes) {
-        entry[kLevelKey] = text;
-    } else {
-        entry[kLevelBytesKey] = QString::fromLatin1(bytes.toBase64());
-    }
-    entry[kFingerprintKey] = QString::fromStdString(win.fingerprint);
-    return entry;
-}
 
 std::optional<session::Win> WinOf(const QJsonValue& value) {
     const QJsonObject entry = value.toObject();
@@ -48,20 +37,43 @@ std::optional<session::Win> WinOf(const QJsonValue& value) {
     return session::Win{path.toStdString(), fingerprint.toString().toStdString()};
 }
 
+// The file's bytes: without blocking on a pipe put in its place, and only from a regular file
+// of a sensible size. An empty array with *missing set when there is no file.
+std::optional<QByteArray> ReadSmallFile(const QString& path, bool* missing) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *missing = errno == ENOENT;
+        return *missing ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    }
+    struct stat status {};
+    QByteArray bytes;
+    bool whole =
+        ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestFile;
+    if (whole) {
+        bytes.resize(static_cast<qsizetype>(status.st_size));
+        qsizetype done = 0;
+        while (whole && done < bytes.size()) {
+            const ssize_t got =
+                ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+            if (got < 0 && errno == EINTR) continue;
+            whole = got > 0;
+            done += got > 0 ? got : 0;
+        }
+    }
+    ::close(fd);
+    if (!whole) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
 
-ProgressFile::ProgressFile()
-    : ProgressFile(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                       .filePath(QStringLiteral("plinkard/progress.json"))) {}
-
-ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
-
-std::optional<std::vector<session::Win>> ProgressFile::Load() {
-    QFile file(path_);
-    if (!file.exists()) return std::vector<session::Win>{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+std::optional<std::vector<session::Win>> ReadProgressFile(const QString& path) {
+    bool missing = false;
+    const std::optional<QByteArray> bytes = ReadSmallFile(path, &missing);
+    if (!bytes) return std::nullopt;
+    if (missing) return std::vector<session::Win>{};
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     const QJsonObject root = document.object();
     // A later game may keep more, or keep it otherwise: its file is left as it is.
@@ -76,20 +88,5 @@ std::optional<std::vector<session::Win>> ProgressFile::Load() {
     }
     return wins;
 }
-
-bool ProgressFile::Save(const std::vector<session::Win>& wins) {
-    QJsonArray won;
-    for (const session::Win& win : wins) won.append(Entry(win));
-    QJsonObject root;
-    root[kFormatKey] = kFormat;
-    root[kWonKey] = won;
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(root).toJson());
-    return file.commit();
-}
-
-std::string ProgressFile::Where() const { return QFile::encodeName(path_).toStdString(); }
 
 }  // namespace shell
