@@ -640,7 +640,21 @@ class EditorWindowTest : public QObject {
         QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
                                  << QStringList{};
         QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
-                                << QStringList{};
+                                << QStringList{u"被围住"_s, u"挪不动"_s, u"注意"_s};
+        CheckAnswer walledIn = Said(Outcome::NoWin);
+        walledIn.unreachableLetters = "DO";
+        walledIn.immovableLetters = "G";
+        QTest::newRow("no win, letters walled in")
+            << walledIn
+            << QStringList{u"字母 D、O 被围住了，小人到不了"_s,
+                           u"字母 G 小人够得着，可是怎么也挪不动"_s}
+            << QStringList{};
+        QTest::newRow("two men") << Said(Outcome::ManyMen) << QStringList{u"一关只能有一个小人"_s}
+                                 << QStringList{u"可以过关"_s};
+        CheckAnswer sameLetter = won;
+        sameLetter.oneLetterWord = true;
+        QTest::newRow("a word of one letter")
+            << sameLetter << QStringList{u"可以过关"_s, u"只有一个字母"_s} << QStringList{};
         QTest::newRow("search limit") << Said(Outcome::BoundReached) << QStringList{u"没有找到"_s}
                                       << QStringList{u"可以过关"_s};
     }
