@@ -113,8 +113,14 @@ void Session::CheckSpelling() {
     // The hint that pointed at the check has been followed.
     if (hint_ == solver::Hint::Check) hint_.reset();
     celebrated_ = false;
+    const bool right = state_.banner() == rules::Banner::Right;
+    // A child who cannot read the banner hears it, and hears the word to spell once more.
+    if (voice_ != nullptr) {
+        voice_->Answer(right ? Answer::Right : Answer::Wrong,
+                       autoSay() ? state_.word() : std::string());
+    }
     const std::optional<std::filesystem::path>& open = state_.levelPath();
-    if (state_.banner() != rules::Banner::Right || !open) return;
+    if (!right || !open) return;
     // As the file is now: the check has just read its word from it.
     const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
     std::optional<Win> won;

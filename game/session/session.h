@@ -49,11 +49,17 @@ struct HintQuestion {
     std::string word;
 };
 
-// Reads the level's word out loud; the session decides when.
+// How a check of the spelling came out.
+enum class Answer { Right, Wrong };
+
+// Reads the level's word out loud, and answers a check; the session decides when.
 class WordVoice {
   public:
     virtual ~WordVoice() = default;
     virtual void Say(const std::string& word) = 0;
+    // The answer's own sound, then word said once the sound is over; an empty word is not said,
+    // and what was being said stops.
+    virtual void Answer(Answer answer, const std::string& word) = 0;
     virtual void Stop() = 0;
 };
 
@@ -103,7 +109,8 @@ class Session {
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
-    // A right spelling counts the level as won.
+    // A right spelling counts the level as won. Either way the answer is heard, with the word said
+    // again when the word is read out by itself.
     void CheckSpelling();
 
     // The game as it was just before the last press that moved the man or a tile, with both
