@@ -1,20 +1,29 @@
-// The game's remembered choices, kept by Qt in the user's configuration folder.
+// The game's remembered choices, kept in the user's configuration folder.
 #pragma once
 
 #include <QSize>
 
+#include "common/settings_file.h"
+#include "common/state_folders.h"
 #include "game/session/session.h"
 
 namespace shell {
 
 class QtSettings : public session::Settings {
   public:
+    // Reads the file once; each change is written at once. A change that cannot be written is
+    // kept for this run.
+    QtSettings();
+
     bool Flag(std::string_view name, bool byDefault) const override;
     void SetFlag(std::string_view name, bool on) override;
 
     // What the window keeps of itself beside the flags: its size.
     QSize Size(std::string_view name, QSize byDefault) const;
     void SetSize(std::string_view name, QSize size);
+
+  private:
+    common::SettingsFile file_;
 };
 
 }  // namespace shell
