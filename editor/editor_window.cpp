@@ -331,6 +331,19 @@ void EditorWindow::KeepWork() {
     Work work{{}, editor_.word(), editor_.levelPath()};
     for (int c = 1; c <= level::kCellCount; ++c) work.board[c] = editor_.cell(c);
     recovery_.Write(work);
+    WarnIfWorkIsNotKept();
+}
+
+void EditorWindow::WarnIfWorkIsNotKept() {
+    const QString warning = RecoveryProblemText(recovery_);
+    if (warning.isEmpty() || workNotKeptTold_) return;
+    // Once: the note stays on screen until the editor closes.
+    workNotKeptTold_ = true;
+    auto* note = findChild<QLabel*>(QStringLiteral("Label2"));
+    note->setText(warning);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    note->setPalette(palette);
 }
 
 void EditorWindow::EndKeepingWork() {
@@ -354,6 +367,7 @@ bool EditorWindow::AgreeToLogout(bool mayAsk) {
 }
 
 void EditorWindow::Start(const QString& level) {
+    WarnIfWorkIsNotKept();
     OfferLeftWork();
     if (!level.isEmpty() && MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
         editor_.OpenLevelFile(level);

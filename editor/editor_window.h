@@ -126,6 +126,8 @@ class EditorWindow : public QMainWindow {
 
     // The recovery copy brought up to date with the level on screen.
     void KeepWork();
+    // Says once, in the note under the board, that unsaved work cannot be kept and where.
+    void WarnIfWorkIsNotKept();
     void OfferLeftWork();
     // SIGTERM or SIGHUP: the work goes to the recovery copy and the window closes unasked.
     void EndKeepingWork();
@@ -162,6 +164,8 @@ class EditorWindow : public QMainWindow {
     QTimer recoveryDelay_;
     // The teacher gave up the unsaved work: it is not kept for the next start.
     bool workGivenUp_ = false;
+    // The teacher was told that the recovery copy cannot be kept.
+    bool workNotKeptTold_ = false;
     // The recovery copy was brought up to date as the window closed.
     bool closed_ = false;
     // Leaving was answered for the level as it is (at logout), or the window ends keeping the
