@@ -33,6 +33,7 @@
 #include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
+#include "game/shell/voice_choice.h"
 #include "game/shell/welcome_card.h"
 #include "game/shell/window_sounds.h"
 
@@ -190,7 +191,8 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
-    soundAction_ = game->addAction(QStringLiteral("声音(&V)"));
+    QMenu* sound = game->addMenu(QStringLiteral("声音(&V)"));
+    soundAction_ = sound->addAction(QStringLiteral("开启声音"));
     soundAction_->setObjectName(QStringLiteral("mnuSound"));
     soundAction_->setCheckable(true);
     soundAction_->setChecked(settings_.Flag(kSoundKey, true));
@@ -198,6 +200,8 @@ void GameWindow::BuildMenus() {
         settings_.SetFlag(kSoundKey, on);
         emit soundSwitched(on);
     });
+    sound->addSection(QStringLiteral("读单词的声音"));
+    new VoiceChoice(*sound, *speech_, settings_);
     fullScreenAction_ = game->addAction(QStringLiteral("全屏(&F)"));
     fullScreenAction_->setObjectName(QStringLiteral("mnuFullScreen"));
     fullScreenAction_->setCheckable(true);

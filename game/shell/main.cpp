@@ -6,6 +6,7 @@
 #include "game/shell/desktop.h"
 #include "game/shell/game_window.h"
 #include "game/shell/sdl_cue_player.h"
+#include "game/shell/window_sound.h"
 
 int main(int argc, char* argv[]) {
     common::CommandLine commandLine = shell::GameCommandLine();
@@ -20,12 +21,7 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
-    cues.SetMuted(!window.soundOn());
-    QObject::connect(&window, &shell::GameWindow::soundSwitched,
-                     [&](bool on) { cues.SetMuted(!on); });
-    // Sound starts once the window is on screen: opening the audio libraries and device is slow.
-    QObject::connect(&window, &shell::GameWindow::firstFrameShown,
-                     [&] { cues.Load(programFolder); });
+    shell::ConnectSound(window, cues, programFolder);
     window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

@@ -25,4 +25,10 @@ QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
 
 void QtSettings::SetSize(std::string_view name, QSize size) { file_.SetValue(Key(name), size); }
 
+QString QtSettings::Text(std::string_view name) const { return file_.value(Key(name)).toString(); }
+
+void QtSettings::SetText(std::string_view name, const QString& text) {
+    file_.SetValue(Key(name), text);
+}
+
 }  // namespace shell
