@@ -61,7 +61,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       speech_(new Speech(speechOutput, this)),
       sounds_(sounds),
       session_(std::make_unique<session::Session>(cues, common::PathOf(programFolder), speech_,
-                                                  &settings_, &progress_)) {
+                                                  &settings_, &record_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -83,8 +83,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
             [this] { session_->SayWord(); });
     connect(this, &GameWindow::firstFrameShown, this, [this] {
+        // The record is opened here, not before: the first frame never waits for the disk.
+        record_.Open();
         session_->Shown();
         Refresh();
+        const QString problem = record_.TakeProblem();
+        if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
     });
 
     keys_ = new KeyRouter(this);
@@ -425,6 +429,7 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::Exit() {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
 }
@@ -522,6 +527,7 @@ void GameWindow::ReportStartProblems() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }

@@ -65,6 +65,11 @@ void Speech::Say(const std::string& word) {
         Qt::QueuedConnection);
 }
 
+void Speech::Answer(session::Answer answer, const std::string& word) {
+    if (output_ != nullptr) output_->PlayAnswer(answer);
+    Say(word);
+}
+
 void Speech::SetVoice(std::string key) { voiceKey_ = std::move(key); }
 
 void Speech::Stop() {

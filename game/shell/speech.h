@@ -26,6 +26,7 @@ class Speech : public QObject, public session::WordVoice {
 
     // Reads word out, replacing whatever is being read; a word without letters only stops it.
     void Say(const std::string& word) override;
+    void Answer(session::Answer answer, const std::string& word) override;
     // Silences what is being read, and what is still being rendered.
     void Stop() override;
     // Reads with the voice of that key from now on, or the most natural one installed when it is

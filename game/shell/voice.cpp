@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "game/rules/word.h"
 
@@ -13,11 +14,33 @@ namespace {
 constexpr double kPauseAfterWord = 0.7;  // seconds
 constexpr double kPauseBetweenLetters = 0.45;
 constexpr double kPauseBeforeWordAgain = 0.8;
-// Samples this close to zero are silence when the edges of an utterance are trimmed: a fixed floor,
-// or a fraction of the utterance's loudest sample, as some voices breathe a faint noise into the
-// silence around a word.
+// Stretches this quiet on average are silence when the edges of an utterance are trimmed: a fixed
+// floor, or a fraction of the utterance's loudest sample, as some voices breathe a faint, random
+// noise into the silence around a word. Stretches, not samples, so that a stray click of that
+// noise is not taken for the word.
 constexpr int kQuiet = 16;
 constexpr int kQuietFraction = 128;
+constexpr int kStretchesPerSecond = 200;
+
+// From the start of the first loud stretch to the end of the last.
+std::pair<std::size_t, std::size_t> SoundingPart(const std::vector<std::int16_t>& utterance,
+                                                 int rate) {
+    int peak = 0;
+    for (const std::int16_t s : utterance) peak = std::max(peak, std::abs(int{s}));
+    const long quiet = std::max(kQuiet, peak / kQuietFraction);
+    const std::size_t stretch = static_cast<std::size_t>(std::max(1, rate / kStretchesPerSecond));
+    std::size_t first = utterance.size();
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < utterance.size(); at += stretch) {
+        const std::size_t end = std::min(utterance.size(), at + stretch);
+        long sum = 0;
+        for (std::size_t i = at; i < end; ++i) sum += std::abs(int{utterance[i]});
+        if (sum <= quiet * static_cast<long>(end - at)) continue;
+        first = std::min(first, at);
+        last = end;
+    }
+    return {first, last};
+}
 
 }  // namespace
 
@@ -46,18 +69,13 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
     auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
         utterance.clear();
         if (!voice.Say(text, spelled, collect) || cancelled()) return false;
-        int peak = 0;
-        for (const std::int16_t s : utterance) peak = std::max(peak, std::abs(int{s}));
-        const int quiet = std::max(kQuiet, peak / kQuietFraction);
-        auto loud = [quiet](std::int16_t s) { return std::abs(s) > quiet; };
-        const auto first = std::find_if(utterance.begin(), utterance.end(), loud);
-        const auto last = std::find_if(utterance.rbegin(), utterance.rend(), loud).base();
+        const auto [first, last] = SoundingPart(utterance, pcm.rate);
         if (first >= last) return true;
         if (!pcm.samples.empty()) {
             pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(pauseBefore * pcm.rate),
                                0);
         }
-        pcm.samples.insert(pcm.samples.end(), first, last);
+        pcm.samples.insert(pcm.samples.end(), utterance.begin() + first, utterance.begin() + last);
         return true;
     };
     bool ok = reading.word.empty() || append(reading.word, false, 0);

@@ -22,6 +22,10 @@ namespace fs = std::filesystem;
 
 struct RecordingVoice : session::WordVoice {
     void Say(const std::string& word) override { heard.push_back("say " + word); }
+    void Answer(session::Answer answer, const std::string& word) override {
+        heard.push_back(
+            (answer == session::Answer::Right ? "right, then say " : "wrong, then say ") + word);
+    }
     void Stop() override { heard.push_back("stop"); }
     std::vector<std::string> heard;
 };
@@ -270,6 +274,19 @@ TEST_F(SessionTest, TheWordIsHeardWhenALevelComesAndWhenAsked) {
     game_.Choose(First());
     game_.SayWord();
     EXPECT_EQ(voice_.heard, (std::vector<std::string>{"stop", "say CAT"}));
+}
+
+TEST_F(SessionTest, EveryCheckIsAnsweredAndTheWordSaidAgain) {
+    testing_support::WriteLevel(In("god.bdt"), {"M", "god"}, "DOG");
+    ASSERT_EQ(game_.Start(In("god.bdt")).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    ASSERT_EQ(game_.Start(First()).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    // Without reading by itself, the answer alone: the child asks for the word when wanted.
+    game_.SetAutoSay(false);
+    game_.CheckSpelling();
+    EXPECT_EQ(voice_.heard, (std::vector<std::string>{"wrong, then say DOG", "right, then say CAT",
+                                                      "right, then say "}));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // a frame back.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -50,6 +52,7 @@ class TestWindowSound : public QObject {
     void init();
     void welcomeIsDrawnWhileTheSoundIsStillSettingUp();
     void theVoiceIsChosenInTheSoundMenuAndRemembered();
+    void aWrongCheckSoundsTryAgainThenTheWord();
 
   private:
     QByteArray Played() const {
@@ -148,6 +151,43 @@ void TestWindowSound::theVoiceIsChosenInTheSoundMenuAndRemembered() {
     speech.lastRate = 0;
     window->session().SayWord();
     QTRY_COMPARE(speech.lastRate, other);
+}
+
+void TestWindowSound::aWrongCheckSoundsTryAgainThenTheWord() {
+    constexpr int kAnswerFrames = 11024;
+    shell_test::WriteConstantWav(folder_->filePath("TRYAGAIN.wav"), 5000, kAnswerFrames);
+    shell_test::WriteLevel(folder_->filePath("dog.bdt"), GrassLevel(), "DOG");
+    QFile::remove(out_.filePath("played.raw"));
+    shell::SdlCuePlayer sound;
+    auto window = std::make_unique<shell::GameWindow>(folder_->path(), sound, desktop_,
+                                                      folder_->filePath("dog.bdt"), &sound);
+    shell::ConnectSound(*window, sound, folder_->path());
+    window->show();
+    // The word read at the start is put aside, so that the answer is heard alone.
+    QTRY_VERIFY(sound.SpeechPlaying());
+    sound.StopSpeech();
+    QTRY_VERIFY(!sound.SpeechPlaying());
+
+    window->CheckSpelling();
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblWRONG"))->isVisible());
+    // The call to try again in full, then the word said once more after it.
+    QTRY_COMPARE(shell_test::CountFrames(Played(), 5000), long{kAnswerFrames});
+    QTRY_VERIFY(sound.SpeechPlaying());
+    const auto said = [&] {
+        const QByteArray raw = Played();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+        long last = -1;
+        for (long i = 0; i < raw.size() / 2; ++i) {
+            if (samples[i] == 5000) last = i;
+        }
+        long loud = 0;
+        for (long i = last + 1; last >= 0 && i < raw.size() / 2; ++i) {
+            if (std::abs(samples[i]) > 1000) ++loud;
+        }
+        return loud;
+    };
+    QTRY_VERIFY(said() > 2000);
+    window.reset();
 }
 
 QTEST_MAIN(TestWindowSound)
