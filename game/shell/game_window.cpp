@@ -29,6 +29,7 @@
 #include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/report_window.h"
 #include "game/shell/speech.h"
 #include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
@@ -213,6 +214,7 @@ void GameWindow::BuildMenus() {
     connect(fullScreenAction_, &QAction::toggled, this, &GameWindow::SetFullScreen);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
+    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
     game->addSeparator();
     addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
 
@@ -386,6 +388,30 @@ void GameWindow::OpenMap() {
     map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
+void GameWindow::OpenReport() {
+    if (report_) {
+        report_->ShowChild(session_->child());
+        report_->raise();
+        report_->activateWindow();
+        return;
+    }
+    record_.Open();
+    const QString problem = record_.TakeProblem();
+    if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
+    auto packsOf = [this](store::ChildId child) {
+        std::vector<PackStars> stars;
+        for (const session::Pack& pack :
+             session_->Map(common::PathOf(common::UserLevelFolder()), child).packs) {
+            stars.push_back({QFile::decodeName(QByteArray::fromStdString(session::PackName(pack))),
+                             pack.wonCount(), static_cast<int>(pack.levels.size())});
+        }
+        return stars;
+    };
+    report_ = new ReportWindow(record_.store(), packsOf, session_->child(), this);
+    report_->SetScale(stage_->scale());
+    report_->show();
+}
+
 void GameWindow::RestartLevel() { Loaded(session_->Restart()); }
 
 void GameWindow::Undo() {
@@ -465,6 +491,7 @@ void GameWindow::ScaleTo(const Scale& scale) {
     welcome_->SetScale(scale);
     endCard_->SetScale(scale);
     map_->SetScale(scale);
+    if (report_) report_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is

@@ -45,7 +45,15 @@ bool ToVersion1(sqlite3* db) {
     )") == SQLITE_OK;
 }
 
-constexpr std::array kSteps = {&ToVersion1};
+// Version 2: the report counts each word's tries, wins, hints and wrong checks from this index
+// alone, without reading or sorting the tries themselves.
+bool ToVersion2(sqlite3* db) {
+    return Execute(db, R"(
+        CREATE INDEX tries_by_word ON tries (child, word, result, hints, wrong_checks);
+    )") == SQLITE_OK;
+}
+
+constexpr std::array kSteps = {&ToVersion1, &ToVersion2};
 
 int VersionOf(sqlite3* db) {
     Statement read(db, "PRAGMA user_version");

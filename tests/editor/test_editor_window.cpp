@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -1099,9 +1100,25 @@ class EditorWindowTest : public QObject {
         auto* help = form_->findChild<QDialog*>(u"helpWindow"_s);
         QVERIFY(help && help->isVisible());
         const QTextDocument* page = help->findChild<QTextBrowser*>(u"helpText"_s)->document();
-        for (const char* words : {"Ctrl+S", "检查关卡", "试玩", "演示", "橡皮"}) {
-            QVERIFY2(page->toPlainText().contains(QString::fromUtf8(words)), words);
+        const QString text = page->toPlainText();
+        for (const char* words : {"橡皮", "关卡地图", "保存的时候也会先检查", "覆盖"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         }
+        // Every command of the menus, by its name and its keys.
+        for (const QAction* action : form_->findChildren<QAction*>()) {
+            if (!action->objectName().startsWith(u"mnu"_s) || action->menu()) continue;
+            QString name = action->text();
+            name.remove(QRegularExpression(u"\\(&.\\)|…"_s));
+            // Quitting and the help itself go by their keys alone.
+            const bool named =
+                action->objectName() != u"mnuExit"_s && action->objectName() != u"mnuHelpTopics"_s;
+            QVERIFY2(!named || text.contains(name), qPrintable(name));
+            const QString keys = action->shortcut().toString();
+            QVERIFY2(text.contains(keys), qPrintable(keys));
+        }
+        QVERIFY(text.contains(u"最近打开"_s));
+        // The whole window on the screen, the text scrolling inside it, at any density.
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
         const struct {
             const char* url;
             const char* box;
