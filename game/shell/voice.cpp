@@ -2,6 +2,7 @@
 #include "game/shell/voice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -42,6 +43,33 @@ std::pair<std::size_t, std::size_t> SoundingPart(const std::vector<std::int16_t>
     return {first, last};
 }
 
+// Every utterance, the teacher's recording too, is brought to one loudness over its loudest 50 ms:
+// the voices differ by some 5 dB and recordings by far more, and a child should neither strain for
+// a letter nor be startled by a word. A little above the cues', so the word stays clear over them.
+constexpr double kSpokenRms = 7300.0;  // about -13 dBFS
+constexpr double kLoudestSeconds = 0.05;
+constexpr int kHighestPeak = 30000;
+
+void ToSpokenLoudness(std::vector<std::int16_t>::iterator first,
+                      std::vector<std::int16_t>::iterator last, int rate) {
+    const auto window =
+        std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(kLoudestSeconds * rate));
+    double sum = 0.0;
+    double loudest = 0.0;
+    int peak = 0;
+    for (auto it = first; it != last; ++it) {
+        sum += double{*it} * *it;
+        if (it - first >= window) sum -= double{*(it - window)} * *(it - window);
+        loudest = std::max(loudest, sum);
+        peak = std::max(peak, std::abs(int{*it}));
+    }
+    const double rms = std::sqrt(loudest / static_cast<double>(std::min(window, last - first)));
+    if (rms <= 0.0) return;
+    const double gain = std::min(kSpokenRms / rms, static_cast<double>(kHighestPeak) / peak);
+    for (auto it = first; it != last; ++it)
+        *it = static_cast<std::int16_t>(std::lround(*it * gain));
+}
+
 }  // namespace
 
 Reading ReadingOf(const std::string& word) {
@@ -66,25 +94,37 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
     };
     // Each utterance is trimmed of the library's own lead-in and tail, so that the pauses
     // between them are the ones chosen here.
-    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
-        utterance.clear();
-        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
-        const auto [first, last] = SoundingPart(utterance, pcm.rate);
-        if (first >= last) return true;
+    auto appendSound = [&](const std::vector<std::int16_t>& sound, double pauseBefore) {
+        const auto [first, last] = SoundingPart(sound, pcm.rate);
+        if (first >= last) return;
         if (!pcm.samples.empty()) {
             pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(pauseBefore * pcm.rate),
                                0);
         }
-        pcm.samples.insert(pcm.samples.end(), utterance.begin() + first, utterance.begin() + last);
+        const auto at = static_cast<std::ptrdiff_t>(pcm.samples.size());
+        pcm.samples.insert(pcm.samples.end(), sound.begin() + first, sound.begin() + last);
+        ToSpokenLoudness(pcm.samples.begin() + at, pcm.samples.end(), pcm.rate);
+    };
+    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
+        utterance.clear();
+        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
+        appendSound(utterance, pauseBefore);
         return true;
     };
-    bool ok = reading.word.empty() || append(reading.word, false, 0);
+    const std::vector<std::int16_t> recorded = Resampled(reading.recording, pcm.rate);
+    auto sayWord = [&](double pauseBefore) {
+        if (recorded.empty())
+            return reading.word.empty() || append(reading.word, false, pauseBefore);
+        appendSound(recorded, pauseBefore);
+        return !cancelled();
+    };
+    bool ok = sayWord(0);
     for (std::size_t i = 0; ok && i < reading.letters.size(); ++i) {
         ok = append(std::string(1, reading.letters[i]), true,
                     i == 0 ? kPauseAfterWord : kPauseBetweenLetters);
     }
     // Said again, so that the letters just heard end on the word they make.
-    if (ok && !reading.word.empty()) ok = append(reading.word, false, kPauseBeforeWordAgain);
+    if (ok) ok = sayWord(kPauseBeforeWordAgain);
     if (!ok) pcm.samples.clear();
     return pcm;
 }
