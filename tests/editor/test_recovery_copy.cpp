@@ -66,7 +66,12 @@ class RecoveryCopyTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        // The editor's own folders under a home of this run's own.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void whatIsNoCopyIsKeptAsideAndTheRealOneStillOffered_data() {
         QTest::addColumn<QString>("what");
@@ -147,6 +152,9 @@ class RecoveryCopyTest : public QObject {
         QVERIFY(dialogs.problems.isEmpty());
         QFile::remove(folder);
     }
+
+  private:
+    QTemporaryDir home_;
 };
 
 QTEST_MAIN(RecoveryCopyTest)

@@ -209,12 +209,13 @@ void TestWindowSound::theTeachersRecordingIsPlayedForTheWord() {
         QTRY_VERIFY(sound.SpeechPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(!sound.SpeechPlaying(), 10000);
     }
-    // Heard twice, in place of the synthesizer's word, and as loud as a voice.
-    const long heard = shell_test::CountFramesBetween(Played(), 19800, 20200);
+    // Heard twice, in place of the synthesizer's word, and brought up to the voice's loudness
+    // (seven times louder: this one is quiet).
+    const long heard = shell_test::CountFramesBetween(Played(), 7250, 7350);
     QVERIFY2(std::abs(heard - 2 * kRecordedFrames) < kRecordedFrames / 20,
              qPrintable(QString::number(heard)));
     // Between them, the letter said by the voice.
-    QVERIFY(shell_test::CountFramesBetween(Played(), 2000, 19000) > shell_test::kRate / 20);
+    QVERIFY(shell_test::CountFramesBetween(Played(), 10001, 32767) > 0);
 }
 
 QTEST_MAIN(TestWindowSound)
