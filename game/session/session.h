@@ -52,14 +52,21 @@ struct HintQuestion {
 // How a check of the spelling came out.
 enum class Answer { Right, Wrong };
 
+// What is read out for the level in play: its word, and the teacher's recording of the word, heard
+// in place of the synthesizer, when there is one beside the level.
+struct Saying {
+    std::string word;
+    std::optional<std::filesystem::path> recording;
+};
+
 // Reads the level's word out loud, and answers a check; the session decides when.
 class WordVoice {
   public:
     virtual ~WordVoice() = default;
-    virtual void Say(const std::string& word) = 0;
-    // The answer's own sound, then word said once the sound is over; an empty word is not said,
-    // and what was being said stops.
-    virtual void Answer(Answer answer, const std::string& word) = 0;
+    virtual void Say(const Saying& saying) = 0;
+    // The answer's own sound, then the saying once the sound is over; nothing is said for an
+    // empty saying, and what was being said stops.
+    virtual void Answer(Answer answer, const Saying& saying) = 0;
     virtual void Stop() = 0;
 };
 
@@ -171,6 +178,7 @@ class Session {
     void BeginTry();
     void EndTry(store::Result result, const std::optional<Win>& won = std::nullopt);
     void SayOnLoad();
+    Saying WordToSay() const;
     // The game changed under the hint: its answer, and any still coming, no longer fit.
     void ForgetHint();
 

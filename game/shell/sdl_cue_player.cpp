@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
+#include "common/symbol_binder.h"
 #include "content/cue_files.h"
-#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
@@ -72,11 +72,11 @@ struct SdlCuePlayer::Api {
         void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_GLOBAL);
         void* mixer = sdl ? dlopen(kMixer, RTLD_NOW) : nullptr;
         if (mixer == nullptr) {
-            error = OpenError(sdl ? kMixer : kSdl);
+            error = common::OpenError(sdl ? kMixer : kSdl);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
+        common::SymbolBinder symbols;
         symbols.Bind(sdl, api->SetHint, "SDL_SetHint");
         symbols.Bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
         symbols.Bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");

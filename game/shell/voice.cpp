@@ -2,6 +2,7 @@
 #include "game/shell/voice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -42,6 +43,18 @@ std::pair<std::size_t, std::size_t> SoundingPart(const std::vector<std::int16_t>
     return {first, last};
 }
 
+// A recording made quietly, or close to the microphone, brought to about the loudness the voices
+// speak at: a child should not have to strain for the teacher's word, nor be startled by it.
+std::vector<std::int16_t> AsLoudAsAVoice(std::vector<std::int16_t> samples) {
+    constexpr double kVoicePeak = 20000.0;
+    int peak = 0;
+    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
+    if (peak == 0) return samples;
+    const double gain = kVoicePeak / peak;
+    for (std::int16_t& s : samples) s = static_cast<std::int16_t>(std::lround(s * gain));
+    return samples;
+}
+
 }  // namespace
 
 Reading ReadingOf(const std::string& word) {
@@ -66,25 +79,36 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
     };
     // Each utterance is trimmed of the library's own lead-in and tail, so that the pauses
     // between them are the ones chosen here.
-    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
-        utterance.clear();
-        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
-        const auto [first, last] = SoundingPart(utterance, pcm.rate);
-        if (first >= last) return true;
+    auto appendSound = [&](const std::vector<std::int16_t>& sound, double pauseBefore) {
+        const auto [first, last] = SoundingPart(sound, pcm.rate);
+        if (first >= last) return;
         if (!pcm.samples.empty()) {
             pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(pauseBefore * pcm.rate),
                                0);
         }
-        pcm.samples.insert(pcm.samples.end(), utterance.begin() + first, utterance.begin() + last);
+        pcm.samples.insert(pcm.samples.end(), sound.begin() + first, sound.begin() + last);
+    };
+    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
+        utterance.clear();
+        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
+        appendSound(utterance, pauseBefore);
         return true;
     };
-    bool ok = reading.word.empty() || append(reading.word, false, 0);
+    const std::vector<std::int16_t> recorded =
+        AsLoudAsAVoice(Resampled(reading.recording, pcm.rate));
+    auto sayWord = [&](double pauseBefore) {
+        if (recorded.empty())
+            return reading.word.empty() || append(reading.word, false, pauseBefore);
+        appendSound(recorded, pauseBefore);
+        return !cancelled();
+    };
+    bool ok = sayWord(0);
     for (std::size_t i = 0; ok && i < reading.letters.size(); ++i) {
         ok = append(std::string(1, reading.letters[i]), true,
                     i == 0 ? kPauseAfterWord : kPauseBetweenLetters);
     }
     // Said again, so that the letters just heard end on the word they make.
-    if (ok && !reading.word.empty()) ok = append(reading.word, false, kPauseBeforeWordAgain);
+    if (ok) ok = sayWord(kPauseBeforeWordAgain);
     if (!ok) pcm.samples.clear();
     return pcm;
 }

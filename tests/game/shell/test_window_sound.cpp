@@ -52,6 +52,7 @@ class TestWindowSound : public QObject {
     void welcomeIsDrawnWhileTheSoundIsStillSettingUp();
     void theVoiceIsChosenInTheSoundMenuAndRemembered();
     void aWrongCheckSoundsTryAgainThenTheWord();
+    void theTeachersRecordingIsPlayedForTheWord();
 
   private:
     QByteArray Played() const {
@@ -187,6 +188,32 @@ void TestWindowSound::aWrongCheckSoundsTryAgainThenTheWord() {
     };
     QTRY_VERIFY(said() > 2000);
     window.reset();
+}
+
+void TestWindowSound::theTeachersRecordingIsPlayedForTheWord() {
+    // A word of one letter keeps the reading short: the recording, the letter, the recording.
+    std::vector<std::string> rows = GrassLevel();
+    rows[5] = "-----a--------------";
+    shell_test::WriteLevel(folder_->filePath("a.bdt"), rows, "A");
+    // Quiet, as recordings often are, and a constant that no voice says.
+    constexpr int kRecordedFrames = shell_test::kRate * 3 / 10;
+    shell_test::WriteConstantWav(folder_->filePath("a.wav"), 1000, kRecordedFrames);
+    QFile::remove(out_.filePath("played.raw"));
+    {
+        shell::SdlCuePlayer sound;
+        auto window = std::make_unique<shell::GameWindow>(folder_->path(), sound, desktop_,
+                                                          folder_->filePath("a.bdt"), &sound);
+        shell::ConnectSound(*window, sound, folder_->path());
+        window->show();
+        QTRY_VERIFY(sound.SpeechPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.SpeechPlaying(), 10000);
+    }
+    // Heard twice, in place of the synthesizer's word, and as loud as a voice.
+    const long heard = shell_test::CountFramesBetween(Played(), 19800, 20200);
+    QVERIFY2(std::abs(heard - 2 * kRecordedFrames) < kRecordedFrames / 20,
+             qPrintable(QString::number(heard)));
+    // Between them, the letter said by the voice.
+    QVERIFY(shell_test::CountFramesBetween(Played(), 2000, 19000) > shell_test::kRate / 20);
 }
 
 QTEST_MAIN(TestWindowSound)
