@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -15,6 +16,9 @@ namespace session {
 namespace {
 
 constexpr std::string_view kAutoSay = "speech/autoSay";
+
+// Dictation is each child's own choice.
+std::string DictationKey(store::ChildId child) { return "dictation/child" + std::to_string(child); }
 
 // A press moved something when the man changed cells or any other cell changed: one that only
 // turned the man, or pressed him against a boulder, is no move.
@@ -115,9 +119,12 @@ void Session::CheckSpelling() {
     if (hint_ == solver::Hint::Check) hint_.reset();
     celebrated_ = false;
     const bool right = state_.banner() == rules::Banner::Right;
-    // A child who cannot read the banner hears it, and hears the word to spell once more.
+    if (right) revealed_ = true;
+    // A child who cannot read the banner hears it, and hears the word to spell once more; in
+    // dictation the word is all there is to spell from.
     if (voice_ != nullptr) {
-        voice_->Answer(right ? Answer::Right : Answer::Wrong, autoSay() ? WordToSay() : Saying{});
+        voice_->Answer(right ? Answer::Right : Answer::Wrong,
+                       autoSay() || dictation() ? WordToSay() : Saying{});
     }
     const std::optional<std::filesystem::path>& open = state_.levelPath();
     if (!right || !open) return;
@@ -221,6 +228,23 @@ void Session::SetAutoSay(bool on) {
     if (settings_ != nullptr) settings_->SetFlag(kAutoSay, on);
 }
 
+bool Session::dictation() const {
+    return settings_ != nullptr && settings_->Flag(DictationKey(child_), false);
+}
+
+void Session::SetDictation(bool on) {
+    if (settings_ != nullptr) settings_->SetFlag(DictationKey(child_), on);
+}
+
+WordOnShow Session::wordOnShow() const {
+    const std::string& word = state_.word();
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    const std::string key = (open ? open->string() : std::string()) + '\n' + word;
+    if (!meaningFor_ || meaningFor_->first != key)
+        meaningFor_.emplace(key, LookUpMeaning(open, word));
+    return CaptionFor(meaningFor_->second, word, dictation() && !revealed_ && !word.empty());
+}
+
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
                              const rules::GameState::LoadProblem& problem, store::Result ended) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
@@ -230,6 +254,8 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
     history_.clear();
     welcome_.reset();
     celebrated_ = false;
+    revealed_ = false;
+    meaningFor_.reset();
     ForgetHint();
     return {LoadOutcome::Kind::Loaded, path, {}};
 }
@@ -268,7 +294,7 @@ void Session::EndTry(store::Result result, const std::optional<Win>& won) {
 void Session::SayOnLoad() {
     if (voice_ == nullptr) return;
     // The word of the level before stops either way.
-    if (autoSay()) {
+    if (autoSay() || dictation()) {
         voice_->Say(WordToSay());
     } else {
         voice_->Stop();

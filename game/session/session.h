@@ -14,6 +14,7 @@
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/session/caption.h"
 #include "game/session/packs.h"
 #include "game/session/progress.h"
 #include "game/solver/hint.h"
@@ -163,6 +164,14 @@ class Session {
     bool autoSay() const;
     void SetAutoSay(bool on);
 
+    // Dictation, chosen per child: the caption shows the picture and meaning but not the letters
+    // until the word is spelled right, and the word is said at the level's start and after each
+    // wrong check whether or not words are read out by themselves.
+    bool dictation() const;
+    void SetDictation(bool on);
+    // The level's word as the caption shows it now.
+    WordOnShow wordOnShow() const;
+
     const rules::GameState& state() const { return state_; }
     // For tests that set up a position by hand.
     rules::GameState& state() { return state_; }
@@ -203,6 +212,9 @@ class Session {
     std::optional<Pack> welcome_;
     bool mayWelcome_ = false;  // started with no level named, and not yet on screen
     bool celebrated_ = false;  // the celebration of this right spelling was put aside
+    bool revealed_ = false;    // spelled right since the level came: dictation shows the letters
+    // The meaning last looked up, and for which level and word: the list file is read once.
+    mutable std::optional<std::pair<std::string, WordOnShow>> meaningFor_;
 };
 
 }  // namespace session

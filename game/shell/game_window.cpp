@@ -37,6 +37,7 @@
 #include "game/shell/voice_choice.h"
 #include "game/shell/welcome_card.h"
 #include "game/shell/window_sounds.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -196,6 +197,17 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
+    // The child's own choice: the tick follows whoever plays.
+    QAction* dictation = game->addAction(QStringLiteral("听写"));
+    dictation->setObjectName(QStringLiteral("mnuDictation"));
+    dictation->setCheckable(true);
+    dictation->setChecked(session_->dictation());
+    connect(game, &QMenu::aboutToShow, dictation,
+            [this, dictation] { dictation->setChecked(session_->dictation()); });
+    connect(dictation, &QAction::triggered, this, [this](bool on) {
+        session_->SetDictation(on);
+        Refresh();
+    });
     QMenu* sound = game->addMenu(QStringLiteral("声音(&V)"));
     soundAction_ = sound->addAction(QStringLiteral("开启声音"));
     soundAction_->setObjectName(QStringLiteral("mnuSound"));
@@ -242,8 +254,10 @@ void GameWindow::BuildMenus() {
 void GameWindow::Refresh() {
     const rules::GameState& state = session_->state();
     board_->Show(state);
-    const QString caption = TopBar::Caption(state.word());
+    const session::WordOnShow word = session_->wordOnShow();
+    const QString caption = QString::fromStdString(word.text);
     if (topBar_->caption()->text() != caption) topBar_->caption()->setText(caption);
+    topBar_->picture()->Show(word.picture);
     topBar_->right()->setVisible(state.banner() == rules::Banner::Right);
     topBar_->wrong()->setVisible(state.banner() == rules::Banner::Wrong);
     undoAction_->setEnabled(session_->canUndo());

@@ -8,6 +8,7 @@
 #include "game/session/caption.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/pictures.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -62,6 +63,12 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
     Place(caption_, {208, 24, 317, 13});
     captionClicks_ =
         ClickWatcher::Watch(caption_, QStringLiteral("听一听这个单词"), pictures.hand());
+    // The full height of the bar, left of the caption's text, which is centred and short.
+    picture_ = new WordPicture(this);
+    picture_->setObjectName(QStringLiteral("imgWordPicture"));
+    Place(picture_, {208, 0, 45, 45});
+    connect(ClickWatcher::Watch(picture_, QStringLiteral("听一听这个单词"), pictures.hand()),
+            &ClickWatcher::clicked, captionClicks_, &ClickWatcher::clicked);
     wrong_ = MakeResultLabel(QStringLiteral("lblWRONG"), QStringLiteral("不正确哦，宝宝加油！"),
                              QColor(255, 0, 0), this);
     Place(wrong_, {264, 8, 211, 17});

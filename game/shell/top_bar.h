@@ -16,6 +16,7 @@ namespace shell {
 class ClickWatcher;
 class HotArea;
 class Pictures;
+class WordPicture;
 
 class TopBar : public QWidget {
     Q_OBJECT
@@ -31,6 +32,8 @@ class TopBar : public QWidget {
     QLabel* caption() const { return caption_; }
     // Clicks on the caption: the word is heard.
     ClickWatcher* captionClicks() const { return captionClicks_; }
+    // The word's picture beside the caption; a click on it is heard as one on the caption.
+    WordPicture* picture() const { return picture_; }
     QLabel* wrong() const { return wrong_; }
     QLabel* right() const { return right_; }
 
@@ -58,6 +61,7 @@ class TopBar : public QWidget {
     HotArea* check_;
     QLabel* caption_;
     ClickWatcher* captionClicks_;
+    WordPicture* picture_;
     QLabel* wrong_;
     QLabel* right_;
 };

@@ -6,11 +6,15 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/rules/headless.h"
+#include "game/session/list_meaning.h"
 #include "game/session/session.h"
+#include "level/level.h"
+#include "level/word_meanings.h"
 #include "tests/support/level_writer.h"
 
 namespace {
@@ -306,6 +310,86 @@ TEST_F(SessionTest, TheTeachersRecordingGoesWithTheWord) {
     EXPECT_EQ(voice_.heard,
               (std::vector<std::string>{"say CAT", "say CAT as level1.ogg",
                                         "right, then say CAT as level1.ogg", "say DOG"}));
+}
+
+TEST_F(SessionTest, TheCaptionShowsTheMeaningTheListBeforeTheTable) {
+    testing_support::WriteLevel(In("xq.bdt"), {"M", "xq"}, "XQ");
+    ASSERT_EQ(game_.Start(First()).kind, Kind::Loaded);
+    EXPECT_EQ(game_.wordOnShow(), (session::WordOnShow{"CAT 猫", "猫", "🐱"}));
+    // A word with neither meaning nor picture shows as it always has.
+    ASSERT_EQ(game_.Start(In("xq.bdt")).kind, Kind::Loaded);
+    EXPECT_EQ(game_.wordOnShow().text, "本次目标单词：XQ");
+
+    // The teacher's list in the level's folder wins; its picture still comes from the table.
+    std::ofstream(In("words.txt")) << "# week 3\r\n1. Cat：小猫咪\r\ndog\r\n";
+    ASSERT_EQ(game_.Start(First()).kind, Kind::Loaded);
+    EXPECT_EQ(game_.wordOnShow(), (session::WordOnShow{"CAT 小猫咪", "小猫咪", "🐱"}));
+    // A word the list gives no meaning keeps the table's.
+    ASSERT_EQ(game_.Start(Second()).kind, Kind::Loaded);
+    EXPECT_EQ(game_.wordOnShow().text, "DOG 狗");
+}
+
+TEST(ListMeaning, TheTextAfterTheWordOnItsLine) {
+    const struct {
+        const char* list;
+        const char* meaning;
+    } cases[] = {
+        {"cat 猫", "猫"},
+        {"apple：苹果\ncat: 小猫 ", "小猫"},
+        {"\xEF\xBB\xBF"
+         "3) CAT\t猫\r\n",
+         "猫"},
+        {"cats 猫们\ncat dog\n# cat 注释", ""},  // another word, a longer word, a note
+        {"cat\ncat 猫", "猫"},                   // given again: the first meaning written
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(session::MeaningInList(c.list, "CAT"), c.meaning) << c.list;
+    }
+}
+
+TEST_F(SessionTest, DictationHidesTheLettersUntilTheWordIsSpelled) {
+    testing_support::WriteLevel(In("tac.bdt"), {"M", "tac"}, "CAT");
+    game_.SetAutoSay(false);
+    game_.SetDictation(true);
+    ASSERT_EQ(game_.Choose(In("tac.bdt")).kind, Kind::Loaded);
+    EXPECT_EQ(game_.wordOnShow(), (session::WordOnShow{"听写：猫", "猫", "🐱"}));
+    game_.CheckSpelling();
+    EXPECT_EQ(game_.wordOnShow().text, "听写：猫");
+    ASSERT_EQ(game_.Choose(First()).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    EXPECT_EQ(game_.wordOnShow().text, "CAT 猫");
+    // Heard at each start and after each check though words are not read out by themselves.
+    EXPECT_EQ(voice_.heard, (std::vector<std::string>{"say CAT", "wrong, then say CAT", "say CAT",
+                                                      "right, then say CAT"}));
+
+    // Each child's own choice; the next level hides its letters again.
+    game_.SetChild(2);
+    EXPECT_FALSE(game_.dictation());
+    game_.SetChild(store::kFirstChild);
+    game_.Next();
+    EXPECT_EQ(game_.wordOnShow().text, "听写：狗");
+}
+
+TEST(WordMeanings, EveryShippedWordAndEnoughOthersHaveAMeaning) {
+    std::set<std::string_view> words;
+    for (const level::WordMeaning& entry : level::WordMeanings()) {
+        EXPECT_TRUE(words.insert(entry.word).second) << entry.word << " twice";
+        EXPECT_FALSE(entry.meaning.empty()) << entry.word;
+        for (const char c : entry.word) EXPECT_TRUE(c >= 'A' && c <= 'Z') << entry.word;
+    }
+    EXPECT_GE(words.size(), 300u);
+    std::vector<fs::path> shipped{fs::path(PLINKARD_CONTENT) / "level1.bdt"};
+    for (const auto& file : fs::directory_iterator(fs::path(PLINKARD_CONTENT) / "levels")) {
+        shipped.push_back(file.path());
+    }
+    for (const fs::path& file : shipped) {
+        const auto read = level::ReadLevel(file);
+        ASSERT_TRUE(std::holds_alternative<level::Level>(read)) << file;
+        const std::string& word = std::get<level::Level>(read).word;
+        const auto found = level::FindWordMeaning(word);
+        ASSERT_TRUE(found) << word;
+        EXPECT_FALSE(found->picture.empty()) << word;
+    }
 }
 
 }  // namespace

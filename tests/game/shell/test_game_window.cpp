@@ -39,6 +39,7 @@
 #include "game/shell/voice.h"
 #include "game/shell/voices.h"
 #include "game/shell/welcome_card.h"
+#include "game/shell/word_picture.h"
 #include "level/board.h"
 #include "shell_fixture.h"
 
@@ -96,6 +97,20 @@ QString Stars(const shell::card::StarRow* row) {
 
 // Pixels only: a PNG's colour-space tag, or the density Qt reads from an "@2x" in a file's name,
 // must not make equal pixels compare unequal.
+// How many of a widget's pixels, drawn on white, are strongly coloured: an emoji's, not text's.
+int ColouredPixels(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget->render(&image);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)).hsvSaturation() > 120) ++coloured;
+        }
+    }
+    return coloured;
+}
+
 QImage Rgb(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     image.setColorSpace(QColorSpace());
@@ -138,6 +153,8 @@ class TestGameWindow : public QObject {
     void wordIsReadOnStartAndOnRequest();
     void newLevelReadsItsWordOrSilencesTheLast();
     void autoReadingIsRemembered();
+    void captionShowsTheWordsPictureAndMeaning();
+    void dictationHidesTheLettersUntilSpelled();
     void closingTheWindowClosesTheLevel();
     void missingDefaultLevelIsReported();
     void startsWithTheLevelItIsGiven_data();
@@ -292,7 +309,7 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         QCOMPARE(widget->geometry(), control.inner.translated(2, 2));
         QCOMPARE(widget->cursor().shape() == Qt::BitmapCursor, control.handCursor);
     }
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：CAT"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("CAT 猫"));
     QCOMPARE(Find<QLabel>("lblMakeThisWord")->toolTip(), QStringLiteral("听一听这个单词"));
     QVERIFY(!Find<QLabel>("lblWRONG")->isVisible());
     QVERIFY(!Find<QLabel>("lblRIGHT")->isVisible());
@@ -423,13 +440,13 @@ void TestGameWindow::chooseLevelLoadsThePickedFile() {
     desktop_.levelAnswer = LevelPath("other.BDT");
     QTest::mouseClick(Find<shell::HotArea>("imgOpen"), Qt::LeftButton);
     QCOMPARE(window_->state().manCell(), 221);
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("DOG 狗"));
 
     // Cancelling leaves the level in play: its board, its word and its file.
     desktop_.levelAnswer.clear();
     Trigger("mnuOpen");
     QCOMPARE(window_->state().manCell(), 221);
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("DOG 狗"));
     QVERIFY(window_->state().levelPath()->filename() == "other.BDT");
 }
 
@@ -535,6 +552,51 @@ void TestGameWindow::newLevelReadsItsWordOrSilencesTheLast() {
     QCOMPARE(speech_.events, (QStringList{"play", "play", "stop", "stop", "stop"}));
 }
 
+void TestGameWindow::captionShowsTheWordsPictureAndMeaning() {
+    shell_test::WriteLevel(LevelPath("xq.bdt"), GrassLevel(), "XQ");
+    MakeWindow();
+    auto* caption = Find<QLabel>("lblMakeThisWord");
+    auto* picture = Find<shell::WordPicture>("imgWordPicture");
+    // A word of the table: its meaning beside it, its picture drawn in colour over the bar's
+    // height.
+    QCOMPARE(caption->text(), QStringLiteral("CAT 猫"));
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->geometry(), QRect(210, 2, 45, 45));
+    const int atOne = ColouredPixels(picture);
+    QVERIFY2(atOne > 200, qPrintable(QString::number(atOne)));
+    // Larger with the window: the picture grows with the bar.
+    ResizeClientTo({1280, 862});
+    QVERIFY(ColouredPixels(picture) > 3 * atOne);
+    // A click on the picture is heard like one on the caption.
+    QTRY_VERIFY(!speech_.events.isEmpty());
+    speech_ = {};
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QTRY_COMPARE(speech_.events, QStringList{"play"});
+
+    // A word with neither meaning nor picture shows as it always has.
+    desktop_.levelAnswer = LevelPath("xq.bdt");
+    Trigger("mnuOpen");
+    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：XQ"));
+    QVERIFY(!picture->isVisible());
+}
+
+void TestGameWindow::dictationHidesTheLettersUntilSpelled() {
+    MakeWindow();
+    auto* dictation = Find<QAction>("mnuDictation");
+    QVERIFY(dictation->isCheckable() && !dictation->isChecked());
+    dictation->trigger();
+    auto* caption = Find<QLabel>("lblMakeThisWord");
+    QCOMPARE(caption->text(), QStringLiteral("听写：猫"));
+    QVERIFY(Find<shell::WordPicture>("imgWordPicture")->isVisible());
+    Trigger("mnuCheck");
+    QCOMPARE(caption->text(), QStringLiteral("CAT 猫"));
+    // Remembered for the child, as the next run finds it.
+    window_.reset();
+    MakeWindow();
+    QVERIFY(Find<QAction>("mnuDictation")->isChecked());
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("听写：猫"));
+}
+
 void TestGameWindow::autoReadingIsRemembered() {
     MakeWindow();
     QTRY_COMPARE(speech_.events, QStringList{"play"});
@@ -573,20 +635,20 @@ void TestGameWindow::missingDefaultLevelIsReported() {
 void TestGameWindow::startsWithTheLevelItIsGiven_data() {
     // Paths inside the test's folder; "" gives no level. The warning names the given path.
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("word");  // "" when the level cannot be opened
+    QTest::addColumn<QString>("caption");  // "" when the level cannot be opened
     // clang-format off
-    QTest::newRow("none: level1.bdt of the program folder") << "" << "CAT";
-    QTest::newRow("a level elsewhere") << "elsewhere/dog.BDT" << "DOG";
+    QTest::newRow("none: level1.bdt of the program folder") << "" << "CAT 猫";
+    QTest::newRow("a level elsewhere") << "elsewhere/dog.BDT" << "DOG 狗";
     QTest::newRow("a missing file") << "elsewhere/none.bdt" << "";
     QTest::newRow("a folder") << "elsewhere" << "";
     // The name holds the bytes 0xFF 0xFE, which are no UTF-8.
-    QTest::newRow("a name that is not UTF-8") << "elsewhere/\\xFF\\xFE.bdt" << "DOG";
+    QTest::newRow("a name that is not UTF-8") << "elsewhere/\\xFF\\xFE.bdt" << "DOG 狗";
     // clang-format on
 }
 
 void TestGameWindow::startsWithTheLevelItIsGiven() {
     QFETCH(QString, given);
-    QFETCH(QString, word);
+    QFETCH(QString, caption);
     QVERIFY(QDir(folder_->path()).mkdir("elsewhere"));
     shell_test::WriteLevel(LevelPath("elsewhere/dog.BDT"), GrassLevel(), "DOG");
     QFile dog(LevelPath("elsewhere/dog.BDT"));
@@ -603,17 +665,17 @@ void TestGameWindow::startsWithTheLevelItIsGiven() {
     // As the command line hands it over.
     const QString path = given.isEmpty() ? QString() : LevelPath(given);
     MakeWindow(path);
-    const QString caption = Find<QLabel>("lblMakeThisWord")->text();
-    if (word.isEmpty()) {
+    const QString shown = Find<QLabel>("lblMakeThisWord")->text();
+    if (caption.isEmpty()) {
         QTRY_COMPARE(desktop_.warned.size(), 1);
         QVERIFY2(desktop_.warned[0].contains(QDir::toNativeSeparators(path) + '\n'),
                  qPrintable(desktop_.warned[0]));
         // Said, then the first level plays rather than an empty board; nothing is created.
-        QCOMPARE(caption, QStringLiteral("本次目标单词：CAT"));
+        QCOMPARE(shown, QStringLiteral("CAT 猫"));
         QVERIFY(window_->state().levelPath()->filename() == "level1.bdt");
         QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
     } else {
-        QCOMPARE(caption, QStringLiteral("本次目标单词：") + word);
+        QCOMPARE(shown, caption);
         QTest::qWait(0);
         QVERIFY(desktop_.warned.isEmpty());
     }
@@ -990,9 +1052,9 @@ void TestGameWindow::restartAndNextFollowTheOpenLevel() {
 
     // The pack: level1.bdt, then the levels folder in name order, and nothing after the last.
     Trigger("mnuNext");
-    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：SUN"));
+    QCOMPARE(caption->text(), QStringLiteral("SUN 太阳"));
     Trigger("mnuNext");
-    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：DOG"));
+    QCOMPARE(caption->text(), QStringLiteral("DOG 狗"));
     QVERIFY(!Find<QAction>("mnuNext")->isEnabled());
 
     // Restart reads the open level again: the man back at his start, the board as stored.
@@ -1008,7 +1070,7 @@ void TestGameWindow::restartAndNextFollowTheOpenLevel() {
     desktop_.levelAnswer.clear();
     Trigger("mnuOpen");
     QVERIFY(Find<QAction>("mnuRestart")->isEnabled());
-    QCOMPARE(caption->text(), QStringLiteral("本次目标单词：DOG"));
+    QCOMPARE(caption->text(), QStringLiteral("DOG 狗"));
 }
 
 void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
@@ -1068,12 +1130,12 @@ void TestGameWindow::aRefusedLevelIsReportedAndKeepsTheLevelInPlay() {
     // The board as played, the word, the check and both commands carry on.
     QCOMPARE(window_->state().manCell(), 66);
     QCOMPARE(window_->state().picture(106), rules::LetterPicture(3));
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：CAT"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("CAT 猫"));
     QVERIFY(Find<QAction>("mnuRestart")->isEnabled() && Find<QAction>("mnuNext")->isEnabled());
     Trigger("mnuCheck");
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
     Trigger("mnuNext");
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：DOG"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("DOG 狗"));
 }
 
 void TestGameWindow::welcomeBackGoesOnWhereTheChildLeftOff_data() {
@@ -1203,7 +1265,7 @@ void TestGameWindow::theMapOpensByF2AndPlaysTheChosenLevel() {
     QTest::mouseClick(map, Qt::LeftButton, {}, map->TileRect({1, 0}).center());
     QVERIFY(!map->isVisible());
     QCOMPARE(PlayingName(), QStringLiteral("pig.bdt"));
-    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("本次目标单词：PIG"));
+    QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("PIG 猪"));
 }
 
 void TestGameWindow::theEndOfAPackIsCelebrated() {

@@ -1,0 +1,26 @@
+// A word's picture: its emoji drawn from the colour emoji font, as large as the widget allows.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace shell {
+
+class WordPicture : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WordPicture(QWidget* parent);
+
+    // The emoji in UTF-8; empty hides the picture.
+    void Show(const std::string& picture);
+    const QString& picture() const { return picture_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString picture_;
+};
+
+}  // namespace shell
