@@ -29,10 +29,12 @@
 #include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/report_window.h"
 #include "game/shell/speech.h"
 #include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
+#include "game/shell/voice_choice.h"
 #include "game/shell/welcome_card.h"
 #include "game/shell/window_sounds.h"
 
@@ -60,7 +62,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       speech_(new Speech(speechOutput, this)),
       sounds_(sounds),
       session_(std::make_unique<session::Session>(cues, common::PathOf(programFolder), speech_,
-                                                  &settings_, &progress_)) {
+                                                  &settings_, &record_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -82,8 +84,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
             [this] { session_->SayWord(); });
     connect(this, &GameWindow::firstFrameShown, this, [this] {
+        // The record is opened here, not before: the first frame never waits for the disk.
+        record_.Open();
         session_->Shown();
         Refresh();
+        const QString problem = record_.TakeProblem();
+        if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
     });
 
     keys_ = new KeyRouter(this);
@@ -190,7 +196,8 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
-    soundAction_ = game->addAction(QStringLiteral("声音(&V)"));
+    QMenu* sound = game->addMenu(QStringLiteral("声音(&V)"));
+    soundAction_ = sound->addAction(QStringLiteral("开启声音"));
     soundAction_->setObjectName(QStringLiteral("mnuSound"));
     soundAction_->setCheckable(true);
     soundAction_->setChecked(settings_.Flag(kSoundKey, true));
@@ -198,6 +205,8 @@ void GameWindow::BuildMenus() {
         settings_.SetFlag(kSoundKey, on);
         emit soundSwitched(on);
     });
+    sound->addSection(QStringLiteral("读单词的声音"));
+    new VoiceChoice(*sound, *speech_, settings_);
     fullScreenAction_ = game->addAction(QStringLiteral("全屏(&F)"));
     fullScreenAction_->setObjectName(QStringLiteral("mnuFullScreen"));
     fullScreenAction_->setCheckable(true);
@@ -205,6 +214,7 @@ void GameWindow::BuildMenus() {
     connect(fullScreenAction_, &QAction::toggled, this, &GameWindow::SetFullScreen);
     game->addSeparator();
     addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
+    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
     game->addSeparator();
     addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
 
@@ -378,6 +388,30 @@ void GameWindow::OpenMap() {
     map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
+void GameWindow::OpenReport() {
+    if (report_) {
+        report_->ShowChild(session_->child());
+        report_->raise();
+        report_->activateWindow();
+        return;
+    }
+    record_.Open();
+    const QString problem = record_.TakeProblem();
+    if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
+    auto packsOf = [this](store::ChildId child) {
+        std::vector<PackStars> stars;
+        for (const session::Pack& pack :
+             session_->Map(common::PathOf(common::UserLevelFolder()), child).packs) {
+            stars.push_back({QFile::decodeName(QByteArray::fromStdString(session::PackName(pack))),
+                             pack.wonCount(), static_cast<int>(pack.levels.size())});
+        }
+        return stars;
+    };
+    report_ = new ReportWindow(record_.store(), packsOf, session_->child(), this);
+    report_->SetScale(stage_->scale());
+    report_->show();
+}
+
 void GameWindow::RestartLevel() { Loaded(session_->Restart()); }
 
 void GameWindow::Undo() {
@@ -421,6 +455,7 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::Exit() {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
 }
@@ -456,6 +491,7 @@ void GameWindow::ScaleTo(const Scale& scale) {
     welcome_->SetScale(scale);
     endCard_->SetScale(scale);
     map_->SetScale(scale);
+    if (report_) report_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is
@@ -518,6 +554,7 @@ void GameWindow::ReportStartProblems() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
-#include "game/shell/progress_file.h"
 #include "game/shell/qt_settings.h"
+#include "game/shell/record_file.h"
 
 namespace shell {
 
@@ -25,6 +26,7 @@ class HintArrow;
 class KeyRouter;
 class LevelMapView;
 class Pictures;
+class ReportWindow;
 class Scale;
 class Speech;
 class SpeechOutput;
@@ -53,6 +55,8 @@ class GameWindow : public QMainWindow {
     void ChooseLevel();
     // Opens the map of levels, or closes it when it is open.
     void OpenMap();
+    // 学习报告 for the adult: what the child playing learned, from the record.
+    void OpenReport();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
@@ -110,7 +114,7 @@ class GameWindow : public QMainWindow {
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
-    ProgressFile progress_;
+    RecordFile record_;
     Speech* speech_;
     WindowSounds* sounds_;
     std::unique_ptr<session::Session> session_;
@@ -122,6 +126,7 @@ class GameWindow : public QMainWindow {
     WelcomeCard* welcome_;
     EndCard* endCard_;
     LevelMapView* map_;
+    QPointer<ReportWindow> report_;
     HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;

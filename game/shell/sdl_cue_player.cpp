@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "common/symbol_binder.h"
 #include "content/cue_files.h"
-#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
@@ -26,14 +28,17 @@ constexpr int kSpeechChannel = 1;
 // Loud enough to answer a key press, quiet enough that the word stays clear over it.
 constexpr int kVolumeUnderSpeech = MIX_MAX_VOLUME / 4;
 constexpr int kSpeechFadeMs = 150;
+// Between the answer's sound and the word, so that the two are heard apart.
+constexpr std::chrono::milliseconds kAfterAnswer{200};
 
 int Slot(rules::Cue cue) { return static_cast<int>(cue); }
 
 }  // namespace
 
-// The SDL libraries drag some seventy more shared libraries into the process. Linked normally,
-// loading them takes longer than the rest of start-up together; opened here, once the window is
-// on screen, they cost the first frame nothing.
+// The SDL libraries drag some seventy more shared libraries into the process, and where no sound
+// server answers, SDL waits a tenth of a second for its device watcher. Linked normally, that
+// takes longer than the rest of start-up together; opened here, on a thread of their own, they
+// cost no frame anything.
 struct SdlCuePlayer::Api {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
@@ -67,11 +72,11 @@ struct SdlCuePlayer::Api {
         void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_GLOBAL);
         void* mixer = sdl ? dlopen(kMixer, RTLD_NOW) : nullptr;
         if (mixer == nullptr) {
-            error = OpenError(sdl ? kMixer : kSdl);
+            error = common::OpenError(sdl ? kMixer : kSdl);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
+        common::SymbolBinder symbols;
         symbols.Bind(sdl, api->SetHint, "SDL_SetHint");
         symbols.Bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
         symbols.Bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");
@@ -104,13 +109,38 @@ struct SdlCuePlayer::Api {
     }
 };
 
-SdlCuePlayer::SdlCuePlayer() = default;
+SdlCuePlayer::SdlCuePlayer(std::function<void()> holdBack) : holdBack_(std::move(holdBack)) {}
 
 QString SdlCuePlayer::FileOf(rules::Cue cue) {
     return QString::fromLatin1(content::CueFileName(cue));
 }
 
 void SdlCuePlayer::Load(const QString& folder) {
+    loading_ = std::thread([this, folder] { LoadNow(folder); });
+}
+
+void SdlCuePlayer::AwaitLoaded() {
+    if (loading_.joinable()) loading_.join();
+}
+
+SdlCuePlayer::Api* SdlCuePlayer::Ready() const {
+    return ready_.load(std::memory_order_acquire) ? sdl_.get() : nullptr;
+}
+
+void SdlCuePlayer::LoadNow(const QString& folder) {
+    if (holdBack_) holdBack_();
+    OpenAndLoad(folder);
+    // The speech that waited starts before anyone else may touch the device: from here on only
+    // the window's thread does.
+    const std::lock_guard lock(handOver_);
+    if (waitingSpeech_ && sdl_ != nullptr) {
+        StartSpeech(std::move(waitingSpeech_->samples), waitingSpeech_->rate);
+    }
+    waitingSpeech_.reset();
+    ready_.store(true, std::memory_order_release);
+}
+
+void SdlCuePlayer::OpenAndLoad(const QString& folder) {
     std::string error;
     std::unique_ptr<Api> api = Api::Open(error);
     if (api == nullptr) {
@@ -143,6 +173,7 @@ void SdlCuePlayer::Load(const QString& folder) {
     for (rules::Cue cue : rules::kAllCues) chunks_[Slot(cue)] = load(FileOf(cue));
     fanfare_ = load(QString::fromLatin1(content::kFanfareFileName));
     hintChime_ = load(QString::fromLatin1(content::kHintChimeFileName));
+    tryAgain_ = load(QString::fromLatin1(content::kTryAgainFileName));
     if (!unplayable.isEmpty()) {
         std::fprintf(stderr, "Plinkard: these sounds stay silent: %s\n",
                      qPrintable(unplayable.join(QStringLiteral(", "))));
@@ -150,7 +181,8 @@ void SdlCuePlayer::Load(const QString& folder) {
 }
 
 SdlCuePlayer::~SdlCuePlayer() {
-    if (sdl_ == nullptr) return;
+    AwaitLoaded();
+    if (Ready() == nullptr) return;
     sdl_->HaltChannel(-1);
     ReleaseSpeech();
     for (Mix_Chunk* chunk : chunks_) {
@@ -158,22 +190,41 @@ SdlCuePlayer::~SdlCuePlayer() {
     }
     if (fanfare_ != nullptr) sdl_->FreeChunk(fanfare_);
     if (hintChime_ != nullptr) sdl_->FreeChunk(hintChime_);
+    if (tryAgain_ != nullptr) sdl_->FreeChunk(tryAgain_);
     sdl_->CloseAudio();
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlCuePlayer::SetMuted(bool muted) {
     muted_ = muted;
-    if (muted_ && sdl_ != nullptr) sdl_->HaltChannel(kChannel);
+    if (muted_ && Ready() != nullptr) sdl_->HaltChannel(kChannel);
 }
 
 void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
+    if (Ready() == nullptr) return;
     Play(chunks_[Slot(cue)], cue == rules::Cue::Diamond || cue == rules::Cue::Crush, mode);
 }
 
-void SdlCuePlayer::PlayFanfare() { Play(fanfare_, true, rules::CueMode::Async); }
+void SdlCuePlayer::PlayFanfare() {
+    if (Ready() != nullptr) Play(fanfare_, true, rules::CueMode::Async);
+}
 
-void SdlCuePlayer::PlayHintChime() { Play(hintChime_, true, rules::CueMode::Async); }
+void SdlCuePlayer::PlayHintChime() {
+    if (Ready() != nullptr) Play(hintChime_, true, rules::CueMode::Async);
+}
+
+void SdlCuePlayer::PlayAnswer(session::Answer answer) {
+    if (Ready() == nullptr) return;
+    Mix_Chunk* chunk = answer == session::Answer::Right ? fanfare_ : tryAgain_;
+    Play(chunk, true, rules::CueMode::Async);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Playing() || sdl_->QuerySpec(&frequency, &format, &channels) == 0) return;
+    const auto frames = chunk->alen / static_cast<Uint32>(channels * SDL_AUDIO_BITSIZE(format) / 8);
+    answerEnds_ = std::chrono::steady_clock::now() + kAfterAnswer +
+                  std::chrono::milliseconds(1000 * static_cast<long>(frames) / frequency);
+}
 
 void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
     if (chunk == nullptr || muted_) return;
@@ -196,15 +247,32 @@ void SdlCuePlayer::Beep() {
     if (!muted_) QApplication::beep();
 }
 
-bool SdlCuePlayer::Playing() const { return sdl_ != nullptr && sdl_->Playing(kChannel) != 0; }
+bool SdlCuePlayer::Playing() const { return Ready() != nullptr && sdl_->Playing(kChannel) != 0; }
 
 bool SdlCuePlayer::SpeechPlaying() const {
-    return sdl_ != nullptr && sdl_->Playing(kSpeechChannel) != 0;
+    return Ready() != nullptr && sdl_->Playing(kSpeechChannel) != 0;
 }
 
 void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
-    if (sdl_ == nullptr || samples.empty()) return;
+    if (samples.empty()) return;
+    if (!ready_.load(std::memory_order_acquire)) {
+        std::unique_lock lock(handOver_);
+        if (!ready_.load(std::memory_order_acquire)) {
+            waitingSpeech_ = Waiting{std::move(samples), rate};
+            return;
+        }
+    }
+    if (sdl_ != nullptr) StartSpeech(std::move(samples), rate);
+}
+
+void SdlCuePlayer::StartSpeech(std::vector<std::int16_t> samples, int rate) {
     ReleaseSpeech();
+    // Silence in front for as long as the answer still sounds: the mixer starts a channel at once.
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+        answerEnds_ - std::chrono::steady_clock::now());
+    if (wait.count() > 0) {
+        samples.insert(samples.begin(), static_cast<std::size_t>(wait.count() * rate / 1000), 0);
+    }
     // The device's rate and channels may differ from what was asked for when it was opened.
     int frequency = 0;
     int channels = 0;
@@ -234,7 +302,11 @@ void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
 }
 
 void SdlCuePlayer::StopSpeech() {
-    if (sdl_ != nullptr) sdl_->FadeOutChannel(kSpeechChannel, kSpeechFadeMs);
+    if (!ready_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(handOver_);
+        waitingSpeech_.reset();
+    }
+    if (Ready() != nullptr) sdl_->FadeOutChannel(kSpeechChannel, kSpeechFadeMs);
 }
 
 void SdlCuePlayer::ReleaseSpeech() {

@@ -24,13 +24,19 @@ class Speech : public QObject, public session::WordVoice {
     explicit Speech(SpeechOutput* output, QObject* parent = nullptr);
     ~Speech() override;
 
-    // Reads word out, replacing whatever is being read; a word without letters only stops it.
-    void Say(const std::string& word) override;
+    // Reads the word out, or plays its recording in place of the word, replacing whatever is being
+    // read; a word without letters and without a recording only stops it.
+    void Say(const session::Saying& saying) override;
+    void Answer(session::Answer answer, const session::Saying& saying) override;
     // Silences what is being read, and what is still being rendered.
     void Stop() override;
+    // Reads with the voice of that key from now on, or the most natural one installed when it is
+    // not (see voices.h).
+    void SetVoice(std::string key);
 
   private:
     SpeechOutput* output_;
+    std::string voiceKey_;
     std::atomic<std::uint64_t> latest_{0};  // the request that may still be heard
     QThread* thread_ = nullptr;             // started at the first request
     QObject* onThread_ = nullptr;           // a context living on thread_, for posting work

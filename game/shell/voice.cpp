@@ -1,37 +1,58 @@
-// The speech synthesizer's library, opened at run time, and the reading of a word built on it.
+// What is read out for a word, and the reading put together from the voice's utterances.
 #include "game/shell/voice.h"
 
-#include <dlfcn.h>
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "game/rules/word.h"
-#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
 namespace {
 
-// Words per minute: the library's normal pace is 175, too quick for a child learning to read.
-constexpr int kWordRate = 110;
-constexpr int kLetterRate = 130;
-// A softer, higher voice first; the plain English voices if that variant is not installed.
-constexpr const char* kVoices[] = {"en-us+f3", "en-us", "en"};
-
 constexpr double kPauseAfterWord = 0.7;  // seconds
 constexpr double kPauseBetweenLetters = 0.45;
-// Samples this close to zero are silence when the edges of an utterance are trimmed.
+constexpr double kPauseBeforeWordAgain = 0.8;
+// Stretches this quiet on average are silence when the edges of an utterance are trimmed: a fixed
+// floor, or a fraction of the utterance's loudest sample, as some voices breathe a faint, random
+// noise into the silence around a word. Stretches, not samples, so that a stray click of that
+// noise is not taken for the word.
 constexpr int kQuiet = 16;
+constexpr int kQuietFraction = 128;
+constexpr int kStretchesPerSecond = 200;
 
-// The sink of the utterance being rendered: the library's callback carries no pointer of ours
-// that is reliable in every build, and only one utterance is ever rendered at a time.
-const Voice::Sink* activeSink = nullptr;
+// From the start of the first loud stretch to the end of the last.
+std::pair<std::size_t, std::size_t> SoundingPart(const std::vector<std::int16_t>& utterance,
+                                                 int rate) {
+    int peak = 0;
+    for (const std::int16_t s : utterance) peak = std::max(peak, std::abs(int{s}));
+    const long quiet = std::max(kQuiet, peak / kQuietFraction);
+    const std::size_t stretch = static_cast<std::size_t>(std::max(1, rate / kStretchesPerSecond));
+    std::size_t first = utterance.size();
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < utterance.size(); at += stretch) {
+        const std::size_t end = std::min(utterance.size(), at + stretch);
+        long sum = 0;
+        for (std::size_t i = at; i < end; ++i) sum += std::abs(int{utterance[i]});
+        if (sum <= quiet * static_cast<long>(end - at)) continue;
+        first = std::min(first, at);
+        last = end;
+    }
+    return {first, last};
+}
 
-int OnSamples(short* samples, int count, espeak_EVENT*) {
-    if (samples == nullptr || count <= 0 || activeSink == nullptr) return 0;
-    return (*activeSink)(samples, count) ? 0 : 1;
+// A recording made quietly, or close to the microphone, brought to about the loudness the voices
+// speak at: a child should not have to strain for the teacher's word, nor be startled by it.
+std::vector<std::int16_t> AsLoudAsAVoice(std::vector<std::int16_t> samples) {
+    constexpr double kVoicePeak = 20000.0;
+    int peak = 0;
+    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
+    if (peak == 0) return samples;
+    const double gain = kVoicePeak / peak;
+    for (std::int16_t& s : samples) s = static_cast<std::int16_t>(std::lround(s * gain));
+    return samples;
 }
 
 }  // namespace
@@ -47,92 +68,6 @@ Reading ReadingOf(const std::string& word) {
     return reading;
 }
 
-// The library pulls some thirty more shared libraries (sound servers, codecs) into the process.
-// Opened here, on the thread that speaks, they cost the window's start-up nothing, and a machine
-// without them is simply silent.
-struct Voice::Api {
-    decltype(&espeak_Initialize) Initialize;
-    decltype(&espeak_SetSynthCallback) SetSynthCallback;
-    decltype(&espeak_SetVoiceByName) SetVoiceByName;
-    decltype(&espeak_SetParameter) SetParameter;
-    decltype(&espeak_Synth) Synth;
-
-    static std::unique_ptr<Api> Open(std::string& error) {
-        constexpr const char* kLibrary = "libespeak-ng.so.1";
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            error = OpenError(kLibrary);
-            return nullptr;
-        }
-        auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
-        symbols.Bind(library, api->Initialize, "espeak_Initialize");
-        symbols.Bind(library, api->SetSynthCallback, "espeak_SetSynthCallback");
-        symbols.Bind(library, api->SetVoiceByName, "espeak_SetVoiceByName");
-        symbols.Bind(library, api->SetParameter, "espeak_SetParameter");
-        symbols.Bind(library, api->Synth, "espeak_Synth");
-        if (!symbols.complete()) {
-            error = symbols.missing();
-            return nullptr;
-        }
-        return api;
-    }
-};
-
-Voice::Voice() = default;
-Voice::~Voice() = default;
-
-// Never destroyed: the library is never shut down either, because its shutdown waits for a
-// playback thread that the synchronous mode never starts. The process's end frees both.
-Voice& Voice::Shared() {
-    static Voice* voice = new Voice;
-    return *voice;
-}
-
-bool Voice::Open(std::string& error) {
-    const std::lock_guard lock(mutex_);
-    if (!tried_) {
-        tried_ = true;
-        std::unique_ptr<Api> api = Api::Open(error_);
-        if (api != nullptr) {
-            // Without DONT_EXIT the library ends the whole process when its data is missing.
-            const int rate =
-                api->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 200, nullptr, espeakINITIALIZE_DONT_EXIT);
-            if (rate <= 0) {
-                error_ = "the speech data could not be read";
-            } else {
-                api->SetSynthCallback(&OnSamples);
-                const bool found = std::any_of(
-                    std::begin(kVoices), std::end(kVoices),
-                    [&](const char* name) { return api->SetVoiceByName(name) == EE_OK; });
-                if (found) {
-                    rate_ = rate;
-                    api_ = std::move(api);
-                } else {
-                    error_ = "no English voice is installed";
-                }
-            }
-        }
-    }
-    error = error_;
-    return api_ != nullptr;
-}
-
-bool Voice::Say(const std::string& word, bool spelled, const Sink& sink) {
-    const std::lock_guard lock(mutex_);
-    if (api_ == nullptr) return false;
-    // Spelled, a letter is read by its name ("see" for c); lower case, or it is "capital see".
-    const std::string text =
-        spelled ? "<say-as interpret-as=\"tts:char\">" + word + "</say-as>" : word;
-    api_->SetParameter(espeakRATE, spelled ? kLetterRate : kWordRate, 0);
-    activeSink = &sink;
-    const espeak_ERROR result =
-        api_->Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                    espeakCHARS_UTF8 | (spelled ? espeakSSML : 0), nullptr, nullptr);
-    activeSink = nullptr;
-    return result == EE_OK;
-}
-
 Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& cancelled) {
     Pcm pcm;
     pcm.rate = voice.rate();
@@ -144,25 +79,36 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
     };
     // Each utterance is trimmed of the library's own lead-in and tail, so that the pauses
     // between them are the ones chosen here.
-    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
-        utterance.clear();
-        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
-        auto loud = [](std::int16_t s) { return std::abs(s) > kQuiet; };
-        const auto first = std::find_if(utterance.begin(), utterance.end(), loud);
-        const auto last = std::find_if(utterance.rbegin(), utterance.rend(), loud).base();
-        if (first >= last) return true;
+    auto appendSound = [&](const std::vector<std::int16_t>& sound, double pauseBefore) {
+        const auto [first, last] = SoundingPart(sound, pcm.rate);
+        if (first >= last) return;
         if (!pcm.samples.empty()) {
             pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(pauseBefore * pcm.rate),
                                0);
         }
-        pcm.samples.insert(pcm.samples.end(), first, last);
+        pcm.samples.insert(pcm.samples.end(), sound.begin() + first, sound.begin() + last);
+    };
+    auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
+        utterance.clear();
+        if (!voice.Say(text, spelled, collect) || cancelled()) return false;
+        appendSound(utterance, pauseBefore);
         return true;
     };
-    bool ok = reading.word.empty() || append(reading.word, false, 0);
+    const std::vector<std::int16_t> recorded =
+        AsLoudAsAVoice(Resampled(reading.recording, pcm.rate));
+    auto sayWord = [&](double pauseBefore) {
+        if (recorded.empty())
+            return reading.word.empty() || append(reading.word, false, pauseBefore);
+        appendSound(recorded, pauseBefore);
+        return !cancelled();
+    };
+    bool ok = sayWord(0);
     for (std::size_t i = 0; ok && i < reading.letters.size(); ++i) {
         ok = append(std::string(1, reading.letters[i]), true,
                     i == 0 ? kPauseAfterWord : kPauseBetweenLetters);
     }
+    // Said again, so that the letters just heard end on the word they make.
+    if (ok) ok = sayWord(kPauseBeforeWordAgain);
     if (!ok) pcm.samples.clear();
     return pcm;
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ QByteArray With(QByteArray codes, std::initializer_list<std::pair<int, char>> ce
 }
 
 const QByteArray kAllGrass(level::kCellCount, '-');
+constexpr std::chrono::milliseconds kRecoveryDelay{20};
 
 }  // namespace
 
@@ -68,7 +70,10 @@ class EditorWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
-        // Settings and recovery copies go to folders of their own; try-out copies too.
+        // Settings and recovery copies go to folders of their own, under a home of this run's
+        // own, so that no other run of these tests meets them; try-out copies too.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
@@ -84,10 +89,9 @@ class EditorWindowTest : public QObject {
     }
     void cleanup() { form_.reset(); }
 
-    void isAFixedBrownWindowWithItsMenusAbove() {
+    void opensBrownAtItsDefaultSizeWithItsMenusAbove() {
         QCOMPARE(form_->objectName(), u"Form1"_s);
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QVERIFY(!(form_->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form_->windowIcon().isNull());
         const QRect screen = form_->screen()->availableGeometry();
@@ -99,8 +103,63 @@ class EditorWindowTest : public QObject {
         QCOMPARE(client->size(), QSize(639, 468));
         QCOMPARE(client->geometry(), QRect(QPoint(0, form_->menuBar()->height()), QSize(639, 468)));
         QCOMPARE(form_->height(), form_->menuBar()->height() + 468);
+        QCOMPARE(form_->minimumSize(), form_->size());
         QCOMPARE(client->palette().color(QPalette::Window), QColor(128, 64, 0));
         QVERIFY(client->autoFillBackground());
+    }
+
+    void grownTwiceAsLargeEverythingIsDrawnTwiceAsLarge() {
+        ShowActive();
+        const int menu = form_->menuBar()->height();
+        form_->resize(2 * 639, menu + 2 * 468);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(2 * 639, 2 * 468));
+        const struct {
+            const char* name;
+            QRect geometry;
+        } placed[] = {
+            {"Image1(1)", {0, 92, 64, 64}},    {"Image1(240)", {1216, 796, 64, 64}},
+            {"btnOPEN", {16, 54, 184, 36}},    {"imgMan", {480, 52, 50, 40}},
+            {"imgABC(26)", {1220, 6, 44, 44}}, {"Text1", {372, 874, 280, 44}},
+            {"Label2", {672, 868, 610, 64}},
+        };
+        for (const auto& control : placed) {
+            QCOMPARE(Find<QWidget>(control.name)->geometry(), control.geometry);
+        }
+        QCOMPARE(Find<QLineEdit>("Text1")->font().pixelSize(), 24);
+        QCOMPARE(Find<QLabel>("Label1")->font().pixelSize(), 26);
+        QCOMPARE(Find<QPushButton>("btnOPEN")->font().pixelSize(), 22);
+
+        // Each picture pixel of a cell is a block of two by two, unblurred.
+        const QImage grass = Find<ImageBox>("imgGrass")->image();
+        const QImage drawn = Cell(1)->grab().toImage().convertToFormat(grass.format());
+        const qreal ratio = 2 * drawn.devicePixelRatio();
+        QCOMPARE(drawn.size(), grass.size() * ratio);
+        for (int y = 0; y < drawn.height(); y += 3) {
+            for (int x = 0; x < drawn.width(); x += 3) {
+                QCOMPARE(drawn.pixel(x, y), grass.pixel(int(x / ratio), int(y / ratio)));
+            }
+        }
+
+        // A drag across the larger board paints the cells under it.
+        Click("imgBoulder");
+        ImageBox* start = Cell(41);
+        QTest::mousePress(start, Qt::LeftButton, {}, QPoint(10, 10));
+        DragOver(start, Cell(45)->geometry().center());
+        QTest::mouseRelease(start, Qt::LeftButton, {},
+                            Cell(45)->geometry().center() - start->pos());
+        QByteArray painted = kAllGrass;
+        for (int c = 41; c <= 45; ++c) painted[c - 1] = 'B';
+        QCOMPARE(BoardCodes(form_->levelEditor()), painted);
+
+        // Any other size: whole cells, as large as fit, the picture centred.
+        form_->resize(1000, menu + 700);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(1000, 700));
+        const QRect first = Cell(1)->geometry();
+        const QRect last = Cell(240)->geometry();
+        QCOMPARE(first.size(), QSize(47, 47));
+        QCOMPARE(last.right() - first.left() + 1, 20 * 47);
+        QCOMPARE(last.bottom() - first.top() + 1, 12 * 47);
+        QVERIFY(std::abs(first.left() - (1000 - last.right() - 1)) <= 1);
     }
 
     void theMenusHoldTheCommandsAndTheirKeys() {
@@ -120,9 +179,10 @@ class EditorWindowTest : public QObject {
             {"mnuFile", "mnuExit", QKeySequence(u"Ctrl+Q"_s)},
             {"mnuEdit", "mnuUndo", QKeySequence(u"Ctrl+Z"_s)},
             {"mnuEdit", "mnuRedo", QKeySequence(u"Ctrl+Y"_s)},
-            {"mnuLevel", "mnuCheck", QKeySequence()},
-            {"mnuLevel", "mnuDemo", QKeySequence()},
-            {"mnuLevel", "mnuTryOut", QKeySequence()},
+            {"mnuEdit", "mnuFill", QKeySequence(u"Ctrl+F"_s)},
+            {"mnuLevel", "mnuCheck", QKeySequence(u"F5"_s)},
+            {"mnuLevel", "mnuDemo", QKeySequence(u"F6"_s)},
+            {"mnuLevel", "mnuTryOut", QKeySequence(u"F7"_s)},
             {"mnuHelp", "mnuHelpTopics", QKeySequence(u"F1"_s)},
         };
         for (const auto& command : commands) {
@@ -154,6 +214,10 @@ class EditorWindowTest : public QObject {
             << u"ps"_s << u"关卡编辑 - new.bdt - Lumastel V"_s + PLINKARD_VERSION;
         QTest::newRow("opened, then new")
             << u"on"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted, new, undone back to the start")
+            << u"pnzz"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, typed, undone")
+            << u"otz"_s << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
     }
     void theTitleNamesTheFileAndMarksChanges() {
         QFETCH(QString, steps);
@@ -162,9 +226,10 @@ class EditorWindowTest : public QObject {
         const QString fox = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(fox, LevelBytes(kAllGrass, "FOX")));
         dialogs_.saveAnswer = dir.filePath("new.bdt");
+        dialogs_.closeAnswer = Choice::Discard;
         ShowActive();
         for (const QChar step : steps) {
-            if (step == 'o') QVERIFY(form_->levelEditor().OpenLevelFile(fox));
+            if (step == 'o') QVERIFY(form_->files().OpenLevelFile(fox));
             if (step == 'p') PaintMan(9);
             if (step == 't') QTest::keyClicks(Find<QLineEdit>("Text1"), "es");
             if (step == 's') Key(Qt::Key_S, Qt::ControlModifier);
@@ -180,7 +245,7 @@ class EditorWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         ShowActive();
         PaintMan(9);
         QVERIFY(form_->isWindowModified());
@@ -393,7 +458,7 @@ class EditorWindowTest : public QObject {
         QCOMPARE(BoardCodes(form_->levelEditor()), painted);
     }
 
-    void undoInTheWordBoxUndoesTypingOnly() {
+    void ctrlZInTheWordBoxUndoesTheWordThenThePainting() {
         Click("imgMan");
         Click("Image1(7)");
         form_->show();
@@ -401,16 +466,45 @@ class EditorWindowTest : public QObject {
         auto* word = Find<QLineEdit>("Text1");
         word->setFocus();
         QTest::keyClicks(word, "dog");
+        QVERIFY(form_->isWindowModified());
         QTest::keyClick(word, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(word->text(), QString());
+        QCOMPARE(form_->levelEditor().word(), QString());
         QCOMPARE(form_->levelEditor().cell(7), editor::Cell(level::Tile::Man));
-        QVERIFY(word->text().size() < 3);
-        QCOMPARE(form_->levelEditor().word(), word->text());
+        QTest::keyClick(word, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->levelEditor().cell(7), editor::Cell(level::Tile::Grass));
+        // Back to the start-up level: nothing is marked unsaved.
+        QVERIFY(!form_->isWindowModified());
+        QTest::keyClick(word, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(word, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(word->text(), u"dog"_s);
+        QVERIFY(word->hasFocus());
     }
 
-    void anUndoneOpenShowsTheLevelBefore() {
+    void theFillToolPaintsTheClickedArea() {
+        ShowActive();
+        PaintMan(21);
+        Click("imgDiamond");
+        Key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(Find<QAction>("mnuFill")->isChecked());
+        Click("Image1(1)");
+        QCOMPARE(BoardCodes(form_->levelEditor()),
+                 With(QByteArray(level::kCellCount, 'D'), {{21, 'M'}}));
+        QVERIFY(SameImage(Cell(240), Find<ImageBox>("imgDiamond")->image()));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{21, 'M'}}));
+        // Off again, a click paints one cell.
+        Key(Qt::Key_F, Qt::ControlModifier);
+        Click("Image1(1)");
+        QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{1, 'D'}, {21, 'M'}}));
+    }
+
+    void ctrlZAfterOpeningStaysInTheOpenedFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath("sun.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(QByteArray(level::kCellCount, ' '), "SUN")));
+        ShowActive();
+        PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "moon");
         dialogs_.openAnswer = path;
         dialogs_.closeAnswer = Choice::Discard;
@@ -419,9 +513,12 @@ class EditorWindowTest : public QObject {
         QVERIFY(SameImage(Cell(100), Cell(1)->image()));
         QVERIFY(!SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
 
-        form_->levelEditor().Undo();
-        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"moon"_s);
-        QVERIFY(SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
+        form_->clientArea()->setFocus();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"SUN"_s);
+        QVERIFY(!SameImage(Cell(9), Find<ImageBox>("imgMan")->image()));
+        QCOMPARE(*form_->levelEditor().levelPath(), common::PathOf(path));
+        QVERIFY(!form_->isWindowModified());
     }
 
     void closingAsksAboutUnsavedChanges_data() {
@@ -452,7 +549,7 @@ class EditorWindowTest : public QObject {
         const QString path = dir.filePath("kept.bdt");
         const QByteArray before = LevelBytes(kAllGrass, "KEPT");
         QVERIFY(WriteBytes(path, before));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         if (!hasFile) form_->levelEditor().NewLevel();
         if (change) {
             Click("imgDiamond");
@@ -495,8 +592,8 @@ class EditorWindowTest : public QObject {
         const QString other = dir.filePath("other.bdt");
         QVERIFY(WriteBytes(mine, LevelBytes(kAllGrass, "MINE")));
         QVERIFY(WriteBytes(other, LevelBytes(With(kAllGrass, {{1, 'B'}}), "OTHER")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(other));
-        QVERIFY(form_->levelEditor().OpenLevelFile(mine));
+        QVERIFY(form_->files().OpenLevelFile(other));
+        QVERIFY(form_->files().OpenLevelFile(mine));
         ShowActive();
         PaintMan(9);
         dialogs_.closeAnswer = answer;
@@ -526,7 +623,7 @@ class EditorWindowTest : public QObject {
         for (int i = 1; i <= 10; ++i) {
             const QString path = dir.filePath(u"level%1.bdt"_s.arg(i));
             QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, QByteArray::number(i))));
-            QVERIFY(form_->levelEditor().OpenLevelFile(path));
+            QVERIFY(form_->files().OpenLevelFile(path));
         }
         // Saved as well as opened; once each, the newest first.
         dialogs_.saveAnswer = dir.filePath("level4.bdt");
@@ -598,7 +695,21 @@ class EditorWindowTest : public QObject {
         QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
                                  << QStringList{};
         QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
-                                << QStringList{};
+                                << QStringList{u"被围住"_s, u"挪不动"_s, u"注意"_s};
+        CheckAnswer walledIn = Said(Outcome::NoWin);
+        walledIn.unreachableLetters = "DO";
+        walledIn.immovableLetters = "G";
+        QTest::newRow("no win, letters walled in")
+            << walledIn
+            << QStringList{u"字母 D、O 被围住了，小人到不了"_s,
+                           u"字母 G 小人够得着，可是怎么也挪不动"_s}
+            << QStringList{};
+        QTest::newRow("two men") << Said(Outcome::ManyMen) << QStringList{u"一关只能有一个小人"_s}
+                                 << QStringList{u"可以过关"_s};
+        CheckAnswer sameLetter = won;
+        sameLetter.oneLetterWord = true;
+        QTest::newRow("a word of one letter")
+            << sameLetter << QStringList{u"可以过关"_s, u"只有一个字母"_s} << QStringList{};
         QTest::newRow("search limit") << Said(Outcome::BoundReached) << QStringList{u"没有找到"_s}
                                       << QStringList{u"可以过关"_s};
     }
@@ -825,7 +936,7 @@ class EditorWindowTest : public QObject {
         QVERIFY(!QFileInfo::exists(copy));
 
         // An unchanged level plays from its own file.
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         Find<QAction>("mnuTryOut")->trigger();
         QCOMPARE(launcher_.launches.value(1), (QStringList{game, path}));
 
@@ -837,6 +948,39 @@ class EditorWindowTest : public QObject {
         QVERIFY(dialogs_.problems[0].contains(game));
         QCOMPARE(ReadBytes(path), bytes);
         QCOMPARE(QDir(copies).entryList(QDir::Files), QStringList());
+    }
+
+    void tryingRefusesWithoutAPrivateRuntimeFolder_data() {
+        QTest::addColumn<QByteArray>("runtime");  // XDG_RUNTIME_DIR; "OPEN" a folder all may read
+        QTest::newRow("unset") << QByteArray();
+        QTest::newRow("relative") << QByteArray("run");
+        QTest::newRow("readable by others") << QByteArray("OPEN");
+        QTest::newRow("missing") << QByteArray("/nonexistent/run");
+    }
+    void tryingRefusesWithoutAPrivateRuntimeFolder() {
+        QFETCH(QByteArray, runtime);
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(
+            open.path(), QFile::permissions(open.path()) | QFile::ReadOther | QFile::ExeOther));
+        if (runtime == "OPEN") runtime = QFile::encodeName(open.path());
+        const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+        QVERIFY(editor::TryOutCopies::DefaultFolder().isEmpty());
+        MakeForm();
+        qputenv("XDG_RUNTIME_DIR", kept);
+
+        PaintMan(5);
+        Find<QAction>("mnuTryOut")->trigger();
+        QCOMPARE(launcher_.launches.size(), 0);
+        QCOMPARE(dialogs_.problems.size(), 1);
+        QVERIFY2(dialogs_.problems[0].contains(u"先把关卡保存"_s),
+                 qPrintable(dialogs_.problems[0]));
+        QVERIFY(!QFileInfo::exists(u"/mossgrid"_s));
+        QVERIFY(QDir(open.path()).isEmpty());
     }
 
     void aStartingEditorRemovesCopiesWhoseGameHasEnded() {
@@ -889,11 +1033,11 @@ class EditorWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         form_->show();
         PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "Y");
-        // A few seconds after the change, without any save.
+        // Shortly after the change, without any save.
         const QString folder = editor::RecoveryCopy::DefaultFolder();
         const auto copies = [&] { return QDir(folder).entryList({u"*.json"_s}, QDir::Files); };
         QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 10000);
@@ -956,9 +1100,25 @@ class EditorWindowTest : public QObject {
         auto* help = form_->findChild<QDialog*>(u"helpWindow"_s);
         QVERIFY(help && help->isVisible());
         const QTextDocument* page = help->findChild<QTextBrowser*>(u"helpText"_s)->document();
-        for (const char* words : {"Ctrl+S", "检查关卡", "试玩", "演示", "橡皮"}) {
-            QVERIFY2(page->toPlainText().contains(QString::fromUtf8(words)), words);
+        const QString text = page->toPlainText();
+        for (const char* words : {"橡皮", "关卡地图", "保存的时候也会先检查", "覆盖"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         }
+        // Every command of the menus, by its name and its keys.
+        for (const QAction* action : form_->findChildren<QAction*>()) {
+            if (!action->objectName().startsWith(u"mnu"_s) || action->menu()) continue;
+            QString name = action->text();
+            name.remove(QRegularExpression(u"\\(&.\\)|…"_s));
+            // Quitting and the help itself go by their keys alone.
+            const bool named =
+                action->objectName() != u"mnuExit"_s && action->objectName() != u"mnuHelpTopics"_s;
+            QVERIFY2(!named || text.contains(name), qPrintable(name));
+            const QString keys = action->shortcut().toString();
+            QVERIFY2(text.contains(keys), qPrintable(keys));
+        }
+        QVERIFY(text.contains(u"最近打开"_s));
+        // The whole window on the screen, the text scrolling inside it, at any density.
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
         const struct {
             const char* url;
             const char* box;
@@ -1006,7 +1166,8 @@ class EditorWindowTest : public QObject {
   private:
     void MakeForm() {
         form_.reset();
-        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_});
+        // The recovery copy follows changes at once, so its tests need not wait.
+        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_, kRecoveryDelay});
     }
     void ShowActive() {
         form_->show();
@@ -1045,6 +1206,7 @@ class EditorWindowTest : public QObject {
         return !image.isNull() && box->image().cacheKey() == image.cacheKey();
     }
 
+    QTemporaryDir home_;
     QTemporaryDir runtime_;
     FakeDialogs dialogs_;
     FakeLauncher launcher_;

@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "game/family/faces.h"
+#include "tools/artgen/faces.h"
 #include "tools/artgen/figures.h"
 #include "tools/artgen/pixel_art.h"
 #include "tools/artgen/pond.h"
@@ -74,6 +76,9 @@ QList<Picture> GamePictures(const Shared& shared, int scale) {
     for (int k = 1; k <= 26; ++k) pictures.append({LetterName(k), shared.letters[k - 1]});
     pictures.append({"background.jpg", artgen::PondBackground(scale)});
     pictures.append({"topbar.jpg", artgen::TopBar(scale)});
+    for (int k = 0; k < static_cast<int>(family::kFaces.size()); ++k) {
+        pictures.append({QString::fromStdString(family::FaceFile(k)), artgen::Face(k, scale)});
+    }
     for (Picture& picture : pictures) picture.name = AtScale(picture.name, scale);
     return pictures;
 }

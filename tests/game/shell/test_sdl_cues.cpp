@@ -9,64 +9,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "game/shell/sdl_cue_player.h"
+#include "tests/game/shell/wav_fixture.h"
 
 namespace {
 
 using rules::Cue;
 using rules::CueMode;
 
-constexpr int kRate = 44100;
-// Cue lengths are kept to multiples of 4 frames: SDL's channel conversion drops an odd tail.
-
-// A mono 16-bit WAV holding one constant sample value, easy to find again in the output.
-void WriteConstantWav(const QString& path, std::int16_t value, int frames) {
-    QByteArray data;
-    auto put32 = [&](std::uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
-    data.append("RIFF");
-    put32(36 + frames * 2);
-    data.append("WAVEfmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(kRate);
-    put32(kRate * 2);
-    put16(2);
-    put16(16);
-    data.append("data");
-    put32(frames * 2);
-    for (int i = 0; i < frames; ++i) put16(static_cast<std::uint16_t>(value));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(data);
-}
-
-// Stereo frames of the recorded output whose both channels hold value.
-long CountFrames(const QByteArray& raw, std::int16_t value) {
-    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
-    const long frames = raw.size() / 4;
-    long count = 0;
-    for (long i = 0; i < frames; ++i) {
-        if (samples[2 * i] == value && samples[2 * i + 1] == value) ++count;
-    }
-    return count;
-}
-
-// Stereo frames of the recorded output whose both channels lie within [low, high].
-long CountFramesBetween(const QByteArray& raw, std::int16_t low, std::int16_t high) {
-    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
-    long count = 0;
-    for (long i = 0; i < raw.size() / 4; ++i) {
-        if (samples[2 * i] >= low && samples[2 * i] <= high && samples[2 * i + 1] >= low &&
-            samples[2 * i + 1] <= high) {
-            ++count;
-        }
-    }
-    return count;
-}
+using shell_test::CountFrames;
+using shell_test::CountFramesBetween;
+using shell_test::kRate;
+using shell_test::WriteConstantWav;
 
 constexpr int kVoiceRate = 22050;
 
@@ -109,6 +66,7 @@ TEST_F(SdlCuesTest, AsyncCueIsReplacedAndSyncCuePlaysOutAlone) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlayCue(Cue::Step, CueMode::Async);
         player.PlayCue(Cue::Boulder, CueMode::Async);
         EXPECT_TRUE(player.Playing());
@@ -127,6 +85,7 @@ TEST_F(SdlCuesTest, SpeechIsConvertedToTheDeviceAndPlayedToItsEnd) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlaySpeech(ConstantSpeech(8000, 0.5), kVoiceRate);
         EXPECT_TRUE(player.SpeechPlaying());
         ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
@@ -143,6 +102,7 @@ TEST_F(SdlCuesTest, SmallCuesGoSoftlyUnderSpeechAndBigOnesFadeItOut) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         auto cueDone = [&] { return WaitUntilQuiet([&] { return player.Playing(); }); };
         player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
         player.PlayCue(Cue::Step, CueMode::Async);
@@ -175,6 +135,7 @@ TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         // Muting stops the cue sounding now as well.
         player.PlayCue(Cue::Step, CueMode::Async);
         player.SetMuted(true);
@@ -209,6 +170,7 @@ TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
         player.PlayCue(Cue::Step, CueMode::Async);
         player.PlayFanfare();
@@ -223,6 +185,59 @@ TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
     EXPECT_GT(CountFrames(raw, 6000), kRate / 4);
 }
 
+// Frames from the first to the last one whose both channels lie within [low, high]; -1 when none.
+std::pair<long, long> Span(const QByteArray& raw, std::int16_t low, std::int16_t high) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+    long first = -1, last = -1;
+    for (long i = 0; i < raw.size() / 4; ++i) {
+        if (samples[2 * i] >= low && samples[2 * i] <= high && samples[2 * i + 1] >= low &&
+            samples[2 * i + 1] <= high) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(SdlCuesTest, TheAnswerSoundsInFullAndThenTheWordIsSaid) {
+    constexpr int kAnswerFrames = 11024;
+    WriteConstantWav(folder_.filePath("TRYAGAIN.wav"), 5000, kAnswerFrames);
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, kAnswerFrames);
+    const struct {
+        session::Answer answer;
+        bool muted;
+        std::int16_t heard;  // the answer's value, or 0 when it is silent
+    } cases[] = {{session::Answer::Wrong, false, 5000},
+                 {session::Answer::Right, false, 6000},
+                 {session::Answer::Wrong, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        QFile::remove(folder_.filePath("played.raw"));
+        {
+            shell::SdlCuePlayer player;
+            player.Load(folder_.path());
+            player.AwaitLoaded();
+            player.SetMuted(c.muted);
+            player.PlayAnswer(c.answer);
+            // The word, rendered while the answer sounds.
+            player.PlaySpeech(ConstantSpeech(100, 0.3), kVoiceRate);
+            ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
+        }
+        const QByteArray raw = Played();
+        const auto word = Span(raw, 90, 110);
+        EXPECT_NEAR(CountFramesBetween(raw, 90, 110), kRate * 3 / 10, kRate / 100);
+        if (c.heard == 0) {
+            EXPECT_EQ(CountFramesBetween(raw, 4000, 7000), 0);
+            // Nothing to wait for: the word comes at once.
+            EXPECT_LT(word.first, kRate / 10);
+            continue;
+        }
+        // The answer in full and alone, then the word, never over it.
+        EXPECT_EQ(CountFrames(raw, c.heard), kAnswerFrames);
+        EXPECT_GT(word.first, Span(raw, c.heard, c.heard).second);
+    }
+}
+
 TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
     WriteConstantWav(folder_.filePath("AH.wav"), 3000, kRate / 5);
     QFile broken(folder_.filePath("BOULDER.wav"));
@@ -234,6 +249,7 @@ TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         for (Cue cue : {Cue::Step, Cue::Boulder, Cue::Diamond, Cue::Letter}) {
             player.PlayCue(cue, CueMode::Async);
             EXPECT_FALSE(player.Playing());
@@ -253,6 +269,7 @@ TEST_F(SdlCuesTest, NoAudioDeviceMeansSilenceNotFailure) {
     testing::internal::CaptureStderr();
     shell::SdlCuePlayer player;
     player.Load(folder_.path());
+    player.AwaitLoaded();
     player.PlayCue(Cue::Crush, CueMode::Sync);
     player.PlayCue(Cue::Step, CueMode::Async);
     EXPECT_FALSE(player.Playing());
