@@ -43,16 +43,31 @@ std::pair<std::size_t, std::size_t> SoundingPart(const std::vector<std::int16_t>
     return {first, last};
 }
 
-// A recording made quietly, or close to the microphone, brought to about the loudness the voices
-// speak at: a child should not have to strain for the teacher's word, nor be startled by it.
-std::vector<std::int16_t> AsLoudAsAVoice(std::vector<std::int16_t> samples) {
-    constexpr double kVoicePeak = 20000.0;
+// Every utterance, the teacher's recording too, is brought to one loudness over its loudest 50 ms:
+// the voices differ by some 5 dB and recordings by far more, and a child should neither strain for
+// a letter nor be startled by a word. A little above the cues', so the word stays clear over them.
+constexpr double kSpokenRms = 7300.0;  // about -13 dBFS
+constexpr double kLoudestSeconds = 0.05;
+constexpr int kHighestPeak = 30000;
+
+void ToSpokenLoudness(std::vector<std::int16_t>::iterator first,
+                      std::vector<std::int16_t>::iterator last, int rate) {
+    const auto window =
+        std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(kLoudestSeconds * rate));
+    double sum = 0.0;
+    double loudest = 0.0;
     int peak = 0;
-    for (const std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
-    if (peak == 0) return samples;
-    const double gain = kVoicePeak / peak;
-    for (std::int16_t& s : samples) s = static_cast<std::int16_t>(std::lround(s * gain));
-    return samples;
+    for (auto it = first; it != last; ++it) {
+        sum += double{*it} * *it;
+        if (it - first >= window) sum -= double{*(it - window)} * *(it - window);
+        loudest = std::max(loudest, sum);
+        peak = std::max(peak, std::abs(int{*it}));
+    }
+    const double rms = std::sqrt(loudest / static_cast<double>(std::min(window, last - first)));
+    if (rms <= 0.0) return;
+    const double gain = std::min(kSpokenRms / rms, static_cast<double>(kHighestPeak) / peak);
+    for (auto it = first; it != last; ++it)
+        *it = static_cast<std::int16_t>(std::lround(*it * gain));
 }
 
 }  // namespace
@@ -86,7 +101,9 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
             pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(pauseBefore * pcm.rate),
                                0);
         }
+        const auto at = static_cast<std::ptrdiff_t>(pcm.samples.size());
         pcm.samples.insert(pcm.samples.end(), sound.begin() + first, sound.begin() + last);
+        ToSpokenLoudness(pcm.samples.begin() + at, pcm.samples.end(), pcm.rate);
     };
     auto append = [&](const std::string& text, bool spelled, double pauseBefore) {
         utterance.clear();
@@ -94,8 +111,7 @@ Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& ca
         appendSound(utterance, pauseBefore);
         return true;
     };
-    const std::vector<std::int16_t> recorded =
-        AsLoudAsAVoice(Resampled(reading.recording, pcm.rate));
+    const std::vector<std::int16_t> recorded = Resampled(reading.recording, pcm.rate);
     auto sayWord = [&](double pauseBefore) {
         if (recorded.empty())
             return reading.word.empty() || append(reading.word, false, pauseBefore);
