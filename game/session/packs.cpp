@@ -9,6 +9,7 @@
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
 #include "level/level_pack.h"
+#include "level/word_meanings.h"
 
 namespace session {
 
@@ -76,11 +77,14 @@ Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
               const std::vector<std::filesystem::path>& levels, const Progress& progress) {
     Pack pack{kind, std::move(folder), {}};
     for (const std::filesystem::path& path : levels) {
-        PackLevel entry{path, false, std::nullopt};
+        PackLevel entry{path, false, std::nullopt, {}};
         const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);
         if (const auto* level = std::get_if<level::Level>(&read)) {
             entry.won = progress.Won(path, *level);
             entry.board = BoardOf(*level);
+            if (const auto meaning = level::FindWordMeaning(level->word)) {
+                entry.picture = meaning->picture;
+            }
         }
         pack.levels.push_back(std::move(entry));
     }

@@ -21,6 +21,7 @@ struct PackLevel {
     std::filesystem::path path;
     bool won = false;
     std::optional<StartingBoard> board;  // nothing when the file gives no level
+    std::string picture;                 // the word's picture, an emoji; empty when none fits
 };
 
 struct Pack {

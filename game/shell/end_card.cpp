@@ -9,6 +9,7 @@
 #include <array>
 
 #include "game/shell/card_look.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -28,6 +29,15 @@ void EndCard::Build() {
     message_->setAlignment(Qt::AlignCenter);
     message_->setFont(card::BoldFont(message_, 18));
     card::MakeBrown(message_);
+    // The word just spelled, large, with its picture and meaning: what the pack ended on.
+    picture_ = new WordPicture(this);
+    picture_->setObjectName(QStringLiteral("endWordPicture"));
+    picture_->setMinimumHeight(110);
+    word_ = new QLabel(this);
+    word_->setObjectName(QStringLiteral("endWord"));
+    word_->setAlignment(Qt::AlignCenter);
+    word_->setFont(card::BoldFont(word_, 30));
+    card::MakeBrown(word_);
     stars_ = new card::StarRow(this);
     map_ = card::BigButton("endMap", card::Sign::Map, QStringLiteral("关卡地图"), 22, this);
     close_ = card::BigButton("endClose", card::Sign::Done, QStringLiteral("好的"), 18, this);
@@ -43,6 +53,8 @@ void EndCard::Build() {
     layout->setSpacing(12);
     layout->addWidget(title);
     layout->addWidget(message_);
+    layout->addWidget(picture_);
+    layout->addWidget(word_);
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
     card::Zoom(this, scale_);
@@ -70,6 +82,11 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
     message_->setText(pack.wonCount() == static_cast<int>(pack.levels.size())
                           ? QStringLiteral("这一组的 %1 关全都过关啦！").arg(pack.levels.size())
                           : QStringLiteral("这一组的最后一关也过关啦！"));
+    const session::WordOnShow word = game.wordOnShow();
+    picture_->Show(word.picture);
+    const bool known = !word.picture.empty() || !word.meaning.empty();
+    word_->setText(QString::fromStdString(word.text));
+    word_->setVisible(known);
     card::CentreOverCells(this, scale_);
     show();
     raise();

@@ -14,6 +14,7 @@ namespace shell {
 namespace card {
 class StarRow;
 }
+class WordPicture;
 
 class EndCard : public QWidget {
     Q_OBJECT
@@ -48,6 +49,8 @@ class EndCard : public QWidget {
 
     Scale scale_;
     QLabel* message_ = nullptr;
+    WordPicture* picture_ = nullptr;
+    QLabel* word_ = nullptr;
     card::StarRow* stars_ = nullptr;
     QPushButton* map_ = nullptr;
     QPushButton* close_ = nullptr;

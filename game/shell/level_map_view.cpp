@@ -10,6 +10,7 @@
 #include "game/shell/board_view.h"
 #include "game/shell/card_look.h"
 #include "game/shell/pictures.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -338,6 +339,11 @@ void LevelMapView::PaintTile(QPainter& painter, session::MapSpot spot, const QRe
     const QPixmap& thumbnail = pictureOf_[spot.pack][spot.level];
     if (!thumbnail.isNull()) {
         painter.drawPixmap(picture.topLeft(), thumbnail);
+        // The word's picture over the board's lower right: a child who cannot read the word
+        // still knows the level by what it spells.
+        const int side = picture.height() * 3 / 4;
+        DrawWordPicture(painter, QRect(picture.right() - side, picture.bottom() - side, side, side),
+                        map_.packs[spot.pack].levels[spot.level].picture);
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(200, 190, 170));

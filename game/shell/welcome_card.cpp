@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "game/shell/card_look.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -86,7 +87,17 @@ void WelcomeCard::ShowNextPicture() {
     nextPicture_->setVisible(nextBoard_.has_value());
     if (!nextBoard_) return;
     // Drawn for the screen's pixels at the scale, and shown at the scale's size.
-    QPixmap picture = thumbnails_.Of(*nextBoard_, devicePixelRatioF() * scale_.factor());
+    const qreal ratio = devicePixelRatioF() * scale_.factor();
+    QPixmap picture = thumbnails_.Of(*nextBoard_, ratio);
+    // The word's picture large over the board's right half, drawn at the screen's pixels too.
+    if (!nextWord_.empty()) {
+        QPainter painter(&picture);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        const int side = size.height() * 4 / 5;
+        DrawWordPicture(
+            painter, QRect(size.width() - side - side / 8, (size.height() - side) / 2, side, side),
+            nextWord_);
+    }
     picture.setDevicePixelRatio(devicePixelRatioF());
     nextPicture_->setPixmap(picture);
 }
@@ -120,6 +131,7 @@ void WelcomeCard::Show(const session::Pack& pack) {
     }
     map_->setVisible(!allWon_);
     nextBoard_ = allWon_ ? std::nullopt : pack.levels[*next].board;
+    nextWord_ = allWon_ ? std::string() : pack.levels[*next].picture;
     ShowNextPicture();
     card::CentreOverCells(this, scale_);
     show();

@@ -57,6 +57,7 @@ class WelcomeCard : public QWidget {
     Thumbnails thumbnails_;
     Scale scale_;
     std::optional<session::StartingBoard> nextBoard_;
+    std::string nextWord_;  // the next level's picture, an emoji; empty when none fits
     bool allWon_ = false;
     QLabel* title_ = nullptr;
     QLabel* message_ = nullptr;

@@ -2,8 +2,29 @@
 #include "game/shell/word_picture.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace shell {
+
+namespace {
+
+void DrawEmoji(QPainter& painter, const QRect& area, const QString& picture) {
+    if (picture.isEmpty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(QStringLiteral("Noto Color Emoji"));
+    // The font's glyphs are taller than their size; this fills the square without clipping.
+    font.setPixelSize(std::max(1, std::min(area.width(), area.height()) * 3 / 4));
+    painter.setFont(font);
+    painter.drawText(area, Qt::AlignCenter, picture);
+    painter.restore();
+}
+
+}  // namespace
+
+void DrawWordPicture(QPainter& painter, const QRect& area, const std::string& picture) {
+    DrawEmoji(painter, area, QString::fromStdString(picture));
+}
 
 WordPicture::WordPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -19,14 +40,8 @@ void WordPicture::Show(const std::string& picture) {
 }
 
 void WordPicture::paintEvent(QPaintEvent*) {
-    if (picture_.isEmpty()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font(QStringLiteral("Noto Color Emoji"));
-    // The font's glyphs are taller than their size; this fills the square without clipping.
-    font.setPixelSize(std::max(1, std::min(width(), height()) * 3 / 4));
-    painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, picture_);
+    DrawEmoji(painter, rect(), picture_);
 }
 
 }  // namespace shell

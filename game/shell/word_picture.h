@@ -3,8 +3,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
+
+class QPainter;
 
 namespace shell {
+
+// Draws the emoji (UTF-8) as large as fits in area, centred; nothing for an empty one.
+void DrawWordPicture(QPainter& painter, const QRect& area, const std::string& picture);
 
 class WordPicture : public QWidget {
     Q_OBJECT
