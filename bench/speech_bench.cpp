@@ -12,29 +12,32 @@
 #include "game/shell/speech.h"
 #include "game/shell/speech_output.h"
 #include "game/shell/voice.h"
+#include "game/shell/voices.h"
 
 namespace {
 
-shell::Voice& OpenVoice(benchmark::State& bench) {
-    shell::Voice& voice = shell::Voice::Shared();
+// The voice a child hears unless another is chosen.
+shell::Voice* DefaultVoice(benchmark::State& bench) {
     std::string error;
-    if (!voice.Open(error)) bench.SkipWithError(error.c_str());
+    shell::Voice* voice = shell::OpenVoice({}, error);
+    if (voice == nullptr) bench.SkipWithError(error.c_str());
     return voice;
 }
 
 // Opening the library and its English voice, which only the first request of a run pays for.
 // Registered first so that it runs first; a single iteration, since the voice stays open.
 void BM_VoiceFirstOpen(benchmark::State& bench) {
-    for (auto _ : bench) OpenVoice(bench);
+    for (auto _ : bench) DefaultVoice(bench);
 }
 BENCHMARK(BM_VoiceFirstOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From asking for "cat" to the first buffer of samples.
 void BM_FirstBufferOfCat(benchmark::State& bench) {
-    shell::Voice& voice = OpenVoice(bench);
+    shell::Voice* voice = DefaultVoice(bench);
+    if (voice == nullptr) return;
     for (auto _ : bench) {
         int samples = 0;
-        voice.Say("cat", false, [&](const std::int16_t*, int count) {
+        voice->Say("cat", false, [&](const std::int16_t*, int count) {
             samples = count;
             return false;
         });
@@ -43,12 +46,13 @@ void BM_FirstBufferOfCat(benchmark::State& bench) {
 }
 BENCHMARK(BM_FirstBufferOfCat)->Unit(benchmark::kMillisecond);
 
-// The whole reading of CAT, said and spelled: it is played once all of it is rendered.
+// The whole reading of CAT, said, spelled and said again: it is played once all of it is rendered.
 void BM_ReadingOfCat(benchmark::State& bench) {
-    shell::Voice& voice = OpenVoice(bench);
+    shell::Voice* voice = DefaultVoice(bench);
+    if (voice == nullptr) return;
     const shell::Reading reading = shell::ReadingOf("CAT");
     for (auto _ : bench) {
-        shell::Pcm pcm = shell::Recite(voice, reading, [] { return false; });
+        shell::Pcm pcm = shell::Recite(*voice, reading, [] { return false; });
         benchmark::DoNotOptimize(pcm.samples.data());
     }
 }
@@ -62,7 +66,7 @@ struct Handed : shell::SpeechOutput {
 
 // From the command, on the window's thread, to the samples handed back to it for playing.
 void BM_CommandToSamples(benchmark::State& bench) {
-    OpenVoice(bench);
+    DefaultVoice(bench);
     Handed output;
     shell::Speech speech(&output);
     for (auto _ : bench) {
@@ -75,12 +79,14 @@ BENCHMARK(BM_CommandToSamples)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The window thread's share of playing a reading: converting it for the device and starting it.
 void BM_PlayReadingOfCat(benchmark::State& bench) {
-    shell::Voice& voice = OpenVoice(bench);
-    const shell::Pcm pcm = shell::Recite(voice, shell::ReadingOf("CAT"), [] { return false; });
+    shell::Voice* voice = DefaultVoice(bench);
+    if (voice == nullptr) return;
+    const shell::Pcm pcm = shell::Recite(*voice, shell::ReadingOf("CAT"), [] { return false; });
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     QTemporaryDir noCues;
     shell::SdlCuePlayer player;
     player.Load(noCues.path());
+    player.AwaitLoaded();
     if (!player.SpeechPlaying()) {
         player.PlaySpeech(pcm.samples, pcm.rate);
         if (!player.SpeechPlaying()) bench.SkipWithError("no audio device");

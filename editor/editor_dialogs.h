@@ -10,6 +10,7 @@ namespace editor {
 class EditorDialogs {
   public:
     enum class UnsavedChoice { Save, Discard, Cancel };
+    enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
     // What unsaved changes are about to give way to.
     enum class Leaving { Close, AnotherLevel };
 
@@ -22,6 +23,11 @@ class EditorDialogs {
     virtual void ShowProblem(const QString& message) = 0;
     // The window is closing, or another level is coming, with changes that were never saved.
     virtual UnsavedChoice AskSaveChanges(Leaving leaving) = 0;
+    // The open file `name` was changed on disk since it was opened or saved: write over it, save
+    // under another name, or not at all.
+    virtual OverwriteChoice AskOverwriteChanged(const QString& name) = 0;
+    // The file `name` may not be written: true saves under another name instead.
+    virtual bool AskSaveReadOnlyElsewhere(const QString& name) = 0;
     // The level about to be saved could not be shown winnable, for the reason given; true saves
     // it all the same.
     virtual bool AskSaveAnyway(const QString& why) = 0;

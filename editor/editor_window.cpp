@@ -1,43 +1,36 @@
-// Builds the editor window to its fixed pixel layout and routes the user's actions to the
-// LevelEditor.
+// Builds the editor window from its layout table and routes the teacher's actions to the model
+// and the commands.
 #include "editor/editor_window.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSessionManager>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 
 #include "common/board_look.h"
-#include "common/file_names.h"
+#include "common/user_levels.h"
+#include "editor/editor_layout.h"
+#include "editor/editor_menus.h"
 #include "editor/help_window.h"
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
 #include "editor/window_title.h"
+#include "editor/word_list_dialog.h"
 
 namespace editor {
 
 namespace {
 
-constexpr int kClientWidth = 639;
-constexpr int kClientHeight = 468;
-constexpr int kCellSize = common::kCellPixels;
 // A fast drag is followed in steps this short, so no cell it crosses is skipped.
-constexpr int kDragStep = kCellSize / 4;
-// The recovery copy follows a change this long after it, so a quick hand is not slowed by
-// writes.
-constexpr int kRecoveryDelayMs = 3000;
+constexpr int kDragStep = common::kCellPixels / 4;
 
-const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 const QColor kYellow(255, 255, 0);
 const QColor kPeach(255, 192, 128);
 
@@ -74,8 +67,15 @@ EditorWindow::EditorWindow(WindowSeams seams)
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
-      checks_(checker_ ? std::make_unique<common::JobRunner>() : nullptr),
-      editor_(dialogs_),
+      check_(checker_ ? std::make_unique<LevelCheckController>(editor_, dialogs_, *checker_, this)
+                      : nullptr),
+      files_(editor_, dialogs_,
+             [this](const level::Level& level) { return !check_ || check_->ApproveSave(level); }),
+      keeper_(
+          editor_, dialogs_,
+          [this](EditorDialogs::Leaving leaving) { return files_.MayLeave(leaving); },
+          seams.recoveryDelay),
+      tryOut_(editor_, dialogs_, launcher_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,14 +83,12 @@ EditorWindow::EditorWindow(WindowSeams seams)
     setWindowIcon(art_.icon());
 
     client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setFixedSize(layout::kClient);
     client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, kBrown);
+    palette.setColor(QPalette::Window, common::To<QColor>(common::kBrown));
     client_->setPalette(palette);
-    // The client area's own face for controls that name none (8 points at 96 dpi): at this size
-    // the two lines of Label2 fit its 32 pixels, as the layout expects.
-    client_->setFont(Face(11));
+    client_->setFont(Face(layout::kTextPixels));
     // A click on the board or the palette takes the keyboard from the word box, so that Ctrl+Z
     // then undoes painting rather than typing.
     client_->setFocusPolicy(Qt::ClickFocus);
@@ -100,36 +98,34 @@ EditorWindow::EditorWindow(WindowSeams seams)
     BuildBoard();
     BuildWordBox();
     BuildCommands();
-    BuildMenus();
+    menus_ = new EditorMenus(*this, editor_, files_, check_.get(),
+                             {.makePackFromWords = [this] { MakePackFromWords(); },
+                              .tryOut = [this] { tryOut_.Start(); },
+                              .showHelp = [this] { ShowHelp(); }});
     connect(&editor_, &LevelEditor::changed, this, &EditorWindow::LevelChanged);
     connect(&editor_, &LevelEditor::fileStateChanged, this, &EditorWindow::ShowTitle);
-    connect(&editor_, &LevelEditor::fileUsed, this, &EditorWindow::FileUsed);
-    editor_.setLastFolder(recent_.lastFolder());
+    connect(&files_, &FileCommands::workGivenUp, &keeper_, &WorkKeeper::GiveUp);
+    connect(&keeper_, &WorkKeeper::endRequested, this, &QWidget::close);
+    if (check_) {
+        connect(check_.get(), &LevelCheckController::showFrame, this, &EditorWindow::ShowFrame);
+        connect(check_.get(), &LevelCheckController::demoEnded, this, &EditorWindow::ShowLevel);
+    }
     ShowLevel();
     ShowTitle();
 
-    recoveryDelay_.setSingleShot(true);
-    recoveryDelay_.setInterval(kRecoveryDelayMs);
-    connect(&recoveryDelay_, &QTimer::timeout, this, &EditorWindow::KeepWork);
-    connect(&quitSignals_, &QuitSignals::received, this, &EditorWindow::EndKeepingWork);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        editor_.EndStroke();
-        const bool mayAsk = editor_.isModified() && manager.allowsInteraction();
-        if (!AgreeToLogout(mayAsk)) manager.cancel();
-        if (mayAsk) manager.release();
-    });
-
     // The menu bar sits above the client area, which keeps its size.
-    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+    setFixedSize(layout::kClient.width(),
+                 menuBar()->sizeHint().height() + layout::kClient.height());
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
 EditorWindow::~EditorWindow() {
-    // Ended without closing, as when the application quits at the end of a session.
+    // A stroke still under way becomes a step while everything it redraws is here; then the
+    // work keeper, going, keeps what is left for the next start.
     editor_.EndStroke();
-    if (!closed_ && !workGivenUp_) KeepWork();
+    disconnect(&editor_, nullptr, this, nullptr);
 }
 
 ImageBox* EditorWindow::AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
@@ -148,56 +144,55 @@ QPushButton* EditorWindow::AddButton(const QString& name, const QString& text,
 }
 
 void EditorWindow::BuildPalette() {
-    connect(AddButton(QStringLiteral("btnOPEN"), QStringLiteral("打开关卡"), {8, 27, 92, 18}),
-            &QPushButton::clicked, this, &EditorWindow::OpenLevel);
-    connect(AddButton(QStringLiteral("btnSAVE"), QStringLiteral("保存关卡"), {113, 27, 92, 18}),
-            &QPushButton::clicked, this, &EditorWindow::SaveAs);
+    connect(AddButton(QStringLiteral("btnOPEN"), QStringLiteral("打开关卡"), layout::kOpenButton),
+            &QPushButton::clicked, &files_, &FileCommands::OpenChosen);
+    connect(AddButton(QStringLiteral("btnSAVE"), QStringLiteral("保存关卡"), layout::kSaveButton),
+            &QPushButton::clicked, &files_, &FileCommands::SaveLevelFile);
 
     const struct {
         const char* name;
-        int left;
         Cell cell;
         const char* tip;
     } kTemplates[] = {
-        {"imgMan", 240, level::Tile::Man, "小人"},
-        {"imgBoulder", 267, level::Tile::Boulder, "石头"},
-        {"imgGrass", 295, level::Tile::Grass, "草地"},
-        {"imgDiamond", 322, level::Tile::Diamond, "钻石"},
-        {"imgEraser", 349, kEmpty, "橡皮：把格子擦成空地"},
+        {"imgMan", level::Tile::Man, "小人"},          {"imgBoulder", level::Tile::Boulder, "石头"},
+        {"imgGrass", level::Tile::Grass, "草地"},      {"imgDiamond", level::Tile::Diamond, "钻石"},
+        {"imgEraser", kEmpty, "橡皮：把格子擦成空地"},
     };
-    for (const auto& entry : kTemplates) {
-        ImageBox* box = AddTemplate(QString::fromLatin1(entry.name), QRect(entry.left, 26, 25, 20),
+    static_assert(std::size(kTemplates) == std::size(layout::kTemplateLefts));
+    for (std::size_t i = 0; i < std::size(kTemplates); ++i) {
+        const auto& entry = kTemplates[i];
+        ImageBox* box = AddTemplate(QString::fromLatin1(entry.name),
+                                    layout::TemplateBox(layout::kTemplateLefts[i]),
                                     art_.templateOf(entry.cell), true);
         box->setToolTip(QString::fromUtf8(entry.tip));
         connect(box, &ImageBox::clicked, this, [this, cell = entry.cell] { Pick(cell); });
     }
-    AddTemplate(QStringLiteral("imgLetterPlace"), QRect(440, 24, 25, 22), art_[level::Tile::Place],
+    AddTemplate(QStringLiteral("imgLetterPlace"), layout::kLetterPlaceBox, art_[level::Tile::Place],
                 true)
         ->hide();
 
-    AddTemplate(QStringLiteral("imgABC(0)"), QRect(42, 432, 22, 22), art_.fish(), false)->hide();
+    AddTemplate(QStringLiteral("imgABC(0)"), layout::kHiddenLetterBox, art_.fish(), false)->hide();
     for (int k = 1; k <= level::kLetterCount; ++k) {
         const level::Tile letter = level::LetterTile(k);
-        ImageBox* box = AddTemplate(QStringLiteral("imgABC(%1)").arg(k),
-                                    QRect(10 + 24 * (k - 1), 3, 22, 22), art_[letter], false);
+        ImageBox* box = AddTemplate(QStringLiteral("imgABC(%1)").arg(k), layout::LetterBox(k),
+                                    art_[letter], false);
         box->setToolTip(QStringLiteral("字母 %1").arg(QChar('A' + k - 1)));
         connect(box, &ImageBox::clicked, this, [this, letter] { Pick(letter); });
     }
 
-    AddLabel(QStringLiteral("lblCurrent"), QStringLiteral("当前："), QRect(380, 26, 34, 20),
-             kYellow, client_)
+    AddLabel(QStringLiteral("lblCurrent"), QStringLiteral("当前："), layout::kCurrentLabel, kYellow,
+             client_)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    currentBox_ = AddTemplate(QStringLiteral("imgCurrent"), QRect(414, 26, 25, 20), QImage(), true);
+    currentBox_ = AddTemplate(QStringLiteral("imgCurrent"), layout::kCurrentBox, QImage(), true);
     currentBox_->setToolTip(QStringLiteral("正在用来画的图案"));
 }
 
 void EditorWindow::BuildBoard() {
-    cells_[0] = new ImageBox(QStringLiteral("Image1(0)"), QRect(69, 435, kCellSize, kCellSize),
+    cells_[0] = new ImageBox(QStringLiteral("Image1(0)"), layout::kHiddenCellBox,
                              ImageBox::Fit::Natural, false, client_);
     cells_[0]->hide();
     for (int c = 1; c <= level::kCellCount; ++c) {
-        const QRect geometry(common::CellLeft(c), common::CellTop(c), kCellSize, kCellSize);
-        cells_[c] = new ImageBox(QStringLiteral("Image1(%1)").arg(c), geometry,
+        cells_[c] = new ImageBox(QStringLiteral("Image1(%1)").arg(c), layout::CellBox(c),
                                  ImageBox::Fit::Natural, false, client_);
         connect(cells_[c], &ImageBox::pressed, this, &EditorWindow::StrokeFrom);
         connect(cells_[c], &ImageBox::dragged, this, &EditorWindow::StrokeTo);
@@ -208,36 +203,45 @@ void EditorWindow::BuildBoard() {
 void EditorWindow::BuildWordBox() {
     QLabel* label1 =
         AddLabel(QStringLiteral("Label1"), QStringLiteral("请确认单词最终的正确拼写："),
-                 QRect(6, 438, 169, 16), kYellow, client_);
-    label1->setFont(Face(13, true));
+                 layout::kWordLabel, kYellow, client_);
+    label1->setFont(Face(layout::kWordLabelPixels, true));
 
     wordBox_ = new QLineEdit(client_);
     wordBox_->setObjectName(QStringLiteral("Text1"));
-    wordBox_->setGeometry(186, 437, 140, 22);
-    wordBox_->setFont(Face(12));
+    wordBox_->setGeometry(layout::kWordBox);
+    wordBox_->setFont(Face(layout::kWordBoxPixels));
     wordBox_->setMaxLength(std::numeric_limits<int>::max());
     connect(wordBox_, &QLineEdit::textChanged, &editor_, &LevelEditor::setWord);
+    // Undo and redo in the word box are the editor's, so typing is undone as painting is.
+    wordBox_->installEventFilter(this);
 
     QLabel* label2 = AddLabel(
         QStringLiteral("Label2"),
         QStringLiteral("说明：点击图案，然后在要编辑的地方点击或拖动，则该图案将出现在此处。"
                        "橡皮擦出空地，Ctrl+Z 撤销。"),
-        QRect(336, 434, 305, 32), kPeach, client_);
+        layout::kHint, kPeach, client_);
     label2->setWordWrap(true);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void EditorWindow::BuildCommands() {
-    if (checks_) {
+    if (check_) {
         checkButton_ =
-            AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"), {452, 27, 86, 18});
+            AddButton(QStringLiteral("btnCHECK"), QStringLiteral("检查关卡"), layout::kCheckButton);
         checkButton_->setToolTip(QStringLiteral("看看画面上的这一关能不能过，不用先保存"));
-        connect(checkButton_, &QPushButton::clicked, this, &EditorWindow::CheckClicked);
+        connect(checkButton_, &QPushButton::clicked, check_.get(),
+                &LevelCheckController::CheckClicked);
+        connect(
+            check_.get(), &LevelCheckController::checkingChanged, checkButton_,
+            [button = checkButton_](bool running) {
+                button->setText(running ? QStringLiteral("停止检查") : QStringLiteral("检查关卡"));
+            });
+        check_->setNoteAnchor(checkButton_);
     }
     QPushButton* play =
-        AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"), {546, 27, 86, 18});
+        AddButton(QStringLiteral("btnPLAY"), QStringLiteral("试玩"), layout::kPlayButton);
     play->setToolTip(QStringLiteral("用游戏玩一玩画面上的这一关"));
-    connect(play, &QPushButton::clicked, this, &EditorWindow::TryOut);
+    connect(play, &QPushButton::clicked, this, [this] { tryOut_.Start(); });
 
     auto* btnSAVE = findChild<QPushButton*>(QStringLiteral("btnSAVE"));
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
@@ -248,16 +252,32 @@ void EditorWindow::BuildCommands() {
     wordBox_->setFocus();
 }
 
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == wordBox_ && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unclaimed, the keys reach the 编辑 menu's undo and redo.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void EditorWindow::Pick(Cell cell) {
-    StopDemo();
+    if (check_) check_->StopDemo();
     editor_.PickTemplate(cell);
     ShowLevel();
 }
 
 void EditorWindow::StrokeFrom(QPoint at) {
     // A click during a demo ends it and paints nothing: the board showed another level.
-    if (!demoFrames_.empty()) {
-        StopDemo();
+    if (check_ && check_->demoRunning()) {
+        check_->StopDemo();
+        return;
+    }
+    if (menus_->fillTool()->isChecked()) {
+        editor_.Fill(CellAt(at));
         return;
     }
     editor_.BeginStroke();
@@ -286,96 +306,52 @@ void EditorWindow::ShowLevel() {
     currentBox_->setImage(choice ? art_.templateOf(*choice) : QImage());
 }
 
+void EditorWindow::ShowFrame(const solver::Frame& frame) {
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        cells_[c]->setImage(art_[CellFromCode(frame.codes[c - 1])]);
+    }
+}
+
 void EditorWindow::LevelChanged() {
-    // An answer about a board that is no longer on screen would mislead.
-    if (checks_ && checks_->running()) StopCheck(CheckStop::ByChange);
-    StopDemo();
+    if (check_) check_->LevelChanged();
     ShowLevel();
     ShowTitle();
-    if (!recoveryDelay_.isActive()) recoveryDelay_.start();
-    // An answer given to leaving was about the level as it was.
-    endAgreed_ = false;
-    workGivenUp_ = false;
 }
 
 void EditorWindow::ShowTitle() {
     setWindowTitle(WindowTitle(editor_.levelPath()));
     setWindowModified(editor_.isModified());
-    // Saved, or undone back to the file: nothing is left to recover.
-    if (!editor_.isModified()) {
-        recoveryDelay_.stop();
-        recovery_.Remove();
-    }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (!endAgreed_ && !MayLeave(EditorDialogs::Leaving::Close)) {
+    if (keeper_.closingMayAsk() && !files_.MayLeave(EditorDialogs::Leaving::Close)) {
         event->ignore();
         return;
     }
-    if (checks_) StopCheck(CheckStop::Quietly);
-    StopDemo();
+    if (check_) check_->Close();
     if (help_) help_->close();
-    if (!workGivenUp_) KeepWork();
+    keeper_.Closed();
     editor_.CloseLevelFile();
-    closed_ = true;
     event->accept();
 }
 
-void EditorWindow::KeepWork() {
-    recoveryDelay_.stop();
-    if (!editor_.isModified()) {
-        recovery_.Remove();
-        return;
-    }
-    Work work{{}, editor_.word(), editor_.levelPath()};
-    for (int c = 1; c <= level::kCellCount; ++c) work.board[c] = editor_.cell(c);
-    recovery_.Write(work);
-}
-
-void EditorWindow::EndKeepingWork() {
-    editor_.EndStroke();
-    KeepWork();
-    endAgreed_ = true;
-    // Whatever is still open (a question, a dialog) gives way first.
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    close();
-}
-
-bool EditorWindow::AgreeToLogout(bool mayAsk) {
-    editor_.EndStroke();
-    if (mayAsk) {
-        endAgreed_ = MayLeave(EditorDialogs::Leaving::Close);
-    } else {
-        KeepWork();
-        endAgreed_ = true;
-    }
-    return endAgreed_;
-}
-
 void EditorWindow::Start(const QString& level) {
-    OfferLeftWork();
-    if (!level.isEmpty() && MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
-        editor_.OpenLevelFile(level);
+    keeper_.OfferLeftWork();
+    if (!level.isEmpty() && files_.MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
+        files_.OpenLevelFile(level);
     }
 }
 
-void EditorWindow::OfferLeftWork() {
-    const std::unique_ptr<LeftWork> left = recovery_.NewestLeftWork();
-    if (!left) return;
-    const Work& work = left->work();
-    const QString name = work.file ? common::NameOf(work.file->filename())
-                                   : QStringLiteral("一个还没有名字的新关卡");
-    const QString what =
-        QStringLiteral("%1（%2 时存下的）")
-            .arg(name, QLocale(QLocale::Chinese, QLocale::China)
-                           .toString(left->written().toLocalTime(), QLocale::ShortFormat));
-    if (dialogs_.AskRecover(what)) {
-        editor_.RestoreWork(work.board, work.word, work.file);
-        ShowLevel();
-        KeepWork();
-    }
-    left->Discard();
+void EditorWindow::ShowHelp() {
+    if (!help_) help_ = new HelpWindow(art_, common::UserLevelFolder(), this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void EditorWindow::MakePackFromWords() {
+    WordListDialog dialog(common::UserLevelFolder(), this);
+    dialog.exec();
 }
 
 }  // namespace editor

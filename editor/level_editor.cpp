@@ -1,51 +1,29 @@
-// Painting, undoing, and the reading and writing of level files, for the editor.
+// Painting, filling, typing and undoing, and the reading and writing of level files, for the
+// editor.
 #include "editor/level_editor.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <algorithm>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "common/file_names.h"
-#include "common/level_problem.h"
-#include "editor/level_folders.h"
 
 namespace editor {
 
 namespace {
 
 constexpr int kLatin1Last = 0xFF;
-
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
-QString Shown(const std::filesystem::path& path) { return Shown(common::NameOf(path)); }
+// Typing merges into one undo step with the typing before it.
+constexpr int kWordCommandId = 1;
 
 }  // namespace
 
 char CellCode(Cell cell) { return cell ? level::CodeOf(*cell) : level::kEmptyCode; }
 
 Cell CellFromCode(std::uint8_t code) { return level::TileFromCode(code); }
-
-std::optional<QString> WordProblem(const QString& word) {
-    if (word.size() > level::kMaxWordLength) {
-        return QStringLiteral(
-                   "这个单词有 %1 个字符，太长了，关卡里最多只能放 %2 个。\n"
-                   "请把单词改短一些，再保存一次吧。")
-            .arg(word.size())
-            .arg(level::kMaxWordLength);
-    }
-    for (const char32_t ch : word.toUcs4()) {
-        if (ch > kLatin1Last) {
-            return QStringLiteral(
-                       "单词里的“%1”没法存进关卡文件。\n"
-                       "请只用英文字母 A 到 Z 来写单词，再保存一次吧。")
-                .arg(QString::fromUcs4(&ch, 1));
-        }
-    }
-    return std::nullopt;
-}
 
 QByteArray StoredWord(const QString& word) {
     QByteArray bytes;
@@ -60,11 +38,6 @@ QByteArray StoredWord(const QString& word) {
     return bytes;
 }
 
-QString ReadProblemText(level::ReadProblem problem, const QString& path) {
-    return common::LevelProblemText(problem, path) +
-           QStringLiteral("\n\n画面、单词和正在编辑的文件都还是原来的样子。");
-}
-
 QString WithLevelExtension(const QString& path) {
     // A folder is left as named, as Qt's dialog does, so the save reports it rather than writing
     // a hidden ".bdt" inside it.
@@ -77,13 +50,12 @@ QString WithLevelExtension(const QString& path) {
     return path + QString::fromLatin1(level::kFileExtension);
 }
 
-// The cells one stroke changed, each with what it held before and after.
+// The cells one stroke or fill changed, each with what it held before and after.
 class LevelEditor::PaintCommand : public QUndoCommand {
   public:
     PaintCommand(LevelEditor& editor, std::map<int, std::pair<Cell, Cell>> changes)
         : editor_(editor), changes_(std::move(changes)) {}
 
-    // The first redo comes as the command is pushed, with the board already painted.
     void redo() override { Apply(false); }
     void undo() override { Apply(true); }
 
@@ -99,8 +71,8 @@ class LevelEditor::PaintCommand : public QUndoCommand {
     std::map<int, std::pair<Cell, Cell>> changes_;
 };
 
-// A level opened, made anew or brought back replaces board, word and file together, and undoing
-// it brings all three back.
+// A level made anew or brought back replaces board, word and file together, and undoing it
+// brings all three back.
 class LevelEditor::ReplaceCommand : public QUndoCommand {
   public:
     ReplaceCommand(LevelEditor& editor, Snapshot before, Snapshot after)
@@ -115,8 +87,37 @@ class LevelEditor::ReplaceCommand : public QUndoCommand {
     Snapshot after_;
 };
 
-LevelEditor::LevelEditor(EditorDialogs& dialogs) : dialogs_(dialogs) {
+// A run of typing in the word box: it merges with the typing just before it, so undo takes back
+// the word as it was before the run, as it takes back a whole stroke.
+class LevelEditor::WordCommand : public QUndoCommand {
+  public:
+    WordCommand(LevelEditor& editor, QString before, QString after)
+        : editor_(editor), before_(std::move(before)), after_(std::move(after)) {}
+
+    void redo() override { Show(after_); }
+    void undo() override { Show(before_); }
+    int id() const override { return kWordCommandId; }
+    bool mergeWith(const QUndoCommand* other) override {
+        after_ = static_cast<const WordCommand*>(other)->after_;
+        // Typed and rubbed out again: no step at all.
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+  private:
+    void Show(const QString& word) {
+        editor_.word_ = word;
+        emit editor_.changed();
+    }
+
+    LevelEditor& editor_;
+    QString before_;
+    QString after_;
+};
+
+LevelEditor::LevelEditor() {
     board_.fill(level::Tile::Grass);
+    saved_ = Current();
     // A command's first redo comes before the stack counts it: whether the level matches its
     // file is known only once the step is in the history.
     connect(&undo_, &QUndoStack::indexChanged, this, &LevelEditor::fileStateChanged);
@@ -162,102 +163,102 @@ void LevelEditor::EndStroke() {
     if (!changes.empty()) undo_.push(new PaintCommand(*this, std::move(changes)));
 }
 
+void LevelEditor::Fill(int cell) {
+    EndStroke();
+    if (!choice_ || !level::IsOnBoard(cell) || board_[cell] == *choice_) return;
+    const Cell area = board_[cell];
+    std::map<int, std::pair<Cell, Cell>> changes;
+    std::vector<int> waiting{cell};
+    changes.emplace(cell, std::pair{area, *choice_});
+    while (!waiting.empty()) {
+        const int at = waiting.back();
+        waiting.pop_back();
+        const int row = level::RowOf(at);
+        const int column = level::ColumnOf(at);
+        const std::pair<int, int> sides[] = {
+            {row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
+        for (const auto& [r, c] : sides) {
+            if (r < 0 || r >= level::kRows || c < 0 || c >= level::kColumns) continue;
+            const int next = level::CellIndex(r, c);
+            if (board_[next] != area || changes.contains(next)) continue;
+            changes.emplace(next, std::pair{area, *choice_});
+            waiting.push_back(next);
+        }
+    }
+    // The push applies it.
+    undo_.push(new PaintCommand(*this, std::move(changes)));
+}
+
 void LevelEditor::NewLevel() {
     EndStroke();
     Snapshot fresh{Board(), QString(), std::nullopt};
     fresh.board.fill(level::Tile::Grass);
-    if (board_ != fresh.board || !word_.isEmpty() || levelPath_) Replace(std::move(fresh));
+    if (Current() != fresh) Replace(std::move(fresh));
+    stamp_.reset();
     MarkSaved();
 }
 
-bool LevelEditor::OpenLevelFile() {
-    const QString path = dialogs_.AskOpenPath(DialogFolder());
-    return !path.isEmpty() && OpenLevelFile(path);
-}
-
-bool LevelEditor::OpenLevelFile(const QString& path) {
-    const std::filesystem::path filePath = common::PathOf(path);
-    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(filePath);
-    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
-        dialogs_.ShowProblem(ReadProblemText(*problem, path));
-        return false;
-    }
+std::optional<level::ReadProblem> LevelEditor::Open(const std::filesystem::path& path) {
+    // Stamped before reading, so a change made while it is read shows as a change at the save.
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) return *problem;
     EndStroke();
     const level::Level& loaded = std::get<level::Level>(read);
-    Snapshot after{board_, QString(), filePath};
-    for (int c = 1; c <= level::kCellCount; ++c) after.board[c] = CellFromCode(loaded.code(c));
-    after.word =
+    Snapshot opened{board_, QString(), path};
+    for (int c = 1; c <= level::kCellCount; ++c) opened.board[c] = CellFromCode(loaded.code(c));
+    opened.word =
         QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
-    Replace(std::move(after));
+    undo_.clear();
+    stamp_ = stamp;
+    Restore(opened);
     MarkSaved();
-    emit fileUsed(filePath);
-    return true;
+    return std::nullopt;
 }
 
-std::optional<level::Level> LevelEditor::Savable(
-    const std::function<bool(const level::Level&)>& approve) {
+std::error_code LevelEditor::WriteTo(const std::filesystem::path& path, const level::Level& level) {
     EndStroke();
-    // Refuse before asking for a name, so an unsavable word never touches any file.
-    if (const std::optional<QString> problem = WordProblem(word_)) {
-        dialogs_.ShowProblem(*problem);
-        return std::nullopt;
-    }
-    level::Level saved = CurrentLevel();
-    if (approve && !approve(saved)) return std::nullopt;
-    return saved;
-}
-
-bool LevelEditor::SaveLevelFile(const std::function<bool(const level::Level&)>& approve) {
-    const std::optional<level::Level> saved = Savable(approve);
-    if (!saved) return false;
-    const QString offered = levelPath_ ? common::NameOf(levelPath_->filename()) : QString();
-    const QString path = WithLevelExtension(dialogs_.AskSavePath(DialogFolder(), offered));
-    return !path.isEmpty() && Write(common::PathOf(path), *saved);
-}
-
-bool LevelEditor::Save(const std::function<bool(const level::Level&)>& approve) {
-    if (!levelPath_) return SaveLevelFile(approve);
-    const std::optional<level::Level> saved = Savable(approve);
-    return saved && Write(*levelPath_, *saved);
-}
-
-bool LevelEditor::Write(const std::filesystem::path& path, const level::Level& level) {
-    if (level::WriteLevel(path, level)) {
-        dialogs_.ShowProblem(QStringLiteral("没法把关卡存到这里：\n%1\n\n"
-                                            "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
-                                            "原来的文件没有改动。请换一个名字或位置再保存。")
-                                 .arg(Shown(path)));
-        return false;
-    }
+    if (const std::error_code error = level::WriteLevel(path, level)) return error;
     levelPath_ = path;
+    stamp_ = FileStamp::Of(path);
     MarkSaved();
-    emit fileUsed(path);
-    return true;
+    return {};
+}
+
+LevelEditor::OnDisk LevelEditor::OpenFileOnDisk() const {
+    if (!levelPath_) return OnDisk::AsKnown;
+    if (IsReadOnlyFile(*levelPath_)) return OnDisk::ReadOnly;
+    const std::optional<FileStamp> now = FileStamp::Of(*levelPath_);
+    // Gone since: a save writes nobody's work over.
+    if (!now) return OnDisk::AsKnown;
+    return now == stamp_ ? OnDisk::AsKnown : OnDisk::Changed;
 }
 
 void LevelEditor::RestoreWork(const Board& board, const QString& word,
                               const std::optional<std::filesystem::path>& file) {
     EndStroke();
+    if (file != levelPath_) stamp_ = file ? FileStamp::Of(*file) : std::nullopt;
+    // Kept only while it differed from its file, so it shows as changed.
     Replace(Snapshot{board, word, file});
-    emit fileStateChanged();
 }
 
-QString LevelEditor::DialogFolder() const {
-    if (levelPath_ && levelPath_->has_parent_path())
-        return common::NameOf(levelPath_->parent_path());
-    if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
-    return SaveFolder(QCoreApplication::applicationDirPath());
+void LevelEditor::Undo() {
+    EndStroke();
+    undo_.undo();
+}
+
+void LevelEditor::Redo() {
+    EndStroke();
+    undo_.redo();
 }
 
 void LevelEditor::setWord(const QString& word) {
     if (word == word_) return;
-    word_ = word;
-    emit changed();
+    EndStroke();
+    undo_.push(new WordCommand(*this, word_, word));
 }
 
-bool LevelEditor::isModified() const {
-    return !undo_.isClean() || word_ != savedWord_ || (stroke_ && !stroke_->empty());
-}
+bool LevelEditor::isModified() const { return !(Current() == saved_); }
 
 level::Level LevelEditor::CurrentLevel() const {
     level::Level current;
@@ -277,12 +278,13 @@ void LevelEditor::Restore(const Snapshot& snapshot) {
 }
 
 void LevelEditor::Replace(Snapshot after) {
-    undo_.push(new ReplaceCommand(*this, Snapshot{board_, word_, levelPath_}, std::move(after)));
+    undo_.push(new ReplaceCommand(*this, Current(), std::move(after)));
 }
 
 void LevelEditor::MarkSaved() {
+    saved_ = Current();
+    // Typing after a save starts a step of its own, so undo comes back to the saved word.
     undo_.setClean();
-    savedWord_ = word_;
     emit fileStateChanged();
 }
 

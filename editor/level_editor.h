@@ -1,8 +1,9 @@
-// The editor's state and commands: the board, the palette choice, the word, the level file and
+// The editor's model: the board, the palette choice, the word, the level file it belongs to and
 // the history of changes.
 //
-// The window only forwards the user's actions here and draws what this holds, so every rule of
-// painting, opening, saving and undoing can be exercised without widgets.
+// It asks nothing and says nothing: each command returns what came of it, and the window decides
+// what to ask and tell, so every rule of painting, opening, saving and undoing can be exercised
+// without widgets.
 #pragma once
 
 #include <QObject>
@@ -10,11 +11,11 @@
 #include <QUndoStack>
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
+#include <system_error>
 
-#include "editor/editor_dialogs.h"
+#include "editor/file_stamp.h"
 #include "level/board.h"
 #include "level/level.h"
 #include "level/tile.h"
@@ -38,7 +39,7 @@ class LevelEditor : public QObject {
 
   public:
     // Start-up: every cell shows grass, nothing is chosen, the word is empty, no file is open.
-    explicit LevelEditor(EditorDialogs& dialogs);
+    LevelEditor();
     ~LevelEditor() override;
 
     // A click on a palette template; kEmpty is the eraser.
@@ -52,21 +53,28 @@ class LevelEditor : public QObject {
     void PaintCell(int cell);
     void EndStroke();
     bool inStroke() const { return stroke_.has_value(); }
+    // The fill tool: the cell and every cell joined to it side by side through the same content
+    // take the choice, as one step.
+    void Fill(int cell);
 
     // Ctrl+N: the start-up level (all grass, an empty word, no file), as one step that undo takes
     // back. The palette choice stays.
     void NewLevel();
-    // btnOPEN asks for a path; the command line and the recent files name one. Either way a file
-    // that gives no level is reported and the board, the word and the open file stay as they
-    // were. True once open.
-    bool OpenLevelFile();
-    bool OpenLevelFile(const QString& path);
-    // btnSAVE and Save As: asks for a path, starting at the open file. `approve` sees the level
-    // about to be saved before a path is asked for, and stops the save by returning false. True
-    // once the level is on disk.
-    bool SaveLevelFile(const std::function<bool(const level::Level&)>& approve = {});
-    // Ctrl+S: over the open file at once, without a dialog; SaveLevelFile when there is none.
-    bool Save(const std::function<bool(const level::Level&)>& approve = {});
+    // Board, word and file from the level file, with a history of its own: undo never goes back
+    // to the level before. When the file gives no level, the problem, and nothing changes.
+    std::optional<level::ReadProblem> Open(const std::filesystem::path& path);
+    // Writes the level to `path`, which becomes the open file, saved as it is on screen. On
+    // failure nothing changes and the old file stays whole.
+    std::error_code WriteTo(const std::filesystem::path& path, const level::Level& level);
+
+    // What a save over the open file would meet on disk.
+    enum class OnDisk {
+        AsKnown,   // the file last opened or saved, or no file at all any more
+        Changed,   // another size, time or file since then: someone else wrote it
+        ReadOnly,  // nobody may write it
+    };
+    OnDisk OpenFileOnDisk() const;
+
     // Unsaved work brought back after the editor ended without its question: shown as changed,
     // belonging to `file` when it had one, and undone in one step.
     void RestoreWork(const Board& board, const QString& word,
@@ -74,22 +82,19 @@ class LevelEditor : public QObject {
     // The window is closing: the open level file is let go.
     void CloseLevelFile() { levelPath_.reset(); }
 
-    // Where the file dialogs start: the open file's folder, else the folder last used, else the
-    // user's level folder.
-    QString DialogFolder() const;
-    void setLastFolder(const QString& folder) { lastFolder_ = folder; }
-
-    void Undo() { undo_.undo(); }
-    void Redo() { undo_.redo(); }
+    void Undo();
+    void Redo();
     const QUndoStack& history() const { return undo_; }
 
     Cell cell(int slot) const { return board_[slot]; }
     // The text of the word box, exactly as typed.
     const QString& word() const { return word_; }
+    // Typing: one undo step for a run of typing, as a stroke is for painting.
     void setWord(const QString& word);
     bool hasLevelFile() const { return levelPath_.has_value(); }
     const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
-    // Painting, opening or a changed word since the last open or save.
+    // Board, word or file differ from what was last opened or saved (or from the start-up level),
+    // however the difference came about: undoing back to the saved level is no change.
     bool isModified() const;
     // The level on screen as a save would store it.
     level::Level CurrentLevel() const;
@@ -99,47 +104,39 @@ class LevelEditor : public QObject {
     void changed();
     // The open file, or whether the level on screen is the one in it, may have changed.
     void fileStateChanged();
-    // A file was opened or saved: the recent files and the last folder take it.
-    void fileUsed(const std::filesystem::path& file);
 
   private:
     class PaintCommand;
     class ReplaceCommand;
+    class WordCommand;
     struct Snapshot {
         Board board;
         QString word;
         std::optional<std::filesystem::path> path;
+        bool operator==(const Snapshot&) const = default;
     };
 
+    Snapshot Current() const { return {board_, word_, levelPath_}; }
     void Restore(const Snapshot& snapshot);
     // Board, word and file replaced together, as one step of the history.
     void Replace(Snapshot after);
-    // The level on the board when it may be saved: its word is one a level can store and approve,
-    // if given, agrees. Otherwise nothing, the reason already shown.
-    std::optional<level::Level> Savable(const std::function<bool(const level::Level&)>& approve);
-    bool Write(const std::filesystem::path& path, const level::Level& level);
     void MarkSaved();
 
-    EditorDialogs& dialogs_;
     QUndoStack undo_;
     // The level last opened or saved.
     std::optional<std::filesystem::path> levelPath_;
-    QString lastFolder_;
     Board board_;
     std::optional<Cell> choice_;
     QString word_;
-    // The word as it was at the last open or save.
-    QString savedWord_;
+    // What the open file holds, as last opened or saved, and the file as it was then.
+    Snapshot saved_;
+    std::optional<FileStamp> stamp_;
     // The cells the stroke under way changed, with what each held before it.
     std::optional<std::map<int, Cell>> stroke_;
 };
 
-// Why this word cannot be stored in a level file, in words for the user; nothing when it can.
-std::optional<QString> WordProblem(const QString& word);
 // The word as a level file stores it: upper case, one Latin-1 byte per character.
 QByteArray StoredWord(const QString& word);
-// Why a path gives no level, in words for the user.
-QString ReadProblemText(level::ReadProblem problem, const QString& path);
 // A file name typed without an extension gets ".bdt"; any other name, or a folder, stays as typed.
 QString WithLevelExtension(const QString& path);
 

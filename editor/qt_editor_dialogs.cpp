@@ -49,6 +49,38 @@ EditorDialogs::UnsavedChoice QtEditorDialogs::AskSaveChanges(Leaving leaving) {
     return UnsavedChoice::Cancel;
 }
 
+EditorDialogs::OverwriteChoice QtEditorDialogs::AskOverwriteChanged(const QString& name) {
+    QMessageBox box(QMessageBox::Warning, ProgramCaption(),
+                    QStringLiteral("文件已被修改：\n%1\n\n"
+                                   "打开以后，有别的程序或别的人改过这个文件。"
+                                   "覆盖的话，那些改动就没有了。")
+                        .arg(name),
+                    QMessageBox::NoButton, window_);
+    QPushButton* overwrite =
+        box.addButton(QStringLiteral("覆盖(&O)"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("另存为(&A)…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("取消(&C)"), QMessageBox::RejectRole);
+    // Enter keeps both versions.
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == overwrite) return OverwriteChoice::Overwrite;
+    if (box.clickedButton() == saveAs) return OverwriteChoice::SaveAs;
+    return OverwriteChoice::Cancel;
+}
+
+bool QtEditorDialogs::AskSaveReadOnlyElsewhere(const QString& name) {
+    QMessageBox box(QMessageBox::Warning, ProgramCaption(),
+                    QStringLiteral("这个文件是只读的，不能修改：\n%1\n\n"
+                                   "可以把关卡另存为一个新文件。")
+                        .arg(name),
+                    QMessageBox::NoButton, window_);
+    QPushButton* saveAs = box.addButton(QStringLiteral("另存为(&A)…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("取消(&C)"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    return box.clickedButton() == saveAs;
+}
+
 bool QtEditorDialogs::AskSaveAnyway(const QString& why) {
     QMessageBox box(QMessageBox::Warning, ProgramCaption(), why + QStringLiteral("\n\n仍然保存？"),
                     QMessageBox::NoButton, window_);

@@ -15,6 +15,8 @@ class QtEditorDialogs : public EditorDialogs {
     QString AskSavePath(const QString& folder, const QString& name) override;
     void ShowProblem(const QString& message) override;
     UnsavedChoice AskSaveChanges(Leaving leaving) override;
+    OverwriteChoice AskOverwriteChanged(const QString& name) override;
+    bool AskSaveReadOnlyElsewhere(const QString& name) override;
     bool AskSaveAnyway(const QString& why) override;
     void ShowCheckAnswer(const QString& message) override;
     void ShowNote(const QString& message, QWidget* near) override;

@@ -5,9 +5,10 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -62,11 +63,19 @@ TryOutCopies::TryOutCopies(const QString& folder) : folder_(common::PathOf(folde
 }
 
 QString TryOutCopies::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/mossgrid");
+    // Only the session's own runtime folder, which no other user may enter: Qt would fall back
+    // to a folder of its making, or to none at all, and the copies would land anywhere.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!runtime.startsWith('/') || ::stat(runtime.constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        return QString();
+    }
+    return QFile::decodeName(runtime) + QStringLiteral("/mossgrid");
 }
 
 std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level) {
+    if (folder_.empty()) return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     std::string name =
@@ -93,6 +102,7 @@ void TryOutCopies::Remove(const std::filesystem::path& copy) {
 }
 
 void TryOutCopies::RemoveEnded() {
+    if (folder_.empty()) return;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {

@@ -22,9 +22,10 @@ class TryOutCopies {
     // The game playing the copy runs as process `game`: the copy stays while it does.
     void NoteGame(const std::filesystem::path& copy, pid_t game);
     void Remove(const std::filesystem::path& copy);
+    // Empty when there is no folder to keep them in.
     const std::filesystem::path& folder() const { return folder_; }
 
-    // $XDG_RUNTIME_DIR/mossgrid.
+    // $XDG_RUNTIME_DIR/mossgrid, or empty when the session has no private runtime folder.
     static QString DefaultFolder();
 
   private:

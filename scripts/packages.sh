@@ -2,11 +2,11 @@
 # Sourced by the play and test scripts, which may be started as root, through sudo, or as a user
 # who can use sudo.
 
-# Building the programs and playing: the compiler, Qt, SDL's headers and the fonts.
+# Building the programs and playing: the compiler, Qt, SDL's headers, SQLite and the fonts.
 plinkard_play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libsdl2-mixer-dev
-  libespeak-ng-dev
+  libespeak-ng-dev flite1-dev libsqlite3-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
 )
 # Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server, a small
@@ -17,7 +17,7 @@ plinkard_test_packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox libxtst-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  lintian dpkg-dev file man-db bsdextrautils
+  lintian dpkg-dev file man-db bsdextrautils poppler-utils
 )
 
 # plinkard_install_packages NAME...: installs those that are missing, asking sudo when not root.

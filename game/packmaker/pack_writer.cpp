@@ -9,20 +9,13 @@
 #include <cstdio>
 #include <string>
 
+#include "level/safe_file.h"
+
 namespace packmaker {
 
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
-
-// Flushes a folder's list of names, so a rename into it survives a crash.
-std::error_code SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return LastError();
-    const std::error_code error = ::fsync(fd) == 0 ? std::error_code() : LastError();
-    ::close(fd);
-    return error;
-}
 
 // Renames, refusing to replace anything at `to`; a file system that cannot promise that is asked
 // first whether `to` exists.
@@ -37,15 +30,13 @@ std::error_code RenameIfAbsent(const std::filesystem::path& from, const std::fil
 
 std::error_code Fill(const std::filesystem::path& temporary, const std::vector<PackLevel>& levels) {
     // mkdtemp makes the folder for its owner alone; the pack gets what any new folder would.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::chmod(temporary.c_str(), 0777 & ~mask) != 0) return LastError();
+    if (::chmod(temporary.c_str(), level::PermissionsForNew(0777)) != 0) return LastError();
     for (const PackLevel& made : levels) {
         if (std::error_code error = level::WriteLevel(temporary / made.fileName, made.level)) {
             return error;
         }
     }
-    return SyncFolder(temporary);
+    return level::FlushFolder(temporary);
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ std::error_code WritePack(const std::filesystem::path& folder,
         std::filesystem::remove_all(temporary, ignored);
         return error;
     }
-    return SyncFolder(parent);
+    return level::FlushFolder(parent);
 }
 
 }  // namespace packmaker

@@ -55,6 +55,23 @@ std::optional<int> Pack::IndexOf(const std::filesystem::path& path) const {
     return std::nullopt;
 }
 
+std::string PackName(const Pack& pack) {
+    switch (pack.kind) {
+        case Pack::Kind::Shipped: return "游戏自带的关卡";
+        case Pack::Kind::UserLevels: return "我的关卡";
+        case Pack::Kind::Folder: break;
+    }
+    return pack.folder.filename().string();
+}
+
+std::string PackName(const std::filesystem::path& level,
+                     const std::filesystem::path& programFolder) {
+    if (level::PackOf(level, programFolder) == level::ShippedPack(programFolder)) {
+        return PackName(Pack{Pack::Kind::Shipped, programFolder, {}});
+    }
+    return PackName(Pack{Pack::Kind::Folder, level.parent_path(), {}});
+}
+
 Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
               const std::vector<std::filesystem::path>& levels, const Progress& progress) {
     Pack pack{kind, std::move(folder), {}};

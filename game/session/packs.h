@@ -40,6 +40,13 @@ struct Pack {
     std::optional<int> IndexOf(const std::filesystem::path& path) const;
 };
 
+// The name a pack goes by on the map, in the report and in the record of tries: the folder's own
+// name, as bytes, for a folder of levels.
+std::string PackName(const Pack& pack);
+// The name of the pack that level plays in.
+std::string PackName(const std::filesystem::path& level,
+                     const std::filesystem::path& programFolder);
+
 Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
               const std::vector<std::filesystem::path>& levels, const Progress& progress);
 // The pack that level plays in, as level::PackOf has it.

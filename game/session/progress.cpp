@@ -28,15 +28,8 @@ std::string Fingerprint(const level::Level& level) {
     return text;
 }
 
-Progress::Progress(ProgressStore* store) : store_(store) {
-    if (store_ == nullptr) return;
-    std::optional<std::vector<Win>> kept = store_->Load();
-    if (!kept) {
-        Complain("cannot read");
-        store_ = nullptr;
-        return;
-    }
-    for (Win& win : *kept) wins_[std::move(win.path)] = std::move(win.fingerprint);
+Progress::Progress(const std::vector<Win>& wins) {
+    for (const Win& win : wins) Add(win);
 }
 
 bool Progress::Won(const std::filesystem::path& path, const level::Level& level) const {
@@ -44,18 +37,30 @@ bool Progress::Won(const std::filesystem::path& path, const level::Level& level)
     return found != wins_.end() && found->second == Fingerprint(level);
 }
 
-void Progress::Record(const std::filesystem::path& path, const level::Level& level) {
-    std::string& fingerprint = wins_[ProgressKey(path)];
-    const std::string now = Fingerprint(level);
-    if (fingerprint == now) return;
-    fingerprint = now;
-    if (store_ == nullptr) return;
-    std::vector<Win> wins;
-    for (const auto& [key, print] : wins_) wins.push_back({key, print});
-    if (!store_->Save(wins)) Complain("cannot write");
+void Progress::Add(const Win& win) { wins_[win.path] = win.fingerprint; }
+
+Progress Record::Now(store::ChildId child) const {
+    std::optional<std::vector<Win>> kept;
+    if (store_ != nullptr) {
+        kept = store_->Wins(child);
+        if (!kept) Complain("cannot read");
+    }
+    Progress progress(kept.value_or(std::vector<Win>{}));
+    const auto run = thisRun_.find(child);
+    if (run == thisRun_.end()) return progress;
+    for (const RunWin& won : run->second) {
+        if (!kept || !won.kept) progress.Add(won.win);
+    }
+    return progress;
 }
 
-void Progress::Complain(const std::string& what) {
+void Record::Keep(const store::Try& attempt, const std::optional<Win>& won) {
+    const bool kept = store_ != nullptr && store_->Keep(attempt, won);
+    if (store_ != nullptr && !kept) Complain("cannot write");
+    if (won) thisRun_[attempt.child].push_back({*won, kept});
+}
+
+void Record::Complain(const std::string& what) const {
     if (complained_) return;
     complained_ = true;
     std::cerr << "Plinkard: the levels won are not remembered: " << what << " " << store_->Where()

@@ -1,6 +1,9 @@
 // Putting levels in play and deciding what comes next.
 #include "game/session/session.h"
 
+#include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <utility>
 #include <variant>
 
@@ -31,7 +34,7 @@ Session::Session(rules::CuePlayer& cues, std::filesystem::path programFolder, Wo
       voice_(voice),
       settings_(settings),
       hinter_(hintPositions),
-      progress_(progress) {}
+      record_(progress) {}
 
 std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::path>& named) {
     std::vector<LoadOutcome> refused;
@@ -67,7 +70,7 @@ LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) 
 LoadOutcome Session::Restart() {
     if (!state_.levelPath()) return {};
     const std::filesystem::path level = *state_.levelPath();
-    LoadOutcome outcome = Outcome(level, state_.Restart());
+    LoadOutcome outcome = Outcome(level, state_.Restart(), store::Result::Restarted);
     if (outcome.kind == LoadOutcome::Kind::Loaded) SayOnLoad();
     return outcome;
 }
@@ -94,8 +97,19 @@ void Session::Dismiss() {
     celebrated_ = true;
 }
 
+void Session::Leave() { EndTry(store::Result::Left); }
+
+void Session::SetChild(store::ChildId child) {
+    if (child == child_) return;
+    EndTry(store::Result::Left);
+    child_ = child;
+    // The level stays on the board: it is the new child's try from here.
+    if (state_.levelPath()) BeginTry();
+}
+
 void Session::CheckSpelling() {
     state_.CheckSpelling();
+    if (playing_ && state_.banner() == rules::Banner::Wrong) ++playing_->attempt.wrongChecks;
     // The hint that pointed at the check has been followed.
     if (hint_ == solver::Hint::Check) hint_.reset();
     celebrated_ = false;
@@ -103,16 +117,23 @@ void Session::CheckSpelling() {
     if (state_.banner() != rules::Banner::Right || !open) return;
     // As the file is now: the check has just read its word from it.
     const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
-    if (const auto* level = std::get_if<level::Level>(&read)) progress_.Record(*open, *level);
+    std::optional<Win> won;
+    if (const auto* level = std::get_if<level::Level>(&read)) {
+        won = Win{ProgressKey(*open), Fingerprint(*level)};
+    }
+    // Checked again after the win, the level is not tried again: nothing more is counted.
+    EndTry(store::Result::Won, won);
 }
 
 Pack Session::PackInPlay() const {
     if (!state_.levelPath()) return {};
-    return ReadPackOf(*state_.levelPath(), programFolder_, progress_);
+    return ReadPackOf(*state_.levelPath(), programFolder_, record_.Now(child_));
 }
 
-LevelMap Session::Map(const std::filesystem::path& userLevels) const {
-    return ReadMap(programFolder_, userLevels, state_.levelPath(), progress_);
+LevelMap Session::Map(const std::filesystem::path& userLevels,
+                      std::optional<store::ChildId> child) const {
+    return ReadMap(programFolder_, userLevels, state_.levelPath(),
+                   record_.Now(child.value_or(child_)));
 }
 
 void Session::KeyPressed(rules::Key key) {
@@ -120,6 +141,7 @@ void Session::KeyPressed(rules::Key key) {
     state_.KeyPressed(key);
     if (!Moved(before, state_.snapshot())) return;
     history_.push_back(std::move(before));
+    if (playing_) ++playing_->attempt.moves;
     ForgetHint();
 }
 
@@ -128,10 +150,12 @@ void Session::Undo() {
     state_.Restore(history_.back());
     history_.pop_back();
     state_.HideBanners();
+    if (playing_) ++playing_->attempt.undos;
     ForgetHint();
 }
 
 HintQuestion Session::AskHint() {
+    if (playing_) ++playing_->attempt.hints;
     hint_.reset();
     pendingHint_ = ++lastQuestion_;
     return {pendingHint_, state_.snapshot(), state_.word()};
@@ -175,7 +199,7 @@ Offer Session::offer() const {
 void Session::Shown() {
     if (std::exchange(mayWelcome_, false)) {
         Pack shipped = ReadPack(Pack::Kind::Shipped, programFolder_,
-                                level::ShippedPack(programFolder_), progress_);
+                                level::ShippedPack(programFolder_), record_.Now(child_));
         if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
     }
     SayOnLoad();
@@ -192,14 +216,47 @@ void Session::SetAutoSay(bool on) {
 }
 
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
-                             const rules::GameState::LoadProblem& problem) {
+                             const rules::GameState::LoadProblem& problem, store::Result ended) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
+    EndTry(ended);
+    BeginTry();
     // A level has come into play: the moves, the welcome and the celebration of the one before go.
     history_.clear();
     welcome_.reset();
     celebrated_ = false;
     ForgetHint();
     return {LoadOutcome::Kind::Loaded, path, {}};
+}
+
+void Session::BeginTry() {
+    playing_.reset();
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    if (!open) return;
+    store::Try attempt;
+    attempt.child = child_;
+    attempt.pack = PackName(*open, programFolder_);
+    attempt.level = ProgressKey(*open);
+    attempt.word = state_.word();
+    std::transform(attempt.word.begin(), attempt.word.end(), attempt.word.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    playing_ = Playing{std::chrono::steady_clock::now(), std::move(attempt)};
+}
+
+void Session::EndTry(store::Result result, const std::optional<Win>& won) {
+    if (!playing_) return;
+    Playing ended = std::move(*std::exchange(playing_, std::nullopt));
+    store::Try& attempt = ended.attempt;
+    // A level only looked at, say on the way to the one the welcome offers, is no try.
+    if (result != store::Result::Won && attempt.moves == 0 && attempt.undos == 0 &&
+        attempt.hints == 0 && attempt.wrongChecks == 0) {
+        return;
+    }
+    attempt.result = result;
+    attempt.time = store::LocalTime(std::time(nullptr));
+    attempt.seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                           std::chrono::steady_clock::now() - ended.start)
+                                           .count());
+    record_.Keep(attempt, won);
 }
 
 void Session::SayOnLoad() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -67,8 +68,8 @@ class Settings {
 class Session {
   public:
     // The program folder holds level1.bdt and the pack after it. voice, settings and progress may
-    // be null: then nothing is heard, and choices and wins last for this run only. A hint searches
-    // at most hintPositions.
+    // be null: then nothing is heard, and choices, tries and wins last for this run only. A hint
+    // searches at most hintPositions. The first child plays until another is chosen.
     Session(rules::CuePlayer& cues, std::filesystem::path programFolder, WordVoice* voice = nullptr,
             Settings* settings = nullptr, ProgressStore* progress = nullptr,
             std::size_t hintPositions = solver::kHintPositions);
@@ -90,6 +91,12 @@ class Session {
     LoadOutcome Continue();
     // The welcome or the celebration is put aside without its step.
     void Dismiss();
+    // The game is closing, or another child takes over: the level in play is left.
+    void Leave();
+
+    // Whose tries and wins these are. Changing the child leaves the level in play.
+    store::ChildId child() const { return child_; }
+    void SetChild(store::ChildId child);
 
     // A press that moved the man or a tile can be taken back by Undo.
     void KeyPressed(rules::Key key);
@@ -130,8 +137,10 @@ class Session {
     const std::optional<Pack>& welcome() const { return welcome_; }
     // The pack of the level in play, as won so far.
     Pack PackInPlay() const;
-    // Every pack: the shipped one and those of the user's level folder.
-    LevelMap Map(const std::filesystem::path& userLevels) const;
+    // Every pack: the shipped one and those of the user's level folder, as the child playing has
+    // won them, or the child given.
+    LevelMap Map(const std::filesystem::path& userLevels,
+                 std::optional<store::ChildId> child = std::nullopt) const;
 
     // The window is on screen: the word of the level in play is read out, if wanted, and the
     // welcome back offered, if due; neither holds up the first frame.
@@ -146,9 +155,14 @@ class Session {
     const std::filesystem::path& programFolder() const { return programFolder_; }
 
   private:
-    // A level came into play: what was played before it cannot be taken back into it.
+    // A level came into play: what was played before it cannot be taken back into it, and the
+    // try at the level before ends with ended.
     LoadOutcome Outcome(const std::filesystem::path& path,
-                        const rules::GameState::LoadProblem& problem);
+                        const rules::GameState::LoadProblem& problem,
+                        store::Result ended = store::Result::Left);
+    // The try at the level in play: counted from its start until it is won or left.
+    void BeginTry();
+    void EndTry(store::Result result, const std::optional<Win>& won = std::nullopt);
     void SayOnLoad();
     // The game changed under the hint: its answer, and any still coming, no longer fit.
     void ForgetHint();
@@ -164,7 +178,13 @@ class Session {
     std::uint64_t lastQuestion_ = 0;
     std::uint64_t pendingHint_ = 0;
     std::optional<solver::Hint> hint_;
-    Progress progress_;
+    Record record_;
+    store::ChildId child_ = store::kFirstChild;
+    struct Playing {
+        std::chrono::steady_clock::time_point start;
+        store::Try attempt;
+    };
+    std::optional<Playing> playing_;  // nothing once the level is won, or before one is loaded
     std::optional<Pack> welcome_;
     bool mayWelcome_ = false;  // started with no level named, and not yet on screen
     bool celebrated_ = false;  // the celebration of this right spelling was put aside

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 
 #include "common/qt_texts.h"
+#include "game/shell/report_command.h"
 
 namespace shell {
 
@@ -36,6 +37,13 @@ common::CommandLine GameCommandLine() {
 void AddGameOptions(common::CommandLine& commandLine) {
     commandLine.AddOption({QString::fromLatin1(kFullScreenSwitch),
                            QStringLiteral("Starts full screen, whatever the last run did.")});
+    commandLine.AddOption(
+        {QString::fromLatin1(kReportSwitch),
+         QStringLiteral("Writes every try at a level as CSV to standard output, oldest first, "
+                        "and ends; needs no display.")});
+    commandLine.AddOption({QString::fromLatin1(kChildOption),
+                           QStringLiteral("With --report: only the tries of this child."),
+                           QStringLiteral("NAME")});
 }
 
 void PrepareApplication() {

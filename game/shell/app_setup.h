@@ -12,7 +12,7 @@ inline constexpr char kFullScreenSwitch[] = "fullscreen";
 
 // Plinkard [LEVEL_FILE], with --help and --version.
 common::CommandLine GameCommandLine();
-// And the game's own option, --fullscreen.
+// And the game's own options: --fullscreen, --report and --child.
 void AddGameOptions(common::CommandLine& commandLine);
 
 // Before the QApplication: whole-number scaling on high-density screens keeps the cells' edges

@@ -33,6 +33,7 @@
 #include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
 #include "game/shell/top_bar.h"
+#include "game/shell/voice_choice.h"
 #include "game/shell/welcome_card.h"
 #include "game/shell/window_sounds.h"
 
@@ -60,7 +61,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       speech_(new Speech(speechOutput, this)),
       sounds_(sounds),
       session_(std::make_unique<session::Session>(cues, common::PathOf(programFolder), speech_,
-                                                  &settings_, &progress_)) {
+                                                  &settings_, &record_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -82,8 +83,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
             [this] { session_->SayWord(); });
     connect(this, &GameWindow::firstFrameShown, this, [this] {
+        // The record is opened here, not before: the first frame never waits for the disk.
+        record_.Open();
         session_->Shown();
         Refresh();
+        const QString problem = record_.TakeProblem();
+        if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
     });
 
     keys_ = new KeyRouter(this);
@@ -190,7 +195,8 @@ void GameWindow::BuildMenus() {
     autoSay->setCheckable(true);
     autoSay->setChecked(session_->autoSay());
     connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
-    soundAction_ = game->addAction(QStringLiteral("声音(&V)"));
+    QMenu* sound = game->addMenu(QStringLiteral("声音(&V)"));
+    soundAction_ = sound->addAction(QStringLiteral("开启声音"));
     soundAction_->setObjectName(QStringLiteral("mnuSound"));
     soundAction_->setCheckable(true);
     soundAction_->setChecked(settings_.Flag(kSoundKey, true));
@@ -198,6 +204,8 @@ void GameWindow::BuildMenus() {
         settings_.SetFlag(kSoundKey, on);
         emit soundSwitched(on);
     });
+    sound->addSection(QStringLiteral("读单词的声音"));
+    new VoiceChoice(*sound, *speech_, settings_);
     fullScreenAction_ = game->addAction(QStringLiteral("全屏(&F)"));
     fullScreenAction_->setObjectName(QStringLiteral("mnuFullScreen"));
     fullScreenAction_->setCheckable(true);
@@ -421,6 +429,7 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::Exit() {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QCoreApplication::exit(0);
 }
@@ -518,6 +527,7 @@ void GameWindow::ReportStartProblems() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     RememberWindow();
+    session_->Leave();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
 }

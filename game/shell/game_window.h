@@ -11,8 +11,8 @@
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
-#include "game/shell/progress_file.h"
 #include "game/shell/qt_settings.h"
+#include "game/shell/record_file.h"
 
 namespace shell {
 
@@ -110,7 +110,7 @@ class GameWindow : public QMainWindow {
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
-    ProgressFile progress_;
+    RecordFile record_;
     Speech* speech_;
     WindowSounds* sounds_;
     std::unique_ptr<session::Session> session_;

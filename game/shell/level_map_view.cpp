@@ -32,12 +32,7 @@ const QColor kOrange(255, 140, 0);
 const QColor kGreen(46, 160, 67);
 
 QString PackTitle(const session::Pack& pack) {
-    switch (pack.kind) {
-        case session::Pack::Kind::Shipped: return QStringLiteral("游戏自带的关卡");
-        case session::Pack::Kind::UserLevels: return QStringLiteral("我的关卡");
-        case session::Pack::Kind::Folder: return QFile::decodeName(pack.folder.filename().c_str());
-    }
-    return {};
+    return QFile::decodeName(QByteArray::fromStdString(session::PackName(pack)));
 }
 
 int LevelCount(const session::LevelMap& map, int pack) {

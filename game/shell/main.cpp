@@ -1,16 +1,26 @@
 // Plinkard: creates the game window and runs it.
 #include <QApplication>
+#include <iostream>
 
 #include "common/command_line.h"
 #include "game/shell/app_setup.h"
 #include "game/shell/desktop.h"
 #include "game/shell/game_window.h"
+#include "game/shell/quit_signals.h"
+#include "game/shell/record_file.h"
+#include "game/shell/report_command.h"
 #include "game/shell/sdl_cue_player.h"
+#include "game/shell/window_sound.h"
 
 int main(int argc, char* argv[]) {
     common::CommandLine commandLine = shell::GameCommandLine();
     shell::AddGameOptions(commandLine);
     commandLine.AnswerTextRequests(argc, argv);
+    // Before anything that needs a display.
+    if (common::CommandLine::Gives(argc, argv, shell::kReportSwitch)) {
+        return shell::WriteReport(argc, argv, shell::RecordFile::DefaultFolder(), std::cout,
+                                  std::cerr);
+    }
     shell::PrepareApplication();
     QApplication app(argc, argv);
     shell::SetUpApplication(app);
@@ -20,12 +30,8 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
-    cues.SetMuted(!window.soundOn());
-    QObject::connect(&window, &shell::GameWindow::soundSwitched,
-                     [&](bool on) { cues.SetMuted(!on); });
-    // Sound starts once the window is on screen: opening the audio libraries and device is slow.
-    QObject::connect(&window, &shell::GameWindow::firstFrameShown,
-                     [&] { cues.Load(programFolder); });
+    shell::ConnectSound(window, cues, programFolder);
+    shell::CloseOnQuitSignals(window);
     window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

@@ -2,39 +2,28 @@
 // kept as "levelBytes", in base 64, so that it comes back byte for byte.
 #include "game/shell/progress_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <utility>
+#include <string>
+#include <variant>
+
+#include "common/file_names.h"
+#include "level/safe_file.h"
 
 namespace shell {
 
 namespace {
 
 constexpr int kFormat = 1;
+// Far more than the wins of every level there is; a larger file is not one we wrote.
+constexpr std::uintmax_t kLargestFile = 8 * 1024 * 1024;
 const QString kFormatKey = QStringLiteral("format");
 const QString kWonKey = QStringLiteral("won");
 const QString kLevelKey = QStringLiteral("level");
 const QString kLevelBytesKey = QStringLiteral("levelBytes");
 const QString kFingerprintKey = QStringLiteral("fingerprint");
-
-QJsonObject Entry(const session::Win& win) {
-    const QByteArray bytes = QByteArray::fromStdString(win.path);
-    const QString text = QString::fromUtf8(bytes);
-    QJsonObject entry;
-    if (text.toUtf8() == bytes) {
-        entry[kLevelKey] = text;
-    } else {
-        entry[kLevelBytesKey] = QString::fromLatin1(bytes.toBase64());
-    }
-    entry[kFingerprintKey] = QString::fromStdString(win.fingerprint);
-    return entry;
-}
 
 std::optional<session::Win> WinOf(const QJsonValue& value) {
     const QJsonObject entry = value.toObject();
@@ -50,18 +39,16 @@ std::optional<session::Win> WinOf(const QJsonValue& value) {
 
 }  // namespace
 
-ProgressFile::ProgressFile()
-    : ProgressFile(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                       .filePath(QStringLiteral("plinkard/progress.json"))) {}
-
-ProgressFile::ProgressFile(QString path) : path_(std::move(path)) {}
-
-std::optional<std::vector<session::Win>> ProgressFile::Load() {
-    QFile file(path_);
-    if (!file.exists()) return std::vector<session::Win>{};
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+std::optional<std::vector<session::Win>> ReadProgressFile(const QString& path) {
+    const std::variant<std::string, level::FileProblem> read =
+        level::ReadWholeFile(common::PathOf(path), {0, kLargestFile, true});
+    if (const auto* problem = std::get_if<level::FileProblem>(&read)) {
+        if (*problem == level::FileProblem::Missing) return std::vector<session::Win>{};
+        return std::nullopt;
+    }
+    const QByteArray bytes = QByteArray::fromStdString(std::get<std::string>(read));
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     const QJsonObject root = document.object();
     // A later game may keep more, or keep it otherwise: its file is left as it is.
@@ -76,20 +63,5 @@ std::optional<std::vector<session::Win>> ProgressFile::Load() {
     }
     return wins;
 }
-
-bool ProgressFile::Save(const std::vector<session::Win>& wins) {
-    QJsonArray won;
-    for (const session::Win& win : wins) won.append(Entry(win));
-    QJsonObject root;
-    root[kFormatKey] = kFormat;
-    root[kWonKey] = won;
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(root).toJson());
-    return file.commit();
-}
-
-std::string ProgressFile::Where() const { return QFile::encodeName(path_).toStdString(); }
 
 }  // namespace shell

@@ -1,25 +1,17 @@
-// The levels won, kept in a small JSON file in the user's data folder.
+// The levels won as earlier versions of the game kept them, in progress.json, read once so the
+// record can take them over.
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "game/session/progress.h"
 
 namespace shell {
 
-class ProgressFile : public session::ProgressStore {
-  public:
-    // ~/.local/share/plinkard/progress.json, through Qt's standard paths, beside the user's levels.
-    ProgressFile();
-    explicit ProgressFile(QString path);
-
-    std::optional<std::vector<session::Win>> Load() override;
-    // Replaces the file in one rename, so a crash or a full disk leaves the old one whole.
-    bool Save(const std::vector<session::Win>& wins) override;
-    std::string Where() const override;
-
-  private:
-    QString path_;
-};
+// Every win the file holds; none when there is no file; nothing when it cannot be trusted: not
+// a regular file, too large, not the format written, or not readable at all.
+std::optional<std::vector<session::Win>> ReadProgressFile(const QString& path);
 
 }  // namespace shell

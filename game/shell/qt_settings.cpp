@@ -27,4 +27,12 @@ QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
 
 void QtSettings::SetSize(std::string_view name, QSize size) { Store().setValue(Key(name), size); }
 
+QString QtSettings::Text(std::string_view name) const {
+    return Store().value(Key(name)).toString();
+}
+
+void QtSettings::SetText(std::string_view name, const QString& text) {
+    Store().setValue(Key(name), text);
+}
+
 }  // namespace shell

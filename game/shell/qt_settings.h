@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 #include "game/session/session.h"
 
@@ -15,6 +16,9 @@ class QtSettings : public session::Settings {
     // What the window keeps of itself beside the flags: its size.
     QSize Size(std::string_view name, QSize byDefault) const;
     void SetSize(std::string_view name, QSize size);
+    // A choice by name, such as the voice; empty when none was made.
+    QString Text(std::string_view name) const;
+    void SetText(std::string_view name, const QString& text);
 };
 
 }  // namespace shell

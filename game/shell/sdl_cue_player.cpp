@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/cue_files.h"
 #include "game/shell/symbol_binder.h"
@@ -31,9 +32,10 @@ int Slot(rules::Cue cue) { return static_cast<int>(cue); }
 
 }  // namespace
 
-// The SDL libraries drag some seventy more shared libraries into the process. Linked normally,
-// loading them takes longer than the rest of start-up together; opened here, once the window is
-// on screen, they cost the first frame nothing.
+// The SDL libraries drag some seventy more shared libraries into the process, and where no sound
+// server answers, SDL waits a tenth of a second for its device watcher. Linked normally, that
+// takes longer than the rest of start-up together; opened here, on a thread of their own, they
+// cost no frame anything.
 struct SdlCuePlayer::Api {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
@@ -104,13 +106,38 @@ struct SdlCuePlayer::Api {
     }
 };
 
-SdlCuePlayer::SdlCuePlayer() = default;
+SdlCuePlayer::SdlCuePlayer(std::function<void()> holdBack) : holdBack_(std::move(holdBack)) {}
 
 QString SdlCuePlayer::FileOf(rules::Cue cue) {
     return QString::fromLatin1(content::CueFileName(cue));
 }
 
 void SdlCuePlayer::Load(const QString& folder) {
+    loading_ = std::thread([this, folder] { LoadNow(folder); });
+}
+
+void SdlCuePlayer::AwaitLoaded() {
+    if (loading_.joinable()) loading_.join();
+}
+
+SdlCuePlayer::Api* SdlCuePlayer::Ready() const {
+    return ready_.load(std::memory_order_acquire) ? sdl_.get() : nullptr;
+}
+
+void SdlCuePlayer::LoadNow(const QString& folder) {
+    if (holdBack_) holdBack_();
+    OpenAndLoad(folder);
+    // The speech that waited starts before anyone else may touch the device: from here on only
+    // the window's thread does.
+    const std::lock_guard lock(handOver_);
+    if (waitingSpeech_ && sdl_ != nullptr) {
+        StartSpeech(std::move(waitingSpeech_->samples), waitingSpeech_->rate);
+    }
+    waitingSpeech_.reset();
+    ready_.store(true, std::memory_order_release);
+}
+
+void SdlCuePlayer::OpenAndLoad(const QString& folder) {
     std::string error;
     std::unique_ptr<Api> api = Api::Open(error);
     if (api == nullptr) {
@@ -150,7 +177,8 @@ void SdlCuePlayer::Load(const QString& folder) {
 }
 
 SdlCuePlayer::~SdlCuePlayer() {
-    if (sdl_ == nullptr) return;
+    AwaitLoaded();
+    if (Ready() == nullptr) return;
     sdl_->HaltChannel(-1);
     ReleaseSpeech();
     for (Mix_Chunk* chunk : chunks_) {
@@ -164,16 +192,21 @@ SdlCuePlayer::~SdlCuePlayer() {
 
 void SdlCuePlayer::SetMuted(bool muted) {
     muted_ = muted;
-    if (muted_ && sdl_ != nullptr) sdl_->HaltChannel(kChannel);
+    if (muted_ && Ready() != nullptr) sdl_->HaltChannel(kChannel);
 }
 
 void SdlCuePlayer::PlayCue(rules::Cue cue, rules::CueMode mode) {
+    if (Ready() == nullptr) return;
     Play(chunks_[Slot(cue)], cue == rules::Cue::Diamond || cue == rules::Cue::Crush, mode);
 }
 
-void SdlCuePlayer::PlayFanfare() { Play(fanfare_, true, rules::CueMode::Async); }
+void SdlCuePlayer::PlayFanfare() {
+    if (Ready() != nullptr) Play(fanfare_, true, rules::CueMode::Async);
+}
 
-void SdlCuePlayer::PlayHintChime() { Play(hintChime_, true, rules::CueMode::Async); }
+void SdlCuePlayer::PlayHintChime() {
+    if (Ready() != nullptr) Play(hintChime_, true, rules::CueMode::Async);
+}
 
 void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
     if (chunk == nullptr || muted_) return;
@@ -196,14 +229,25 @@ void SdlCuePlayer::Beep() {
     if (!muted_) QApplication::beep();
 }
 
-bool SdlCuePlayer::Playing() const { return sdl_ != nullptr && sdl_->Playing(kChannel) != 0; }
+bool SdlCuePlayer::Playing() const { return Ready() != nullptr && sdl_->Playing(kChannel) != 0; }
 
 bool SdlCuePlayer::SpeechPlaying() const {
-    return sdl_ != nullptr && sdl_->Playing(kSpeechChannel) != 0;
+    return Ready() != nullptr && sdl_->Playing(kSpeechChannel) != 0;
 }
 
 void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
-    if (sdl_ == nullptr || samples.empty()) return;
+    if (samples.empty()) return;
+    if (!ready_.load(std::memory_order_acquire)) {
+        std::unique_lock lock(handOver_);
+        if (!ready_.load(std::memory_order_acquire)) {
+            waitingSpeech_ = Waiting{std::move(samples), rate};
+            return;
+        }
+    }
+    if (sdl_ != nullptr) StartSpeech(std::move(samples), rate);
+}
+
+void SdlCuePlayer::StartSpeech(std::vector<std::int16_t> samples, int rate) {
     ReleaseSpeech();
     // The device's rate and channels may differ from what was asked for when it was opened.
     int frequency = 0;
@@ -234,7 +278,11 @@ void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
 }
 
 void SdlCuePlayer::StopSpeech() {
-    if (sdl_ != nullptr) sdl_->FadeOutChannel(kSpeechChannel, kSpeechFadeMs);
+    if (!ready_.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(handOver_);
+        waitingSpeech_.reset();
+    }
+    if (Ready() != nullptr) sdl_->FadeOutChannel(kSpeechChannel, kSpeechFadeMs);
 }
 
 void SdlCuePlayer::ReleaseSpeech() {

@@ -7,6 +7,7 @@
 
 #include "game/shell/speech_output.h"
 #include "game/shell/voice.h"
+#include "game/shell/voices.h"
 
 namespace shell {
 
@@ -37,19 +38,19 @@ void Speech::Say(const std::string& word) {
     }
     QMetaObject::invokeMethod(
         onThread_,
-        [this, request, reading = std::move(reading)] {
+        [this, request, reading = std::move(reading), key = voiceKey_] {
             auto abandoned = [&] { return latest_.load() != request; };
             if (abandoned()) return;
-            Voice& voice = Voice::Shared();
             std::string error;
-            if (!voice.Open(error)) {
+            Voice* voice = OpenVoice(key, error);
+            if (voice == nullptr) {
                 if (!reported_) {
                     reported_ = true;
                     std::fprintf(stderr, "Plinkard: no voice: %s\n", error.c_str());
                 }
                 return;
             }
-            Pcm pcm = Recite(voice, reading, abandoned);
+            Pcm pcm = Recite(*voice, reading, abandoned);
             if (pcm.samples.empty()) return;
             // Back on the window's thread; dropped with this object if it is gone by then.
             QMetaObject::invokeMethod(
@@ -63,6 +64,8 @@ void Speech::Say(const std::string& word) {
         },
         Qt::QueuedConnection);
 }
+
+void Speech::SetVoice(std::string key) { voiceKey_ = std::move(key); }
 
 void Speech::Stop() {
     ++latest_;

@@ -28,9 +28,13 @@ class Speech : public QObject, public session::WordVoice {
     void Say(const std::string& word) override;
     // Silences what is being read, and what is still being rendered.
     void Stop() override;
+    // Reads with the voice of that key from now on, or the most natural one installed when it is
+    // not (see voices.h).
+    void SetVoice(std::string key);
 
   private:
     SpeechOutput* output_;
+    std::string voiceKey_;
     std::atomic<std::uint64_t> latest_{0};  // the request that may still be heard
     QThread* thread_ = nullptr;             // started at the first request
     QObject* onThread_ = nullptr;           // a context living on thread_, for posting work

@@ -1,11 +1,9 @@
-// An English speaking voice that renders a level's word, said and then spelled, into samples.
+// An English speaking voice that renders a level's word, said, spelled and said again, into
+// samples.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -27,39 +25,30 @@ struct Pcm {
     std::vector<std::int16_t> samples;
 };
 
-// The synthesizer keeps one state for the whole process, so there is one Voice, shared by every
-// thread; it renders one utterance at a time and a second caller waits for the first.
+// A synthesizer with its English voice. Each keeps one state for the whole process, so there is
+// one of each, shared by every thread; it renders one utterance at a time and a second caller
+// waits for the first.
 class Voice {
   public:
-    static Voice& Shared();
+    virtual ~Voice() = default;
 
     // Opens the library and the English voice; false, with the reason in error, when either is
     // missing. Later calls give the first call's answer.
-    bool Open(std::string& error);
+    virtual bool Open(std::string& error) = 0;
 
-    // Renders one utterance, handing each buffer of samples to sink as it is made; sink returns
-    // false to abandon the rest. An utterance is a word, or one letter when spelled. False when
-    // the voice is not open or the synthesizer failed.
+    // Renders one utterance, at a child's pace, slower than the synthesizer's own, handing each
+    // buffer of samples to sink as it is made; sink returns false to abandon the rest. An
+    // utterance is a word, or one letter when spelled. False when the voice is not open or the
+    // synthesizer failed.
     using Sink = std::function<bool(const std::int16_t* samples, int count)>;
-    bool Say(const std::string& word, bool spelled, const Sink& sink);
+    virtual bool Say(const std::string& word, bool spelled, const Sink& sink) = 0;
 
     // Samples a second; 0 until opened.
-    int rate() const { return rate_; }
-
-  private:
-    Voice();
-    ~Voice();
-
-    struct Api;
-    std::mutex mutex_;
-    std::unique_ptr<Api> api_;
-    bool tried_ = false;
-    std::string error_;
-    std::atomic<int> rate_{0};
+    virtual int rate() const = 0;
 };
 
-// The whole reading in one buffer: the word at a child's pace, a pause, then each letter with a
-// shorter pause between, so that each is heard as one utterance. Checks cancelled between
+// The whole reading in one buffer: the word, a pause, each letter with a shorter pause between, so
+// that each is heard as one utterance, and after a pause the word again. Checks cancelled between
 // buffers; empty when cancelled, when the voice failed, or when there is nothing to read.
 Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& cancelled);
 

@@ -44,6 +44,14 @@ class FakeDialogs : public editor::EditorDialogs {
         leavings.append(leaving);
         return closeAnswer;
     }
+    OverwriteChoice AskOverwriteChanged(const QString& name) override {
+        changedAsked.append(name);
+        return changedAnswer;
+    }
+    bool AskSaveReadOnlyElsewhere(const QString& name) override {
+        readOnlyAsked.append(name);
+        return readOnlyAnswer;
+    }
     bool AskSaveAnyway(const QString& why) override {
         saveAnywayAsked.append(why);
         return saveAnywayAnswer;
@@ -58,6 +66,8 @@ class FakeDialogs : public editor::EditorDialogs {
     QString openAnswer;
     QString saveAnswer;
     UnsavedChoice closeAnswer = UnsavedChoice::Cancel;
+    OverwriteChoice changedAnswer = OverwriteChoice::Cancel;
+    bool readOnlyAnswer = false;
     bool saveAnywayAnswer = false;
     bool recoverAnswer = false;
     int openAsked = 0;
@@ -67,6 +77,8 @@ class FakeDialogs : public editor::EditorDialogs {
     QString saveName;
     QList<Leaving> leavings;
     QStringList problems;
+    QStringList changedAsked;
+    QStringList readOnlyAsked;
     QStringList saveAnywayAsked;
     QStringList checkAnswers;
     QStringList notes;

@@ -56,6 +56,7 @@ QByteArray With(QByteArray codes, std::initializer_list<std::pair<int, char>> ce
 }
 
 const QByteArray kAllGrass(level::kCellCount, '-');
+constexpr std::chrono::milliseconds kRecoveryDelay{20};
 
 }  // namespace
 
@@ -68,7 +69,10 @@ class EditorWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
-        // Settings and recovery copies go to folders of their own; try-out copies too.
+        // Settings and recovery copies go to folders of their own, under a home of this run's
+        // own, so that no other run of these tests meets them; try-out copies too.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(runtime_.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
@@ -120,9 +124,10 @@ class EditorWindowTest : public QObject {
             {"mnuFile", "mnuExit", QKeySequence(u"Ctrl+Q"_s)},
             {"mnuEdit", "mnuUndo", QKeySequence(u"Ctrl+Z"_s)},
             {"mnuEdit", "mnuRedo", QKeySequence(u"Ctrl+Y"_s)},
-            {"mnuLevel", "mnuCheck", QKeySequence()},
-            {"mnuLevel", "mnuDemo", QKeySequence()},
-            {"mnuLevel", "mnuTryOut", QKeySequence()},
+            {"mnuEdit", "mnuFill", QKeySequence(u"Ctrl+F"_s)},
+            {"mnuLevel", "mnuCheck", QKeySequence(u"F5"_s)},
+            {"mnuLevel", "mnuDemo", QKeySequence(u"F6"_s)},
+            {"mnuLevel", "mnuTryOut", QKeySequence(u"F7"_s)},
             {"mnuHelp", "mnuHelpTopics", QKeySequence(u"F1"_s)},
         };
         for (const auto& command : commands) {
@@ -154,6 +159,10 @@ class EditorWindowTest : public QObject {
             << u"ps"_s << u"关卡编辑 - new.bdt - Lumastel V"_s + PLINKARD_VERSION;
         QTest::newRow("opened, then new")
             << u"on"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("painted, new, undone back to the start")
+            << u"pnzz"_s << u"关卡编辑 - Lumastel V"_s + PLINKARD_VERSION;
+        QTest::newRow("opened, typed, undone")
+            << u"otz"_s << u"关卡编辑 - fox.bdt - Lumastel V"_s + PLINKARD_VERSION;
     }
     void theTitleNamesTheFileAndMarksChanges() {
         QFETCH(QString, steps);
@@ -162,9 +171,10 @@ class EditorWindowTest : public QObject {
         const QString fox = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(fox, LevelBytes(kAllGrass, "FOX")));
         dialogs_.saveAnswer = dir.filePath("new.bdt");
+        dialogs_.closeAnswer = Choice::Discard;
         ShowActive();
         for (const QChar step : steps) {
-            if (step == 'o') QVERIFY(form_->levelEditor().OpenLevelFile(fox));
+            if (step == 'o') QVERIFY(form_->files().OpenLevelFile(fox));
             if (step == 'p') PaintMan(9);
             if (step == 't') QTest::keyClicks(Find<QLineEdit>("Text1"), "es");
             if (step == 's') Key(Qt::Key_S, Qt::ControlModifier);
@@ -180,7 +190,7 @@ class EditorWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         ShowActive();
         PaintMan(9);
         QVERIFY(form_->isWindowModified());
@@ -393,7 +403,7 @@ class EditorWindowTest : public QObject {
         QCOMPARE(BoardCodes(form_->levelEditor()), painted);
     }
 
-    void undoInTheWordBoxUndoesTypingOnly() {
+    void ctrlZInTheWordBoxUndoesTheWordThenThePainting() {
         Click("imgMan");
         Click("Image1(7)");
         form_->show();
@@ -401,16 +411,45 @@ class EditorWindowTest : public QObject {
         auto* word = Find<QLineEdit>("Text1");
         word->setFocus();
         QTest::keyClicks(word, "dog");
+        QVERIFY(form_->isWindowModified());
         QTest::keyClick(word, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(word->text(), QString());
+        QCOMPARE(form_->levelEditor().word(), QString());
         QCOMPARE(form_->levelEditor().cell(7), editor::Cell(level::Tile::Man));
-        QVERIFY(word->text().size() < 3);
-        QCOMPARE(form_->levelEditor().word(), word->text());
+        QTest::keyClick(word, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->levelEditor().cell(7), editor::Cell(level::Tile::Grass));
+        // Back to the start-up level: nothing is marked unsaved.
+        QVERIFY(!form_->isWindowModified());
+        QTest::keyClick(word, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(word, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(word->text(), u"dog"_s);
+        QVERIFY(word->hasFocus());
     }
 
-    void anUndoneOpenShowsTheLevelBefore() {
+    void theFillToolPaintsTheClickedArea() {
+        ShowActive();
+        PaintMan(21);
+        Click("imgDiamond");
+        Key(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(Find<QAction>("mnuFill")->isChecked());
+        Click("Image1(1)");
+        QCOMPARE(BoardCodes(form_->levelEditor()),
+                 With(QByteArray(level::kCellCount, 'D'), {{21, 'M'}}));
+        QVERIFY(SameImage(Cell(240), Find<ImageBox>("imgDiamond")->image()));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{21, 'M'}}));
+        // Off again, a click paints one cell.
+        Key(Qt::Key_F, Qt::ControlModifier);
+        Click("Image1(1)");
+        QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{1, 'D'}, {21, 'M'}}));
+    }
+
+    void ctrlZAfterOpeningStaysInTheOpenedFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath("sun.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(QByteArray(level::kCellCount, ' '), "SUN")));
+        ShowActive();
+        PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "moon");
         dialogs_.openAnswer = path;
         dialogs_.closeAnswer = Choice::Discard;
@@ -419,9 +458,12 @@ class EditorWindowTest : public QObject {
         QVERIFY(SameImage(Cell(100), Cell(1)->image()));
         QVERIFY(!SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
 
-        form_->levelEditor().Undo();
-        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"moon"_s);
-        QVERIFY(SameImage(Cell(100), Find<ImageBox>("imgGrass")->image()));
+        form_->clientArea()->setFocus();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"SUN"_s);
+        QVERIFY(!SameImage(Cell(9), Find<ImageBox>("imgMan")->image()));
+        QCOMPARE(*form_->levelEditor().levelPath(), common::PathOf(path));
+        QVERIFY(!form_->isWindowModified());
     }
 
     void closingAsksAboutUnsavedChanges_data() {
@@ -452,7 +494,7 @@ class EditorWindowTest : public QObject {
         const QString path = dir.filePath("kept.bdt");
         const QByteArray before = LevelBytes(kAllGrass, "KEPT");
         QVERIFY(WriteBytes(path, before));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         if (!hasFile) form_->levelEditor().NewLevel();
         if (change) {
             Click("imgDiamond");
@@ -495,8 +537,8 @@ class EditorWindowTest : public QObject {
         const QString other = dir.filePath("other.bdt");
         QVERIFY(WriteBytes(mine, LevelBytes(kAllGrass, "MINE")));
         QVERIFY(WriteBytes(other, LevelBytes(With(kAllGrass, {{1, 'B'}}), "OTHER")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(other));
-        QVERIFY(form_->levelEditor().OpenLevelFile(mine));
+        QVERIFY(form_->files().OpenLevelFile(other));
+        QVERIFY(form_->files().OpenLevelFile(mine));
         ShowActive();
         PaintMan(9);
         dialogs_.closeAnswer = answer;
@@ -526,7 +568,7 @@ class EditorWindowTest : public QObject {
         for (int i = 1; i <= 10; ++i) {
             const QString path = dir.filePath(u"level%1.bdt"_s.arg(i));
             QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, QByteArray::number(i))));
-            QVERIFY(form_->levelEditor().OpenLevelFile(path));
+            QVERIFY(form_->files().OpenLevelFile(path));
         }
         // Saved as well as opened; once each, the newest first.
         dialogs_.saveAnswer = dir.filePath("level4.bdt");
@@ -825,7 +867,7 @@ class EditorWindowTest : public QObject {
         QVERIFY(!QFileInfo::exists(copy));
 
         // An unchanged level plays from its own file.
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         Find<QAction>("mnuTryOut")->trigger();
         QCOMPARE(launcher_.launches.value(1), (QStringList{game, path}));
 
@@ -837,6 +879,39 @@ class EditorWindowTest : public QObject {
         QVERIFY(dialogs_.problems[0].contains(game));
         QCOMPARE(ReadBytes(path), bytes);
         QCOMPARE(QDir(copies).entryList(QDir::Files), QStringList());
+    }
+
+    void tryingRefusesWithoutAPrivateRuntimeFolder_data() {
+        QTest::addColumn<QByteArray>("runtime");  // XDG_RUNTIME_DIR; "OPEN" a folder all may read
+        QTest::newRow("unset") << QByteArray();
+        QTest::newRow("relative") << QByteArray("run");
+        QTest::newRow("readable by others") << QByteArray("OPEN");
+        QTest::newRow("missing") << QByteArray("/nonexistent/run");
+    }
+    void tryingRefusesWithoutAPrivateRuntimeFolder() {
+        QFETCH(QByteArray, runtime);
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(
+            open.path(), QFile::permissions(open.path()) | QFile::ReadOther | QFile::ExeOther));
+        if (runtime == "OPEN") runtime = QFile::encodeName(open.path());
+        const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        }
+        QVERIFY(editor::TryOutCopies::DefaultFolder().isEmpty());
+        MakeForm();
+        qputenv("XDG_RUNTIME_DIR", kept);
+
+        PaintMan(5);
+        Find<QAction>("mnuTryOut")->trigger();
+        QCOMPARE(launcher_.launches.size(), 0);
+        QCOMPARE(dialogs_.problems.size(), 1);
+        QVERIFY2(dialogs_.problems[0].contains(u"先把关卡保存"_s),
+                 qPrintable(dialogs_.problems[0]));
+        QVERIFY(!QFileInfo::exists(u"/mossgrid"_s));
+        QVERIFY(QDir(open.path()).isEmpty());
     }
 
     void aStartingEditorRemovesCopiesWhoseGameHasEnded() {
@@ -889,11 +964,11 @@ class EditorWindowTest : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("fox.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(kAllGrass, "FOX")));
-        QVERIFY(form_->levelEditor().OpenLevelFile(path));
+        QVERIFY(form_->files().OpenLevelFile(path));
         form_->show();
         PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "Y");
-        // A few seconds after the change, without any save.
+        // Shortly after the change, without any save.
         const QString folder = editor::RecoveryCopy::DefaultFolder();
         const auto copies = [&] { return QDir(folder).entryList({u"*.json"_s}, QDir::Files); };
         QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 10000);
@@ -1006,7 +1081,8 @@ class EditorWindowTest : public QObject {
   private:
     void MakeForm() {
         form_.reset();
-        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_});
+        // The recovery copy follows changes at once, so its tests need not wait.
+        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_, kRecoveryDelay});
     }
     void ShowActive() {
         form_->show();
@@ -1045,6 +1121,7 @@ class EditorWindowTest : public QObject {
         return !image.isNull() && box->image().cacheKey() == image.cacheKey();
     }
 
+    QTemporaryDir home_;
     QTemporaryDir runtime_;
     FakeDialogs dialogs_;
     FakeLauncher launcher_;

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor/file_commands.h"
 #include "editor/game_launcher.h"
 #include "editor/level_editor.h"
 #include "game/rules/board_text.h"
@@ -50,8 +51,9 @@ class GameInteropTest : public QObject {
         places[200] = places[201] = 'P';
         dialogs.openAnswer = dir.filePath("places.bdt");
         QVERIFY(WriteBytes(dialogs.openAnswer, LevelBytes(places, "")));
-        LevelEditor editor(dialogs);
-        editor.OpenLevelFile();
+        LevelEditor editor;
+        editor::FileCommands files(editor, dialogs);
+        files.OpenLevelFile();
         Paint(editor, Tile::Man, {45});
         Paint(editor, Tile::Boulder, {1, 20, 240});
         Paint(editor, Tile::Diamond, {100});
@@ -61,7 +63,7 @@ class GameInteropTest : public QObject {
         Paint(editor, level::LetterTile(4), {64});
         editor.setWord("word");
         dialogs.saveAnswer = dir.filePath("saved.bdt");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
         QVERIFY(dialogs.problems.isEmpty());
 
         QProcess levelsim;
@@ -77,12 +79,13 @@ class GameInteropTest : public QObject {
         QTemporaryDir dir;
         FakeDialogs dialogs;
         dialogs.saveAnswer = dir.filePath("shared.bdt");
-        LevelEditor editor(dialogs);
+        LevelEditor editor;
+        editor::FileCommands files(editor, dialogs);
         Paint(editor, level::LetterTile(3), {1});
         Paint(editor, level::LetterTile(1), {2});
         Paint(editor, level::LetterTile(20), {3});
         editor.setWord("cat");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
 
         rules::SilentCues cues;
         rules::GameState game(cues);
@@ -94,13 +97,13 @@ class GameInteropTest : public QObject {
         // The editor rewrites the file the game still holds open: a new board and a new word.
         Paint(editor, Tile::Boulder, {1, 2, 3});
         editor.setWord("act");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
         game.CheckSpelling();
         QCOMPARE(game.banner(), rules::Banner::Wrong);
         QCOMPARE(rules::BoardText(game), boardBefore);
 
         editor.setWord("CAT");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
         game.CheckSpelling();
         QCOMPARE(game.banner(), rules::Banner::Right);
         QVERIFY(dialogs.problems.isEmpty());

@@ -12,12 +12,15 @@
 
 #include "common/file_names.h"
 #include "common/user_levels.h"
+#include "editor/file_commands.h"
+#include "editor/file_messages.h"
 #include "editor/level_editor.h"
 #include "editor/level_folders.h"
 #include "game/solver/solver.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::Cell;
+using editor::FileCommands;
 using editor::LevelEditor;
 using editor_test::BoardCodes;
 using editor_test::FakeDialogs;
@@ -75,7 +78,8 @@ class LevelEditorTest : public QObject {
     }
 
     void startsAsAnUnchangedMeadow() {
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         QCOMPARE(BoardCodes(editor), kAllGrass);
         QVERIFY(!editor.choice());
         QVERIFY(editor.word().isEmpty());
@@ -107,7 +111,8 @@ class LevelEditorTest : public QObject {
         QFETCH(char, painted);
         QFETCH(QByteArray, chosen);
 
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         for (char code : picks) editor.PickTemplate(CellOfCode(code));
         for (int cell : cells) editor.PaintCell(cell);
 
@@ -137,12 +142,13 @@ class LevelEditorTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
 
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         const QByteArray codes = MixedCodes().replace('P', '-');
         PaintCodes(editor, codes);
         editor.setWord(typed);
         dialogs_.saveAnswer = dir_->filePath("new.bdt");
-        QVERIFY(editor.SaveLevelFile());
+        QVERIFY(files.SaveLevelFile());
 
         QVERIFY(dialogs_.problems.isEmpty());
         // Empty cells are stored as blanks.
@@ -154,10 +160,11 @@ class LevelEditorTest : public QObject {
     }
 
     void catIsStoredInRecords300To304() {
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         editor.setWord("cat");
         dialogs_.saveAnswer = dir_->filePath("cat.bdt");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
 
         const QByteArray bytes = ReadBytes(dialogs_.saveAnswer);
         QCOMPARE(bytes.size(), 304);
@@ -173,10 +180,11 @@ class LevelEditorTest : public QObject {
         old[300] = 'r';
         QVERIFY(WriteBytes(path, old));
 
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         editor.setWord("cat");
         dialogs_.saveAnswer = path;
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
 
         // Nothing of the old level survives, not even past the new word's end.
         QCOMPARE(ReadBytes(path), LevelBytes(kAllGrass, "CAT"));
@@ -196,9 +204,10 @@ class LevelEditorTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, saved);
         QVERIFY(QDir(dir_->path()).mkdir("my.levels"));
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         dialogs_.saveAnswer = dir_->filePath(typed);
-        QCOMPARE(editor.SaveLevelFile(), !saved.isEmpty());
+        QCOMPARE(files.SaveLevelFile(), !saved.isEmpty());
         if (saved.isEmpty()) {
             QCOMPARE(QDir(dir_->filePath(typed))
                          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -244,11 +253,12 @@ class LevelEditorTest : public QObject {
         QVERIFY(WriteBytes(path, bytes));
         // Opening only reads: a file nobody may write opens all the same.
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         PaintEverything(editor, 'B');
         editor.setWord("before");
         dialogs_.openAnswer = path;
-        QVERIFY(editor.OpenLevelFile());
+        QVERIFY(files.OpenLevelFile());
 
         QVERIFY(dialogs_.problems.isEmpty());
         QCOMPARE(BoardCodes(editor), codes);
@@ -263,14 +273,15 @@ class LevelEditorTest : public QObject {
         const std::filesystem::path bytes = common::PathOf(dir_->path()) / "\xFF\xFE.bdt";
         const QString name = common::NameOf(bytes);
         QVERIFY(WriteBytes(bytes, LevelBytes(kAllGrass, "FOX")));
-        LevelEditor editor(dialogs_);
-        QVERIFY(editor.OpenLevelFile(name));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(name));
         QCOMPARE(editor.word(), u"FOX"_s);
         QCOMPARE(*editor.levelPath(), bytes);
 
         editor.PickTemplate(Tile::Man);
         editor.PaintCell(1);
-        QVERIFY(editor.Save());
+        QVERIFY(files.Save());
         QCOMPARE(dialogs_.saveAsked, 0);
         QVERIFY(dialogs_.problems.isEmpty());
         QCOMPARE(ReadBytes(bytes), LevelBytes(With(kAllGrass, {{1, 'M'}}), "FOX"));
@@ -294,10 +305,11 @@ class LevelEditorTest : public QObject {
         const QByteArray shipped = ReadBytes(path);
         QVERIFY(shipped.size() >= 300);
 
-        LevelEditor editor(dialogs_);
-        QVERIFY(editor.OpenLevelFile(path));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(path));
         dialogs_.saveAnswer = dir_->filePath("copy.bdt");
-        QVERIFY(editor.SaveLevelFile());
+        QVERIFY(files.SaveLevelFile());
 
         const QByteArray saved = ReadBytes(dialogs_.saveAnswer);
         QCOMPARE(saved.left(level::kCellCount), shipped.left(level::kCellCount));
@@ -314,19 +326,21 @@ class LevelEditorTest : public QObject {
     }
 
     void savedLevelsOpenAsTheyWere() {
-        LevelEditor first(dialogs_);
+        LevelEditor first;
+        FileCommands firstFiles(first, dialogs_);
         dialogs_.openAnswer = dir_->filePath("source.bdt");
         QVERIFY(WriteBytes(dialogs_.openAnswer, LevelBytes(MixedCodes(), "PLACES")));
-        first.OpenLevelFile();
+        firstFiles.OpenLevelFile();
         first.PickTemplate(level::LetterTile(2));
         first.PaintCell(5);  // a letter place read from the file, painted over
         first.setWord("round trip");
         dialogs_.saveAnswer = dir_->filePath("copy.bdt");
-        first.SaveLevelFile();
+        firstFiles.SaveLevelFile();
 
-        LevelEditor second(dialogs_);
+        LevelEditor second;
+        FileCommands secondFiles(second, dialogs_);
         dialogs_.openAnswer = dialogs_.saveAnswer;
-        second.OpenLevelFile();
+        secondFiles.OpenLevelFile();
         QByteArray expected = MixedCodes();
         expected[4] = 'b';
         QVERIFY(expected.count('P') > 1);
@@ -341,12 +355,13 @@ class LevelEditorTest : public QObject {
     }
     void cancellingChangesNothing() {
         QFETCH(bool, saving);
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         dialogs_.saveAnswer = dir_->filePath("earlier.bdt");
         editor.PickTemplate(Tile::Man);
         editor.PaintCell(30);
         editor.setWord("stay");
-        editor.SaveLevelFile();
+        files.SaveLevelFile();
         QVERIFY(editor.hasLevelFile());
         const QByteArray before = ReadBytes(dialogs_.saveAnswer);
 
@@ -354,7 +369,7 @@ class LevelEditorTest : public QObject {
         dialogs_.saveAnswer.clear();
         editor.PickTemplate(Tile::Boulder);
         editor.PaintCell(31);
-        QVERIFY(!(saving ? editor.SaveLevelFile() : editor.OpenLevelFile()));
+        QVERIFY(!(saving ? files.SaveLevelFile() : files.OpenLevelFile()));
 
         QCOMPARE(dialogs_.openAsked + dialogs_.saveAsked, 2);
         QCOMPARE(editor.levelPath()->string(), dir_->filePath("earlier.bdt").toStdString());
@@ -379,11 +394,12 @@ class LevelEditorTest : public QObject {
         const QByteArray old = LevelBytes(QByteArray(level::kCellCount, 'D'), "OLD");
         QVERIFY(WriteBytes(path, old));
 
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         editor.setWord(word);
         dialogs_.saveAnswer = path;
-        QVERIFY(!editor.SaveLevelFile());
-        QVERIFY(!editor.Save());
+        QVERIFY(!files.SaveLevelFile());
+        QVERIFY(!files.Save());
 
         QCOMPARE(dialogs_.problems.size(), 2);
         QCOMPARE(dialogs_.saveAsked, 0);
@@ -393,15 +409,17 @@ class LevelEditorTest : public QObject {
     }
 
     void aSaveStoppedBeforeItsPathWritesNothing() {
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         PaintEverything(editor, 'D');
         editor.setWord("gem");
         dialogs_.saveAnswer = dir_->filePath("never.bdt");
         std::optional<level::Level> seen;
-        QVERIFY(!editor.SaveLevelFile([&seen](const level::Level& level) {
+        FileCommands approving(editor, dialogs_, [&seen](const level::Level& level) {
             seen = level;
             return false;
-        }));
+        });
+        QVERIFY(!approving.SaveLevelFile());
         QCOMPARE(dialogs_.saveAsked, 0);
         QVERIFY(!QFileInfo::exists(dialogs_.saveAnswer));
         QVERIFY(seen);
@@ -461,8 +479,9 @@ class LevelEditorTest : public QObject {
         QVERIFY(WriteBytes(open, openBytes));
         const QStringList filesBefore = QDir(dir_->path()).entryList(QDir::AllEntries);
 
-        LevelEditor editor(dialogs_);
-        QVERIFY(editor.OpenLevelFile(open));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(open));
         editor.PickTemplate(level::LetterTile(7));
         editor.PaintCell(12);
         editor.setWord("as it was");
@@ -476,10 +495,10 @@ class LevelEditorTest : public QObject {
             rlimit tight = saved;
             tight.rlim_cur = 100;
             if (path == open) setrlimit(RLIMIT_FSIZE, &tight);
-            done = editor.SaveLevelFile();
+            done = files.SaveLevelFile();
             setrlimit(RLIMIT_FSIZE, &saved);
         } else {
-            done = editor.OpenLevelFile();
+            done = files.OpenLevelFile();
         }
 
         QVERIFY(!done);
@@ -496,7 +515,8 @@ class LevelEditorTest : public QObject {
     }
 
     void oneStrokeIsOneUndoStep() {
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         editor.PickTemplate(Tile::Boulder);
         editor.BeginStroke();
         for (int cell : {1, 2, 3, 2, 23}) editor.PaintCell(cell);
@@ -528,26 +548,187 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.history().count(), 2);
     }
 
-    void openingIsUndoneWithBoardWordAndFile() {
+    void fillTakesTheConnectedAreaAsOneStep() {
+        LevelEditor editor;
+        // A pen of boulders around cells 22-23 and 42-43, a diagonal neighbour at 64 outside it.
+        editor.PickTemplate(Tile::Boulder);
+        for (int cell : {2, 3, 21, 24, 41, 44, 62, 63}) editor.PaintCell(cell);
+        const QByteArray before = BoardCodes(editor);
+        const int steps = editor.history().count();
+
+        editor.PickTemplate(Tile::Diamond);
+        editor.Fill(22);
+        QCOMPARE(BoardCodes(editor), With(before, {{22, 'D'}, {23, 'D'}, {42, 'D'}, {43, 'D'}}));
+        QCOMPARE(editor.history().count(), steps + 1);
+        editor.Undo();
+        QCOMPARE(BoardCodes(editor), before);
+
+        // The outside is one area round the pen, the boulders untouched; the corner cell 1,
+        // walled off by 2 and 21, is an area of its own.
+        editor.PickTemplate(editor::kEmpty);
+        editor.Fill(4);
+        QByteArray outside = before;
+        for (int c = 2; c <= level::kCellCount; ++c) {
+            if (before[c - 1] == '-' && c != 22 && c != 23 && c != 42 && c != 43) {
+                outside[c - 1] = ' ';
+            }
+        }
+        QCOMPARE(BoardCodes(editor), outside);
+
+        // Filling with what is there, off the board, or with nothing chosen is no step.
+        const int filled = editor.history().count();
+        editor.Fill(4);
+        editor.Fill(0);
+        LevelEditor fresh;
+        fresh.Fill(5);
+        QCOMPARE(editor.history().count(), filled);
+        QCOMPARE(BoardCodes(fresh), kAllGrass);
+    }
+
+    void aRunOfTypingIsOneUndoStep() {
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        for (const char* typed : {"d", "do", "dog"}) editor.setWord(typed);
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(7);
+        editor.setWord("dogs");
+        editor.Undo();
+        QCOMPARE(editor.word(), u"dog"_s);
+        QCOMPARE(editor.cell(7), Cell(Tile::Man));
+        editor.Undo();
+        QCOMPARE(editor.cell(7), Cell(Tile::Grass));
+        editor.Undo();
+        QCOMPARE(editor.word(), QString());
+        QVERIFY(!editor.isModified());
+        editor.Redo();
+        QCOMPARE(editor.word(), u"dog"_s);
+
+        // Typing after a save is a step of its own, so undo comes back to the saved word.
+        dialogs_.saveAnswer = dir_->filePath("dog.bdt");
+        QVERIFY(files.SaveLevelFile());
+        editor.setWord("dogs");
+        editor.setWord("dogsy");
+        editor.Undo();
+        QCOMPARE(editor.word(), u"dog"_s);
+        QVERIFY(!editor.isModified());
+    }
+
+    void aSaveOverAFileChangedOnDiskAsksFirst_data() {
+        QTest::addColumn<QString>("change");  // what happened to the open file since it was opened
+        QTest::addColumn<int>("answer");      // to 文件已被修改: an OverwriteChoice
+        QTest::addColumn<QString>("kept");    // what fox.bdt then holds: ours, theirs
+        using Choice = editor::EditorDialogs::OverwriteChoice;
+        QTest::newRow("unchanged: no question") << u""_s << int(Choice::Cancel) << u"ours"_s;
+        QTest::newRow("touched, cancelled") << u"touched"_s << int(Choice::Cancel) << u"theirs"_s;
+        QTest::newRow("grown, overwritten") << u"grown"_s << int(Choice::Overwrite) << u"ours"_s;
+        QTest::newRow("replaced, saved as") << u"replaced"_s << int(Choice::SaveAs) << u"theirs"_s;
+    }
+    void aSaveOverAFileChangedOnDiskAsksFirst() {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(QString, kept);
+        const QString fox = dir_->filePath("fox.bdt");
+        QVERIFY(WriteBytes(fox, LevelBytes(kAllGrass, "FOX")));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(fox));
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(9);
+
+        const std::filesystem::path path = common::PathOf(fox);
+        QByteArray theirs = LevelBytes(With(kAllGrass, {{5, 'B'}}), "FOX");
+        if (change == u"touched") {
+            // Same size, same inode: only the time tells.
+            QVERIFY(WriteBytes(fox, theirs));
+            std::filesystem::last_write_time(
+                path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+        } else if (change == u"grown") {
+            theirs = LevelBytes(kAllGrass, "FOXES");
+            QVERIFY(WriteBytes(fox, theirs));
+        } else if (change == u"replaced") {
+            QVERIFY(WriteBytes(dir_->filePath("new.tmp"), theirs));
+            std::filesystem::rename(common::PathOf(dir_->filePath("new.tmp")), path);
+        }
+        dialogs_.changedAnswer = editor::EditorDialogs::OverwriteChoice(answer);
+        dialogs_.saveAnswer = dir_->filePath("elsewhere.bdt");
+        const bool saved = files.Save();
+
+        const QByteArray ours = LevelBytes(With(kAllGrass, {{9, 'M'}}), "FOX");
+        QCOMPARE(dialogs_.changedAsked.size(), change.isEmpty() ? 0 : 1);
+        if (!change.isEmpty()) QVERIFY(dialogs_.changedAsked[0].contains(u"fox.bdt"_s));
+        QCOMPARE(ReadBytes(fox), kept == u"ours" ? ours : theirs);
+        const bool savedAs = answer == int(editor::EditorDialogs::OverwriteChoice::SaveAs);
+        QCOMPARE(dialogs_.saveAsked, savedAs ? 1 : 0);
+        if (savedAs) QCOMPARE(ReadBytes(dialogs_.saveAnswer), ours);
+        QCOMPARE(saved, kept == u"ours" || savedAs);
+        QCOMPARE(editor.isModified(), !saved);
+        // Once saved, the file is known again: the next save asks nothing.
+        if (!saved) return;
+        editor.PaintCell(10);
+        QVERIFY(files.Save());
+        QCOMPARE(dialogs_.changedAsked.size(), change.isEmpty() ? 0 : 1);
+    }
+
+    void aReadOnlyFileIsNeverReplaced_data() {
+        QTest::addColumn<bool>("saveAs");     // the Save As dialog names the read-only file, else
+                                              // Ctrl+S saves over it
+        QTest::addColumn<bool>("elsewhere");  // the answer to the read-only question
+        QTest::newRow("ctrl+s, cancelled") << false << false;
+        QTest::newRow("ctrl+s, saved elsewhere") << false << true;
+        QTest::newRow("save as onto it, cancelled") << true << false;
+        QTest::newRow("save as onto it, then elsewhere") << true << true;
+    }
+    void aReadOnlyFileIsNeverReplaced() {
+        QFETCH(bool, saveAs);
+        QFETCH(bool, elsewhere);
+        const QString locked = dir_->filePath("locked.bdt");
+        const QByteArray before = LevelBytes(kAllGrass, "LOCKED");
+        QVERIFY(WriteBytes(locked, before));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        if (!saveAs) QVERIFY(files.OpenLevelFile(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadOther));
+        editor.PickTemplate(Tile::Man);
+        editor.PaintCell(9);
+        // The Save As dialog answers the locked file first; asked again, a new name.
+        struct PathAnswers : editor_test::FakeDialogs {
+            QString AskSavePath(const QString& folder, const QString& name) override {
+                const QString answer = FakeDialogs::AskSavePath(folder, name);
+                return saveAsked == 1 && firstAnswer.size() ? firstAnswer : answer;
+            }
+            QString firstAnswer;
+        };
+        PathAnswers answers;
+        answers.readOnlyAnswer = elsewhere;
+        answers.firstAnswer = saveAs ? locked : QString();
+        answers.saveAnswer = dir_->filePath("copy.bdt");
+        FileCommands asking(editor, answers);
+        const bool saved = saveAs ? asking.SaveLevelFile() : asking.Save();
+
+        QCOMPARE(ReadBytes(locked), before);
+        QCOMPARE(answers.readOnlyAsked.size(), 1);
+        QVERIFY(answers.readOnlyAsked[0].contains(u"locked.bdt"_s));
+        QCOMPARE(saved, elsewhere);
+        QCOMPARE(QFileInfo::exists(answers.saveAnswer), elsewhere);
+    }
+
+    void anOpenedFileStartsAFreshHistory() {
         const QString first = dir_->filePath("first.bdt");
         const QString second = dir_->filePath("second.bdt");
         QVERIFY(WriteBytes(first, LevelBytes(With(kAllGrass, {{1, 'M'}}), "ONE")));
         QVERIFY(WriteBytes(second, LevelBytes(QByteArray(level::kCellCount, ' '), "TWO")));
-        LevelEditor editor(dialogs_);
-        QVERIFY(editor.OpenLevelFile(first));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(first));
         editor.PickTemplate(Tile::Diamond);
         editor.PaintCell(2);
         editor.setWord("ones");
-        QVERIFY(editor.OpenLevelFile(second));
-        QCOMPARE(BoardCodes(editor), QByteArray(level::kCellCount, ' '));
-        QVERIFY(!editor.isModified());
+        QVERIFY(files.OpenLevelFile(second));
+        QVERIFY(!editor.history().canUndo());
 
+        // Undo never brings back another file, nor the board it had.
         editor.Undo();
-        QCOMPARE(BoardCodes(editor), With(kAllGrass, {{1, 'M'}, {2, 'D'}}));
-        QCOMPARE(editor.word(), u"ones"_s);
-        QCOMPARE(editor.levelPath()->string(), first.toStdString());
-        QVERIFY(editor.isModified());
-        editor.Redo();
+        QCOMPARE(BoardCodes(editor), QByteArray(level::kCellCount, ' '));
         QCOMPARE(editor.word(), u"TWO"_s);
         QCOMPARE(editor.levelPath()->string(), second.toStdString());
         QVERIFY(!editor.isModified());
@@ -555,7 +736,7 @@ class LevelEditorTest : public QObject {
 
     void changesAreTrackedFromTheLastOpenOrSave_data() {
         QTest::addColumn<QString>("steps");  // p paint, w change the word, W change it back,
-                                             // s save, u undo, r redo
+                                             // s save, u undo, r redo, n new level
         QTest::addColumn<bool>("modified");
         QTest::newRow("painted") << u"p"_s << true;
         QTest::newRow("word changed") << u"w"_s << true;
@@ -565,11 +746,16 @@ class LevelEditorTest : public QObject {
         QTest::newRow("saved, then undone") << u"psu"_s << true;
         QTest::newRow("saved, undone, redone") << u"psur"_s << false;
         QTest::newRow("undone, then painted anew") << u"psupr"_s << true;
+        QTest::newRow("typing undone") << u"wu"_s << false;
+        QTest::newRow("painted, typed, both undone") << u"pwuu"_s << false;
+        QTest::newRow("new level undone back to the start") << u"pnuu"_s << false;
+        QTest::newRow("new level undone once") << u"pnu"_s << true;
     }
     void changesAreTrackedFromTheLastOpenOrSave() {
         QFETCH(QString, steps);
         QFETCH(bool, modified);
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         dialogs_.saveAnswer = dir_->filePath("tracked.bdt");
         int painted = 0;
         for (const QChar step : steps) {
@@ -580,9 +766,10 @@ class LevelEditorTest : public QObject {
                     break;
                 case 'w': editor.setWord("new"); break;
                 case 'W': editor.setWord(""); break;
-                case 's': QVERIFY(editor.SaveLevelFile()); break;
+                case 's': QVERIFY(files.SaveLevelFile()); break;
                 case 'u': editor.Undo(); break;
                 case 'r': editor.Redo(); break;
+                case 'n': editor.NewLevel(); break;
             }
         }
         QCOMPARE(editor.isModified(), modified);
@@ -605,17 +792,18 @@ class LevelEditorTest : public QObject {
         const QString opened = dir_->filePath("opened.bdt");
         QVERIFY(WriteBytes(opened, LevelBytes(kAllGrass, "OLD")));
         dialogs_.saveAnswer = dir_->filePath("named.bdt");
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         for (const QChar step : before) {
-            if (step == 'o') QVERIFY(editor.OpenLevelFile(opened));
-            if (step == 's') QVERIFY(editor.SaveLevelFile());
+            if (step == 'o') QVERIFY(files.OpenLevelFile(opened));
+            if (step == 's') QVERIFY(files.SaveLevelFile());
             if (step == 'n') editor.NewLevel();
         }
         editor.PickTemplate(Tile::Man);
         editor.PaintCell(3);
         editor.setWord("new");
 
-        QVERIFY(editor.Save());
+        QVERIFY(files.Save());
         QCOMPARE(dialogs_.saveAsked, asked);
         QCOMPARE(ReadBytes(dir_->filePath(written)),
                  LevelBytes(With(kAllGrass, {{3, 'M'}}), "NEW"));
@@ -629,24 +817,25 @@ class LevelEditorTest : public QObject {
         QVERIFY(QDir(dir_->path()).mkdir("open"));
         const QString opened = dir_->filePath("open/fox.bdt");
         QVERIFY(WriteBytes(opened, LevelBytes(kAllGrass, "FOX")));
-        LevelEditor editor(dialogs_);
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
         std::vector<std::filesystem::path> used;
-        connect(&editor, &LevelEditor::fileUsed, [&](const auto& file) { used.push_back(file); });
+        connect(&files, &FileCommands::fileUsed, [&](const auto& file) { used.push_back(file); });
 
         // Nothing used yet: the user's level folder, or here the test's program folder.
-        editor.OpenLevelFile();
+        files.OpenLevelFile();
         QCOMPARE(dialogs_.openFolder, QCoreApplication::applicationDirPath());
-        editor.setLastFolder(dir_->filePath("last"));
-        editor.SaveLevelFile();
+        files.setLastFolder(dir_->filePath("last"));
+        files.SaveLevelFile();
         QCOMPARE(dialogs_.saveFolder, dir_->filePath("last"));
         QCOMPARE(dialogs_.saveName, QString());
 
         // Save As starts at the open file, with its name filled in.
-        QVERIFY(editor.OpenLevelFile(opened));
-        editor.SaveLevelFile();
+        QVERIFY(files.OpenLevelFile(opened));
+        files.SaveLevelFile();
         QCOMPARE(dialogs_.saveFolder, dir_->filePath("open"));
         QCOMPARE(dialogs_.saveName, u"fox.bdt"_s);
-        editor.OpenLevelFile();
+        files.OpenLevelFile();
         QCOMPARE(dialogs_.openFolder, dir_->filePath("open"));
         QCOMPARE(used, std::vector{common::PathOf(opened)});
     }
@@ -654,8 +843,9 @@ class LevelEditorTest : public QObject {
     void aNewLevelIsTheStartUpLevelAndCanBeUndone() {
         const QString path = dir_->filePath("kept.bdt");
         QVERIFY(WriteBytes(path, LevelBytes(With(kAllGrass, {{1, 'M'}}), "KEPT")));
-        LevelEditor editor(dialogs_);
-        QVERIFY(editor.OpenLevelFile(path));
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(path));
         editor.PickTemplate(Tile::Diamond);
         editor.PaintCell(2);
 
@@ -684,8 +874,9 @@ class LevelEditorTest : public QObject {
 
         // With no file and no folder used before, the editor asks in one of them: here, the test's
         // own program folder.
-        LevelEditor editor(dialogs_);
-        editor.SaveLevelFile();
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        files.SaveLevelFile();
         QCOMPARE(dialogs_.saveFolder, QCoreApplication::applicationDirPath());
     }
 

@@ -25,4 +25,6 @@ stray=$(find "$work" -mindepth 1 ! -name level.bdt | wc -l)
 ((stray == 0)) || { ls -la "$work"; echo "FAIL: $stray stray files after the next save"; exit 1; }
 size=$(stat -c %s "$work/level.bdt")
 ((size == 307)) || { echo "FAIL: the level is $size bytes"; exit 1; }
+# Without a kill that caught a save half-way, the run has shown nothing about leftovers.
+((caught > 0)) || { echo "FAIL: no kill caught a save between its temporary file and its rename"; exit 1; }
 echo "PASS: $caught of $kills kills left a temporary file; the next save left none"

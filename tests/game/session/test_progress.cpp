@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/rules/headless.h"
@@ -17,17 +18,28 @@ using session::Offer;
 using session::Pack;
 namespace fs = std::filesystem;
 
+// The store as the game uses it, in memory, and able to fail.
 struct MemoryStore : session::ProgressStore {
-    std::optional<std::vector<session::Win>> Load() override { return kept; }
-    bool Save(const std::vector<session::Win>& wins) override {
+    std::optional<std::vector<session::Win>> Wins(store::ChildId child) override {
+        if (!readable) return std::nullopt;
+        std::vector<session::Win> wins;
+        for (const auto& [who, win] : kept) {
+            if (who == child) wins.push_back(win);
+        }
+        return wins;
+    }
+    bool Keep(const store::Try& attempt, const std::optional<session::Win>& won) override {
         ++saves;
         if (!writable) return false;
-        kept = wins;
+        tries.push_back(attempt);
+        if (won) kept.emplace_back(attempt.child, *won);
         return true;
     }
-    std::string Where() const override { return "/home/child/progress.json"; }
+    std::string Where() const override { return "/home/child/record.db"; }
 
-    std::optional<std::vector<session::Win>> kept = std::vector<session::Win>{};
+    std::vector<std::pair<store::ChildId, session::Win>> kept;
+    std::vector<store::Try> tries;
+    bool readable = true;
     bool writable = true;
     int saves = 0;
 };
@@ -122,13 +134,13 @@ TEST_F(ProgressTest, AFailingStoreIsReportedOnceAndTheGamePlaysOn) {
         bool readable, writable;
         const char* said;
     } cases[] = {
-        {"cannot be read", false, true, "cannot read /home/child/progress.json"},
-        {"cannot be written", true, false, "cannot write /home/child/progress.json"},
+        {"cannot be read", false, true, "cannot read /home/child/record.db"},
+        {"cannot be written", true, false, "cannot write /home/child/record.db"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store_ = {};
-        if (!c.readable) store_.kept.reset();
+        store_.readable = c.readable;
         store_.writable = c.writable;
         testing::internal::CaptureStderr();
         session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
@@ -136,13 +148,12 @@ TEST_F(ProgressTest, AFailingStoreIsReportedOnceAndTheGamePlaysOn) {
         Play(game, Level(0));
         EXPECT_EQ(game.offer(), Offer::NextLevel);
         Play(game, Level(1));
+        // This run still knows what was won in it.
+        EXPECT_EQ(game.Map({}).packs.at(0).wonCount(), 2);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(said,
                   std::string("Plinkard: the levels won are not remembered: ") + c.said + "\n");
-        // What cannot be read is never written over.
-        EXPECT_EQ(store_.saves, c.readable ? 2 : 0);
-        // This run still knows what was won in it.
-        EXPECT_EQ(game.Map({}).packs.at(0).wonCount(), 2);
+        EXPECT_EQ(store_.saves, 2);
     }
 }
 
@@ -234,6 +245,101 @@ TEST_F(ProgressTest, TheLastLevelOfAPackIsCelebratedUntilPutAside) {
     EXPECT_EQ(game.offer(), Offer::PackDone);
     EXPECT_EQ(game.PackInPlay().kind, Pack::Kind::Folder);
     EXPECT_EQ(game.PackInPlay().wonCount(), 1);
+}
+
+// Every way a level in play can end gives one try, with what the child did on the way.
+TEST_F(ProgressTest, EachWayOfLeavingALevelIsOneTryWithItsCounts) {
+    using store::Result;
+    const struct {
+        const char* name;
+        void (*play)(session::Session& game, const fs::path& other);
+        std::optional<Result> result;  // nothing: no try at all
+        int moves, undos, hints, wrongChecks;
+    } cases[] = {
+        {"won after a hint, a wrong check and an undo",
+         [](session::Session& game, const fs::path&) {
+             game.KeyPressed(rules::Key::Right);
+             game.KeyPressed(rules::Key::Left);
+             game.Undo();
+             game.HintNow();
+             const rules::Picture letter = game.state().picture(21);
+             game.state().SetPicture(21, rules::LetterPicture(26));
+             game.CheckSpelling();
+             game.state().SetPicture(21, letter);
+             game.CheckSpelling();
+             // Checked again, or played on after the win: the try is over.
+             game.CheckSpelling();
+             game.KeyPressed(rules::Key::Right);
+         },
+         Result::Won, 2, 1, 1, 1},
+        {"restarted",
+         [](session::Session& game, const fs::path&) {
+             game.KeyPressed(rules::Key::Right), game.Restart();
+         },
+         Result::Restarted, 1, 0, 0, 0},
+        {"another level chosen",
+         [](session::Session& game, const fs::path& other) {
+             game.KeyPressed(rules::Key::Right);
+             game.Choose(other);
+         },
+         Result::Left, 1, 0, 0, 0},
+        {"the window closed",
+         [](session::Session& game, const fs::path&) {
+             game.HintNow();
+             game.Leave();
+         },
+         Result::Left, 0, 0, 1, 0},
+        {"another child takes over",
+         [](session::Session& game, const fs::path&) {
+             game.KeyPressed(rules::Key::Right);
+             game.SetChild(7);
+         },
+         Result::Left, 1, 0, 0, 0},
+        {"only looked at",
+         [](session::Session& game, const fs::path& other) {
+             game.Choose(other);
+             game.Leave();
+         },
+         std::nullopt, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_ = {};
+        session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
+        game.StartUp(Level(1));
+        c.play(game, Level(2));
+        if (!c.result) {
+            EXPECT_TRUE(store_.tries.empty());
+            continue;
+        }
+        ASSERT_EQ(store_.tries.size(), 1u);
+        const store::Try& kept = store_.tries[0];
+        EXPECT_EQ(kept.result, *c.result);
+        EXPECT_EQ(kept.child, store::kFirstChild);
+        EXPECT_EQ(kept.word, "DOG");
+        EXPECT_EQ(kept.pack, "游戏自带的关卡");
+        EXPECT_EQ(kept.level, session::ProgressKey(Level(1)));
+        EXPECT_EQ(kept.time.size(), 19u) << kept.time;
+        EXPECT_EQ(kept.time[10], 'T') << kept.time;
+        EXPECT_EQ(std::tie(kept.moves, kept.undos, kept.hints, kept.wrongChecks),
+                  std::tie(c.moves, c.undos, c.hints, c.wrongChecks));
+        EXPECT_EQ(store_.kept.size(), *c.result == Result::Won ? 1u : 0u);
+    }
+}
+
+// Each child sees their own wins: a level won by one is still to play for another.
+TEST_F(ProgressTest, WinsBelongToTheChildWhoWonThem) {
+    session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
+    game.StartUp(std::nullopt);
+    Play(game, Level(1));
+    game.SetChild(2);
+    Play(game, Level(2));
+    EXPECT_EQ(game.Map({}).packs.at(0).levels.at(1).won, false);
+    EXPECT_EQ(game.Map({}).packs.at(0).levels.at(2).won, true);
+    EXPECT_EQ(game.Map({}, store::kFirstChild).packs.at(0).levels.at(1).won, true);
+    EXPECT_EQ(game.Map({}, store::kFirstChild).packs.at(0).levels.at(2).won, false);
+    ASSERT_EQ(store_.tries.size(), 2u);
+    EXPECT_EQ(store_.tries[1].child, 2);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # A child's progress across two runs of the real game under its own virtual X server and home: the
 # first run wins level 1 with real keys, takes the next level and ends through the menu; the second
 # starts with the welcome card over level 1, and Enter goes on at level 2. Then F2 opens the map,
-# an arrow and Enter play the level after it.
+# an arrow and Enter play the level after it; a move there, and SIGTERM ends the game with that
+# try recorded as left. The record is read back through --report.
 # Usage: progress_e2e.sh PROGRAM_FOLDER LEVELCHECK
 set -euo pipefail
 
@@ -28,7 +29,7 @@ fail() {
 
 cp -r "$program_folder" "$work/game"
 title="Zorvik Lumastel V$("$work/game/Plinkard" --version | cut -d" " -f2)"
-progress=$XDG_DATA_HOME/plinkard/progress.json
+report() { env -u DISPLAY "$work/game/Plinkard" --report; }
 
 start_game() {
   SDL_AUDIODRIVER=dummy "$work/game/Plinkard" 2>>"$work/stderr.txt" &
@@ -73,7 +74,7 @@ caption "$work/caption2.png"
 same "$work/caption1.png" "$work/caption2.png" && fail "Enter on the prompt did not bring level 2"
 exit_through_menu "$win" "$pid"
 pid=
-grep -q "\"$work/game/level1.bdt\"" "$progress" || fail "level 1 is not remembered: $(cat "$progress")"
+report | grep -q ",$work/game/level1.bdt,[A-Z]*,won," || fail "level 1 is not remembered: $(report)"
 
 # The second run: level 1 under the welcome card; Enter goes on where the child left off.
 start_game
@@ -96,8 +97,12 @@ settle
 caption "$work/caption3.png"
 same "$work/caption2.png" "$work/caption3.png" && fail "the map did not play the level after level 2"
 same "$work/caption1.png" "$work/caption3.png" && fail "the map played level 1"
-exit_through_menu "$win" "$pid"
+xdotool key Right
+settle
+kill -TERM "$pid"
+wait "$pid" || fail "the game did not end well on SIGTERM"
 pid=
+[[ $(report | tail -1 | cut -d, -f6) == left ]] || fail "no try left at the end: $(report)"
 if grep -v "XDG_RUNTIME_DIR" "$work/stderr.txt" | grep -q .; then
   fail "the game complained: $(cat "$work/stderr.txt")"
 fi

@@ -97,10 +97,11 @@ wait_for_speech_after "$offset" "a click on the caption"
 exit_game
 echo "speech end-to-end: the word was heard at start, after choosing a level and on a click"
 
-# Without the voice library (here a broken file found first) the game runs on in silence and
+# Without the voice libraries (here broken files found first) the game runs on in silence and
 # says so once, however often the word is asked for.
 mkdir "$work/novoice"
 : >"$work/novoice/libespeak-ng.so.1"
+: >"$work/novoice/libflite_cmu_us_slt.so.1"
 played="$work/silent.raw"
 LD_LIBRARY_PATH="$work/novoice" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk \
   SDL_DISKAUDIOFILE="$played" "$work/Plinkard" 2>"$work/stderr.txt" &

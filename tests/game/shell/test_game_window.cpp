@@ -36,6 +36,7 @@
 #include "game/shell/scale.h"
 #include "game/shell/top_bar.h"
 #include "game/shell/voice.h"
+#include "game/shell/voices.h"
 #include "game/shell/welcome_card.h"
 #include "level/board.h"
 #include "shell_fixture.h"
@@ -76,8 +77,9 @@ class KeyProbe : public QWidget {
 // to the next, so two readings of a word differ a little in their samples and in where their
 // edges are trimmed, but much less than readings of words of different lengths do.
 bool IsReadingOf(const std::vector<std::int16_t>& samples, const std::string& word) {
+    std::string error;
     const auto expected =
-        static_cast<double>(shell::Recite(shell::Voice::Shared(), shell::ReadingOf(word), [] {
+        static_cast<double>(shell::Recite(*shell::OpenVoice({}, error), shell::ReadingOf(word), [] {
                                 return false;
                             }).samples.size());
     return expected > 0 &&
@@ -204,7 +206,7 @@ void TestGameWindow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     common::InstallChineseQtTexts(*qApp);
     std::string error;
-    QVERIFY2(shell::Voice::Shared().Open(error), error.c_str());
+    QVERIFY2(shell::OpenVoice({}, error) != nullptr, error.c_str());
 }
 
 void TestGameWindow::init() {
@@ -505,7 +507,8 @@ void TestGameWindow::wordIsReadOnStartAndOnRequest() {
     // Once by itself, when the first level is on screen.
     QTRY_COMPARE(speech_.events, QStringList{"play"});
     QVERIFY(IsReadingOf(speech_.lastSamples, "CAT"));
-    QCOMPARE(speech_.lastRate, shell::Voice::Shared().rate());
+    std::string error;
+    QCOMPARE(speech_.lastRate, shell::OpenVoice({}, error)->rate());
 
     const std::function<void()> requests[] = {
         [&] { QTest::keyClick(window_.get(), Qt::Key_F5); },

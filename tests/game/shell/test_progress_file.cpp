@@ -1,14 +1,17 @@
-// The progress file: what it keeps comes back byte for byte, and any file it cannot trust is
-// reported as unreadable rather than read as "nothing won".
+// The old progress file: what it kept is taken over byte for byte, and any file it cannot trust
+// is reported as unreadable rather than read as "nothing won". The record file that replaces it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/shell/progress_file.h"
+#include "game/shell/record_file.h"
 
 namespace {
 
@@ -20,28 +23,41 @@ void WriteText(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-TEST(ProgressFile, KeepsEveryPathByteForByte) {
+// The wins of earlier versions come into the record the first time it opens, byte for byte, and
+// the file stays where it was.
+TEST(ProgressFile, ItsWinsAreTakenOverOnceAndItIsLeftInPlace) {
     QTemporaryDir home;
-    const QString path = home.filePath(QStringLiteral("data/plinkard/progress.json"));
-    shell::ProgressFile store(path);
-    EXPECT_EQ(store.Load(), std::vector<Win>{}) << "no file yet: nothing won";
-
-    const std::vector<Win> wins = {
+    const QString json = home.filePath(QStringLiteral("progress.json"));
+    const QByteArray text = R"({"format": 1, "won": [
+        {"level": "/usr/lib/plinkard/level1.bdt", "fingerprint": "00ff00ff00ff00ff"},
+        {"level": "/home/老师/动物.bdt", "fingerprint": "0123456789abcdef"},
+        {"levelBytes": "L21lZGlhL29sZC///i5iZHQ=", "fingerprint": "fedcba9876543210"}]})";
+    WriteText(json, text);
+    std::vector<Win> wins = {
         {"/usr/lib/plinkard/level1.bdt", "00ff00ff00ff00ff"},
         {"/home/\xE8\x80\x81\xE5\xB8\x88/\xE5\x8A\xA8\xE7\x89\xA9.bdt", "0123456789abcdef"},
         {"/media/old/\xFF\xFE.bdt", "fedcba9876543210"},  // no UTF-8
     };
-    ASSERT_TRUE(store.Save(wins));
-    EXPECT_EQ(store.Load(), wins);
-    EXPECT_EQ(shell::ProgressFile(path).Load(), wins);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("\"format\": 1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\"level\": \"/usr/lib/plinkard/level1.bdt\""));
-    // Nothing is left beside it from the writing.
-    EXPECT_EQ(QDir(home.filePath(QStringLiteral("data/plinkard"))).entryList(QDir::Files),
-              QStringList{QStringLiteral("progress.json")});
+    EXPECT_EQ(shell::ReadProgressFile(json), wins);
+    {
+        shell::RecordFile record(home.path());
+        record.Open();
+        EXPECT_EQ(record.TakeProblem(), QString());
+        std::vector<Win> kept = record.Wins(store::kFirstChild).value();
+        std::sort(kept.begin(), kept.end(),
+                  [](const Win& a, const Win& b) { return a.path < b.path; });
+        std::sort(wins.begin(), wins.end(),
+                  [](const Win& a, const Win& b) { return a.path < b.path; });
+        EXPECT_EQ(kept, wins);
+    }
+    // Changed after it was taken over, as an older game still installed might: not read again.
+    WriteText(json, R"({"format": 1, "won": []})");
+    shell::RecordFile again(home.path());
+    EXPECT_EQ(again.Wins(store::kFirstChild)->size(), 3u);
+    EXPECT_TRUE(QFile::exists(json));
+    EXPECT_EQ(shell::ReadProgressFile(home.filePath(QStringLiteral("none.json"))),
+              std::vector<Win>{})
+        << "no file: nothing won";
 }
 
 TEST(ProgressFile, AFileItCannotTrustIsUnreadable) {
@@ -64,21 +80,28 @@ TEST(ProgressFile, AFileItCannotTrustIsUnreadable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteText(path, c.text);
-        EXPECT_FALSE(shell::ProgressFile(path).Load().has_value());
+        EXPECT_FALSE(shell::ReadProgressFile(path).has_value());
     }
     // A folder in its place cannot be read either.
     QFile::remove(path);
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("progress.json")));
-    EXPECT_FALSE(shell::ProgressFile(path).Load().has_value());
+    EXPECT_FALSE(shell::ReadProgressFile(path).has_value());
+    // Nor a pipe, which is never waited on.
+    QFile::remove(path);
+    QDir(home.path()).rmdir(QStringLiteral("progress.json"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_FALSE(shell::ReadProgressFile(path).has_value());
 }
 
-TEST(ProgressFile, SayWhenItCannotBeWritten) {
+TEST(RecordFile, ARecordThatCannotBeOpenedIsSaidOnceAndTheGamePlaysOn) {
     QTemporaryDir home;
     // Its folder cannot be made: a file stands where the folder should be.
     WriteText(home.filePath(QStringLiteral("plinkard")), "not a folder");
-    shell::ProgressFile store(home.filePath(QStringLiteral("plinkard/progress.json")));
-    EXPECT_FALSE(store.Save({{"/a.bdt", "0"}}));
-    EXPECT_EQ(store.Where(), home.filePath(QStringLiteral("plinkard/progress.json")).toStdString());
+    shell::RecordFile record(home.filePath(QStringLiteral("plinkard")));
+    EXPECT_FALSE(record.Keep(store::Try{}, std::nullopt));
+    EXPECT_FALSE(record.Wins(store::kFirstChild).has_value());
+    EXPECT_TRUE(record.TakeProblem().contains(QStringLiteral("游戏照常进行")));
+    EXPECT_EQ(record.TakeProblem(), QString());
 }
 
 }  // namespace

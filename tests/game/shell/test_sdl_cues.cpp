@@ -12,61 +12,17 @@
 #include <vector>
 
 #include "game/shell/sdl_cue_player.h"
+#include "tests/game/shell/wav_fixture.h"
 
 namespace {
 
 using rules::Cue;
 using rules::CueMode;
 
-constexpr int kRate = 44100;
-// Cue lengths are kept to multiples of 4 frames: SDL's channel conversion drops an odd tail.
-
-// A mono 16-bit WAV holding one constant sample value, easy to find again in the output.
-void WriteConstantWav(const QString& path, std::int16_t value, int frames) {
-    QByteArray data;
-    auto put32 = [&](std::uint32_t v) { data.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](std::uint16_t v) { data.append(reinterpret_cast<const char*>(&v), 2); };
-    data.append("RIFF");
-    put32(36 + frames * 2);
-    data.append("WAVEfmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(kRate);
-    put32(kRate * 2);
-    put16(2);
-    put16(16);
-    data.append("data");
-    put32(frames * 2);
-    for (int i = 0; i < frames; ++i) put16(static_cast<std::uint16_t>(value));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(data);
-}
-
-// Stereo frames of the recorded output whose both channels hold value.
-long CountFrames(const QByteArray& raw, std::int16_t value) {
-    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
-    const long frames = raw.size() / 4;
-    long count = 0;
-    for (long i = 0; i < frames; ++i) {
-        if (samples[2 * i] == value && samples[2 * i + 1] == value) ++count;
-    }
-    return count;
-}
-
-// Stereo frames of the recorded output whose both channels lie within [low, high].
-long CountFramesBetween(const QByteArray& raw, std::int16_t low, std::int16_t high) {
-    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
-    long count = 0;
-    for (long i = 0; i < raw.size() / 4; ++i) {
-        if (samples[2 * i] >= low && samples[2 * i] <= high && samples[2 * i + 1] >= low &&
-            samples[2 * i + 1] <= high) {
-            ++count;
-        }
-    }
-    return count;
-}
+using shell_test::CountFrames;
+using shell_test::CountFramesBetween;
+using shell_test::kRate;
+using shell_test::WriteConstantWav;
 
 constexpr int kVoiceRate = 22050;
 
@@ -109,6 +65,7 @@ TEST_F(SdlCuesTest, AsyncCueIsReplacedAndSyncCuePlaysOutAlone) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlayCue(Cue::Step, CueMode::Async);
         player.PlayCue(Cue::Boulder, CueMode::Async);
         EXPECT_TRUE(player.Playing());
@@ -127,6 +84,7 @@ TEST_F(SdlCuesTest, SpeechIsConvertedToTheDeviceAndPlayedToItsEnd) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlaySpeech(ConstantSpeech(8000, 0.5), kVoiceRate);
         EXPECT_TRUE(player.SpeechPlaying());
         ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
@@ -143,6 +101,7 @@ TEST_F(SdlCuesTest, SmallCuesGoSoftlyUnderSpeechAndBigOnesFadeItOut) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         auto cueDone = [&] { return WaitUntilQuiet([&] { return player.Playing(); }); };
         player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
         player.PlayCue(Cue::Step, CueMode::Async);
@@ -175,6 +134,7 @@ TEST_F(SdlCuesTest, MutedCuesAreSilentWhileSpeechIsHeard) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         // Muting stops the cue sounding now as well.
         player.PlayCue(Cue::Step, CueMode::Async);
         player.SetMuted(true);
@@ -209,6 +169,7 @@ TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         player.PlaySpeech(ConstantSpeech(100, 1.0), kVoiceRate);
         player.PlayCue(Cue::Step, CueMode::Async);
         player.PlayFanfare();
@@ -234,6 +195,7 @@ TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {
     {
         shell::SdlCuePlayer player;
         player.Load(folder_.path());
+        player.AwaitLoaded();
         for (Cue cue : {Cue::Step, Cue::Boulder, Cue::Diamond, Cue::Letter}) {
             player.PlayCue(cue, CueMode::Async);
             EXPECT_FALSE(player.Playing());
@@ -253,6 +215,7 @@ TEST_F(SdlCuesTest, NoAudioDeviceMeansSilenceNotFailure) {
     testing::internal::CaptureStderr();
     shell::SdlCuePlayer player;
     player.Load(folder_.path());
+    player.AwaitLoaded();
     player.PlayCue(Cue::Crush, CueMode::Sync);
     player.PlayCue(Cue::Step, CueMode::Async);
     EXPECT_FALSE(player.Playing());

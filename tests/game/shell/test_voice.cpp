@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/shell/voice.h"
+#include "game/shell/voices.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using shell::Pcm;
 using shell::ReadingOf;
 using shell::Recite;
 using shell::Voice;
+using shell::VoiceOffer;
 
 TEST(ReadingOf, SaysWholeWordsOfLettersAndSpellsOnlyLetters) {
     const struct {
@@ -50,52 +52,72 @@ std::vector<double> SoundingSeconds(const Pcm& pcm) {
     return lengths;
 }
 
-class VoiceTest : public ::testing::Test {
+// Every voice the game offers: the test machine has them all installed.
+class VoiceTest : public ::testing::TestWithParam<VoiceOffer> {
   protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(Voice::Shared().Open(error)) << error;
+        ASSERT_TRUE(voice().Open(error)) << error;
     }
+    static Voice& voice() { return GetParam().voice(); }
     static Pcm Read(const std::string& word) {
-        return Recite(Voice::Shared(), ReadingOf(word), [] { return false; });
+        return Recite(voice(), ReadingOf(word), [] { return false; });
     }
 };
 
-TEST_F(VoiceTest, CatIsSaidThenSpelledOneUtterancePerLetter) {
+TEST_P(VoiceTest, CatIsSaidSpelledOneUtterancePerLetterAndSaidAgain) {
     const Pcm pcm = Read("CAT");
     ASSERT_GT(pcm.rate, 8000);
     const auto loudest = std::max_element(pcm.samples.begin(), pcm.samples.end(),
                                           [](int a, int b) { return std::abs(a) < std::abs(b); });
     ASSERT_NE(loudest, pcm.samples.end());
     EXPECT_GT(std::abs(*loudest), 4000);
-    // A word and three letters at a child's pace, with pauses: a few seconds, not a blip.
+    // A word, three letters and the word again at a child's pace, with pauses: seconds, not a
+    // blip.
     const double seconds = double(pcm.samples.size()) / pcm.rate;
-    EXPECT_GT(seconds, 2.0);
-    EXPECT_LT(seconds, 8.0);
+    EXPECT_GT(seconds, 3.0);
+    EXPECT_LT(seconds, 9.0);
     const std::vector<double> parts = SoundingSeconds(pcm);
-    ASSERT_EQ(parts.size(), 4u);
+    ASSERT_EQ(parts.size(), 5u);
     for (double part : parts) {
         EXPECT_GT(part, 0.15);
         EXPECT_LT(part, 1.5);
     }
+    // Slower than the synthesizers say a word by themselves (the natural voice, cat in 0.2 s).
+    EXPECT_GT(parts[0], 0.25);
 }
 
-TEST_F(VoiceTest, LettersOnlyWhenTheWordCannotBeSaid) {
+TEST_P(VoiceTest, LettersOnlyWhenTheWordCannotBeSaid) {
     const struct {
         std::string word;
         std::size_t parts;
-    } cases[] = {{"C-T", 2}, {"W", 2}, {"SUN", 4}, {"!", 0}};
+    } cases[] = {{"C-T", 2}, {"A", 3}, {"SUN", 5}, {"!", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(SoundingSeconds(Read(c.word)).size(), c.parts) << c.word;
     }
 }
 
-TEST_F(VoiceTest, CancelledReadingGivesNothing) {
+TEST_P(VoiceTest, CancelledReadingGivesNothing) {
     int buffers = 0;
-    const Pcm pcm = Recite(Voice::Shared(), ReadingOf("CAT"), [&] { return ++buffers > 1; });
+    const Pcm pcm = Recite(voice(), ReadingOf("CAT"), [&] { return ++buffers > 1; });
     EXPECT_TRUE(pcm.samples.empty());
     // And the voice is fit for the next reading.
-    EXPECT_EQ(SoundingSeconds(Read("CAT")).size(), 4u);
+    EXPECT_EQ(SoundingSeconds(Read("CAT")).size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVoice, VoiceTest, ::testing::ValuesIn(shell::VoiceOffers()),
+                         [](const auto& info) {
+                             std::string name = info.param.key;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(OpenVoice, TheChosenVoiceElseTheMostNaturalOne) {
+    std::string error;
+    EXPECT_EQ(shell::OpenVoice("espeak-ng", error), &shell::VoiceOffers()[1].voice());
+    EXPECT_EQ(shell::OpenVoice("flite-slt", error), &shell::VoiceOffers()[0].voice());
+    EXPECT_EQ(shell::OpenVoice("", error), &shell::VoiceOffers()[0].voice());
+    EXPECT_EQ(shell::OpenVoice("no-such-voice", error), &shell::VoiceOffers()[0].voice());
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Where every control of the editor's client area lies at the window's default size, in client
+// pixels: the one table the window is built from.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include "common/board_look.h"
+#include "level/board.h"
+
+namespace editor::layout {
+
+inline constexpr QSize kClient(639, 468);
+
+// The top bar: the letters' row, then the file buttons, the palette and the check.
+constexpr QRect LetterBox(int letter) { return {10 + 24 * (letter - 1), 3, 22, 22}; }
+inline constexpr QRect kHiddenLetterBox(42, 432, 22, 22);
+inline constexpr QRect kOpenButton(8, 27, 92, 18);
+inline constexpr QRect kSaveButton(113, 27, 92, 18);
+// The palette's templates from the left: man, boulder, grass, diamond, eraser.
+inline constexpr int kTemplateLefts[] = {240, 267, 295, 322, 349};
+constexpr QRect TemplateBox(int left) { return {left, 26, 25, 20}; }
+inline constexpr QRect kCurrentLabel(380, 26, 34, 20);
+inline constexpr QRect kCurrentBox(414, 26, 25, 20);
+inline constexpr QRect kLetterPlaceBox(440, 24, 25, 22);
+inline constexpr QRect kCheckButton(452, 27, 86, 18);
+inline constexpr QRect kPlayButton(546, 27, 86, 18);
+
+// The board: cell c as the game draws it; slot 0 is a hidden box below.
+constexpr QRect CellBox(int cell) {
+    return {common::CellLeft(cell), common::CellTop(cell), common::kCellPixels,
+            common::kCellPixels};
+}
+inline constexpr QRect kHiddenCellBox(69, 435, common::kCellPixels, common::kCellPixels);
+
+// The bottom bar: the word's label and box, and the hint beside them.
+inline constexpr QRect kWordLabel(6, 438, 169, 16);
+inline constexpr QRect kWordBox(186, 437, 140, 22);
+inline constexpr QRect kHint(336, 434, 305, 32);
+
+// Text sizes in pixels: the client area's own face (8 points at 96 dpi, at which the two lines of
+// the hint fit its 32 pixels), the word's label, the word box and the menus.
+inline constexpr int kTextPixels = 11;
+inline constexpr int kWordLabelPixels = 13;
+inline constexpr int kWordBoxPixels = 12;
+inline constexpr int kMenuPixels = 13;
+
+}  // namespace editor::layout
