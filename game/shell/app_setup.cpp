@@ -42,7 +42,9 @@ void AddGameOptions(common::CommandLine& commandLine) {
          QStringLiteral("Writes every try at a level as CSV to standard output, oldest first, "
                         "and ends; needs no display.")});
     commandLine.AddOption({QString::fromLatin1(kChildOption),
-                           QStringLiteral("With --report: only the tries of this child."),
+                           QStringLiteral("Plays as the child NAME, who is added when new: a "
+                                          "shortcut per child skips 谁来玩？. With --report: only "
+                                          "the tries of this child."),
                            QStringLiteral("NAME")});
 }
 

@@ -141,6 +141,7 @@ void ParentsCorner::Fill(std::optional<std::int64_t> chosen) {
 void ParentsCorner::ShowChosen() {
     const std::optional<family::Child> child = chosen();
     for (QPushButton* button : {rename_, face_, report_}) button->setEnabled(child.has_value());
+    report_->setVisible(reportOffered_);
     // The game always plays as someone: the last child stays.
     remove_->setEnabled(child && list_->count() > 1);
     const QSignalBlocker quiet(minutes_);

@@ -23,6 +23,11 @@ class ParentsCorner : public QDialog {
     ParentsCorner(family::ChildList& children, bool childMode, QWidget* parent);
 
     bool childMode() const;
+    // 学习报告 shows once something answers reportWanted.
+    void OfferReport() {
+        reportOffered_ = true;
+        ShowChosen();
+    }
     // The child chosen in the list.
     std::optional<family::Child> chosen() const;
     void Choose(std::int64_t id);
@@ -61,6 +66,7 @@ class ParentsCorner : public QDialog {
     QPushButton* face_;
     QPushButton* remove_;
     QPushButton* report_;
+    bool reportOffered_ = false;
     QLabel* problem_;
 };
 

@@ -21,6 +21,16 @@ bool QtSettings::Flag(std::string_view name, bool byDefault) const {
 
 void QtSettings::SetFlag(std::string_view name, bool on) { Store().setValue(Key(name), on); }
 
+qint64 QtSettings::Number(std::string_view name, qint64 byDefault) const {
+    bool ok = false;
+    const qint64 value = Store().value(Key(name), byDefault).toLongLong(&ok);
+    return ok ? value : byDefault;
+}
+
+void QtSettings::SetNumber(std::string_view name, qint64 value) {
+    Store().setValue(Key(name), value);
+}
+
 QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
     return Store().value(Key(name), byDefault).toSize();
 }
