@@ -61,6 +61,7 @@ BENCHMARK(BM_ReadingOfCat)->Unit(benchmark::kMillisecond);
 struct Handed : shell::SpeechOutput {
     void PlaySpeech(std::vector<std::int16_t>, int) override { played = true; }
     void StopSpeech() override {}
+    void PlayAnswer(session::Answer) override {}
     bool played = false;
 };
 
@@ -71,7 +72,7 @@ void BM_CommandToSamples(benchmark::State& bench) {
     shell::Speech speech(&output);
     for (auto _ : bench) {
         output.played = false;
-        speech.Say("CAT");
+        speech.Say({"CAT"});
         while (!output.played) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

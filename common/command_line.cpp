@@ -21,7 +21,10 @@ CommandLine::CommandLine(const QString& name, const QString& about, const QStrin
                                   QStringLiteral("[LEVEL_FILE]"));
 }
 
-void CommandLine::AddOption(const QCommandLineOption& option) { parser_.addOption(option); }
+void CommandLine::AddOption(const QCommandLineOption& option) {
+    parser_.addOption(option);
+    options_.append(option);
+}
 
 bool CommandLine::Gives(int argc, char** argv, const char* name) {
     const std::string option = std::string("--") + name;
@@ -48,6 +51,38 @@ void CommandLine::AnswerTextRequests(int argc, char** argv) {
     parser_.process(app);
     // Not reached for these options: process() has printed and exited.
     std::exit(EXIT_FAILURE);
+}
+
+void CommandLine::RefuseUnusableBeforeDisplay(int argc, char** argv) const {
+    QCommandLineParser check;
+    check.addHelpOption();
+    check.addVersionOption();
+    check.addOptions(options_);
+    // What QGuiApplication and QApplication take off the command line for themselves, with one
+    // dash or two.
+    check.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+          "title", "name", "qmljsdebugger"}) {
+        check.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("V")));
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        check.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << NameOf(argv[i]);
+    QString problem;
+    if (!check.parse(arguments)) {
+        problem = check.errorText();
+    } else if (check.positionalArguments().size() > 1) {
+        problem = QStringLiteral("one level file at most");
+    }
+    if (problem.isEmpty()) return;
+    // A core application only, so the usage names the program; it needs no display.
+    QCoreApplication app(argc, argv);
+    Refuse(problem);
 }
 
 QString CommandLine::LevelFile(const QCoreApplication& app) {

@@ -26,6 +26,10 @@ class CommandLine {
     // these answers need none. Keeps argv for LevelFile: it must be the array main() passes on to
     // the QApplication.
     void AnswerTextRequests(int argc, char** argv);
+    // Ends the process with the usage on a command line this program cannot use (an option it
+    // does not know, two level files), before any connection to a display is tried: without a
+    // display that connection would abort first. Qt's own options pass.
+    void RefuseUnusableBeforeDisplay(int argc, char** argv) const;
     // The level file named, or an empty string, as common::NameOf gives it: a name that is not
     // UTF-8 still names its file. Call it once the QApplication exists, so that Qt's own options
     // (-style, -platform ...) have been taken off argv. Ends the process with a message on a
@@ -38,6 +42,8 @@ class CommandLine {
 
   private:
     QCommandLineParser parser_;
+    // Those added with AddOption, for the check before the display.
+    QList<QCommandLineOption> options_;
     // The QApplication takes its options out of this array in place and ends it with a null.
     char** argv_ = nullptr;
 };

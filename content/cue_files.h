@@ -17,9 +17,11 @@ constexpr const char* CueFileName(rules::Cue cue) {
     return "";
 }
 
-// The window's own sounds, which the rules never play: the cheer at the end of a pack, and the
-// chime that comes with a hint.
+// The window's own sounds, which the rules never play: the cheer for a right spelling and at the
+// end of a pack, the chime that comes with a hint, and the gentle call to try again after a wrong
+// spelling.
 inline constexpr char kFanfareFileName[] = "HOORAY.wav";
 inline constexpr char kHintChimeFileName[] = "HINT.wav";
+inline constexpr char kTryAgainFileName[] = "TRYAGAIN.wav";
 
 }  // namespace content

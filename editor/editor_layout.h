@@ -45,4 +45,27 @@ inline constexpr int kWordLabelPixels = 13;
 inline constexpr int kWordBoxPixels = 12;
 inline constexpr int kMenuPixels = 13;
 
+// The layout drawn larger in a larger client area: as large as fits, a board cell a whole number
+// of pixels (so every cell has the same size and the board stays a grid, as in the game), every
+// other length the design length times the same factor, and the whole centred. Never smaller than
+// the default size.
+class Zoom {
+  public:
+    Zoom() = default;
+    static Zoom ToFit(QSize room);
+
+    int cellPixels() const { return cellPixels_; }
+    // A design rect in client pixels; its edges are mapped, so rects that touch still touch.
+    QRect Map(const QRect& design) const;
+    int MapLength(int design) const;
+    // The design point under a point of the client area.
+    QPoint Design(QPoint at) const;
+
+  private:
+    int Scaled(int design) const;
+
+    int cellPixels_ = common::kCellPixels;
+    QPoint origin_;
+};
+
 }  // namespace editor::layout

@@ -28,9 +28,6 @@ namespace editor {
 
 namespace {
 
-// A fast drag is followed in steps this short, so no cell it crosses is skipped.
-constexpr int kDragStep = common::kCellPixels / 4;
-
 const QColor kYellow(255, 255, 0);
 const QColor kPeach(255, 192, 128);
 
@@ -44,19 +41,14 @@ QFont Face(int pixelSize, bool bold = false) {
     return font;
 }
 
-QLabel* AddLabel(const QString& name, const QString& text, const QRect& geometry,
-                 const QColor& color, QWidget* parent) {
+QLabel* MakeLabel(const QString& name, const QString& text, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
 }
-
-// The board cell under a point of the client area, or 0 off the board.
-int CellAt(QPoint at) { return common::CellAt(at.x(), at.y() - common::kBoardTop); }
 
 }  // namespace
 
@@ -78,12 +70,12 @@ EditorWindow::EditorWindow(WindowSeams seams)
       tryOut_(editor_, dialogs_, launcher_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(art_.icon());
 
     client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setFixedSize(layout::kClient);
+    client_->setMinimumSize(layout::kClient);
+    // The layout follows the client area's size, drawn larger as the window grows.
+    client_->installEventFilter(this);
     client_->setAutoFillBackground(true);
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, common::To<QColor>(common::kBrown));
@@ -113,9 +105,9 @@ EditorWindow::EditorWindow(WindowSeams seams)
     ShowLevel();
     ShowTitle();
 
-    // The menu bar sits above the client area, which keeps its size.
-    setFixedSize(layout::kClient.width(),
-                 menuBar()->sizeHint().height() + layout::kClient.height());
+    // The menu bar sits above the client area, which starts at its default size and never gets
+    // smaller.
+    resize(layout::kClient.width(), menuBar()->sizeHint().height() + layout::kClient.height());
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -128,9 +120,18 @@ EditorWindow::~EditorWindow() {
     disconnect(&editor_, nullptr, this, nullptr);
 }
 
+template <typename Widget>
+Widget* EditorWindow::Place(Widget* widget, const QRect& design, int fontPixels, bool bold) {
+    widget->setGeometry(zoom_.Map(design));
+    placed_.push_back({widget, design, fontPixels, bold});
+    if (fontPixels > 0) widget->setFont(Face(zoom_.MapLength(fontPixels), bold));
+    return widget;
+}
+
 ImageBox* EditorWindow::AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
                                     bool bordered) {
-    auto* box = new ImageBox(name, geometry, ImageBox::Fit::Stretch, bordered, client_);
+    auto* box =
+        Place(new ImageBox(name, geometry, ImageBox::Fit::Stretch, bordered, client_), geometry);
     box->setImage(image);
     return box;
 }
@@ -139,8 +140,23 @@ QPushButton* EditorWindow::AddButton(const QString& name, const QString& text,
                                      const QRect& geometry) {
     auto* button = new QPushButton(text, client_);
     button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
+    return Place(button, geometry);
+}
+
+void EditorWindow::Relayout() {
+    zoom_ = layout::Zoom::ToFit(client_->size());
+    client_->setFont(Face(zoom_.MapLength(layout::kTextPixels)));
+    for (const Placed& placed : placed_) {
+        placed.widget->setGeometry(zoom_.Map(placed.design));
+        if (placed.fontPixels > 0) {
+            placed.widget->setFont(Face(zoom_.MapLength(placed.fontPixels), placed.bold));
+        }
+    }
+}
+
+int EditorWindow::CellAt(QPoint at) const {
+    const QPoint design = zoom_.Design(at);
+    return common::CellAt(design.x(), design.y() - common::kBoardTop);
 }
 
 void EditorWindow::BuildPalette() {
@@ -180,20 +196,22 @@ void EditorWindow::BuildPalette() {
         connect(box, &ImageBox::clicked, this, [this, letter] { Pick(letter); });
     }
 
-    AddLabel(QStringLiteral("lblCurrent"), QStringLiteral("当前："), layout::kCurrentLabel, kYellow,
-             client_)
+    Place(MakeLabel(QStringLiteral("lblCurrent"), QStringLiteral("当前："), kYellow, client_),
+          layout::kCurrentLabel)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     currentBox_ = AddTemplate(QStringLiteral("imgCurrent"), layout::kCurrentBox, QImage(), true);
     currentBox_->setToolTip(QStringLiteral("正在用来画的图案"));
 }
 
 void EditorWindow::BuildBoard() {
-    cells_[0] = new ImageBox(QStringLiteral("Image1(0)"), layout::kHiddenCellBox,
-                             ImageBox::Fit::Natural, false, client_);
+    cells_[0] = Place(new ImageBox(QStringLiteral("Image1(0)"), layout::kHiddenCellBox,
+                                   ImageBox::Fit::Natural, false, client_),
+                      layout::kHiddenCellBox);
     cells_[0]->hide();
     for (int c = 1; c <= level::kCellCount; ++c) {
-        cells_[c] = new ImageBox(QStringLiteral("Image1(%1)").arg(c), layout::CellBox(c),
-                                 ImageBox::Fit::Natural, false, client_);
+        cells_[c] = Place(new ImageBox(QStringLiteral("Image1(%1)").arg(c), layout::CellBox(c),
+                                       ImageBox::Fit::Natural, false, client_),
+                          layout::CellBox(c));
         connect(cells_[c], &ImageBox::pressed, this, &EditorWindow::StrokeFrom);
         connect(cells_[c], &ImageBox::dragged, this, &EditorWindow::StrokeTo);
         connect(cells_[c], &ImageBox::released, this, &EditorWindow::StrokeEnd);
@@ -201,25 +219,25 @@ void EditorWindow::BuildBoard() {
 }
 
 void EditorWindow::BuildWordBox() {
-    QLabel* label1 =
-        AddLabel(QStringLiteral("Label1"), QStringLiteral("请确认单词最终的正确拼写："),
-                 layout::kWordLabel, kYellow, client_);
-    label1->setFont(Face(layout::kWordLabelPixels, true));
+    Place(MakeLabel(QStringLiteral("Label1"), QStringLiteral("请确认单词最终的正确拼写："), kYellow,
+                    client_),
+          layout::kWordLabel, layout::kWordLabelPixels, true);
 
     wordBox_ = new QLineEdit(client_);
     wordBox_->setObjectName(QStringLiteral("Text1"));
-    wordBox_->setGeometry(layout::kWordBox);
-    wordBox_->setFont(Face(layout::kWordBoxPixels));
+    Place(wordBox_, layout::kWordBox, layout::kWordBoxPixels);
     wordBox_->setMaxLength(std::numeric_limits<int>::max());
     connect(wordBox_, &QLineEdit::textChanged, &editor_, &LevelEditor::setWord);
     // Undo and redo in the word box are the editor's, so typing is undone as painting is.
     wordBox_->installEventFilter(this);
 
-    QLabel* label2 = AddLabel(
-        QStringLiteral("Label2"),
-        QStringLiteral("说明：点击图案，然后在要编辑的地方点击或拖动，则该图案将出现在此处。"
-                       "橡皮擦出空地，Ctrl+Z 撤销。"),
-        layout::kHint, kPeach, client_);
+    QLabel* label2 = Place(
+        MakeLabel(
+            QStringLiteral("Label2"),
+            QStringLiteral("说明：点击图案，然后在要编辑的地方点击或拖动，则该图案将出现在此处。"
+                           "橡皮擦出空地，Ctrl+Z 撤销。"),
+            kPeach, client_),
+        layout::kHint);
     label2->setWordWrap(true);
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -253,6 +271,7 @@ void EditorWindow::BuildCommands() {
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) Relayout();
     if (watched == wordBox_ && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Left unclaimed, the keys reach the 编辑 menu's undo and redo.
@@ -288,8 +307,10 @@ void EditorWindow::StrokeFrom(QPoint at) {
 void EditorWindow::StrokeTo(QPoint at) {
     if (!editor_.inStroke()) return;
     // Pointer moves arrive far apart when the hand is quick: paint along the line between them.
+    // Steps a quarter of a cell long, so no cell the drag crosses is skipped.
+    const int stepPixels = std::max(1, zoom_.cellPixels() / 4);
     const QPoint step = at - strokeAt_;
-    const int steps = std::max(std::abs(step.x()), std::abs(step.y())) / kDragStep + 1;
+    const int steps = std::max(std::abs(step.x()), std::abs(step.y())) / stepPixels + 1;
     for (int i = 1; i <= steps; ++i) editor_.PaintCell(CellAt(strokeAt_ + step * i / steps));
     strokeAt_ = at;
 }

@@ -8,8 +8,10 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "editor/editor_dialogs.h"
+#include "editor/editor_layout.h"
 #include "editor/file_commands.h"
 #include "editor/game_launcher.h"
 #include "editor/level_check_controller.h"
@@ -71,6 +73,13 @@ class EditorWindow : public QMainWindow {
     ImageBox* AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
                           bool bordered);
     QPushButton* AddButton(const QString& name, const QString& text, const QRect& geometry);
+    // Sets the widget where the design rect lies at the present zoom, with its text size, and
+    // keeps it there as the window is resized.
+    template <typename Widget>
+    Widget* Place(Widget* widget, const QRect& design, int fontPixels = 0, bool bold = false);
+    void Relayout();
+    // The board cell under a point of the client area, or 0 off the board.
+    int CellAt(QPoint at) const;
     void Pick(Cell cell);
     // A press, drag or release on the board, in client coordinates.
     void StrokeFrom(QPoint at);
@@ -104,6 +113,14 @@ class EditorWindow : public QMainWindow {
     ImageBox* currentBox_ = nullptr;
     QLineEdit* wordBox_ = nullptr;
     QPushButton* checkButton_ = nullptr;
+    struct Placed {
+        QWidget* widget;
+        QRect design;
+        int fontPixels;
+        bool bold;
+    };
+    std::vector<Placed> placed_;
+    layout::Zoom zoom_;
     // Where the pointer was last seen during a drag over the board.
     QPoint strokeAt_;
 };

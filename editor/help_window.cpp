@@ -3,6 +3,7 @@
 #include "editor/help_window.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -61,32 +62,52 @@ QString Page(const QString& levelFolder) {
     page += QStringLiteral(
         "</table>"
         "<p>2. 在下面的大格子里点击或者按住拖动，就画上选中的图案。"
-        "“当前：”旁边是正在用的图案。</p>"
+        "“当前：”旁边是正在用的图案。打开“编辑”菜单里的<b>填充</b>（Ctrl+F）以后，"
+        "点一个格子，和它连在一起的同样的格子就都换成当前的图案；再按一次 Ctrl+F 回到一格一格地画。"
+        "</p>"
         "<p>3. 在“请确认单词最终的正确拼写：”后面写上要拼的英文单词，只用字母 A 到 Z。"
         "画面上的字母块从左到右、从上到下读，要正好拼成这个单词。</p>"
-        "<h2>检查、演示和试玩</h2>"
-        "<p><b>检查关卡</b>：电脑试着找出过关的走法，不用先保存。能过关就告诉你怎么走；"
-        "过不了就说出原因，比如单词里少了哪个字母块、多了哪个。检查很久的时候，"
-        "可以按“停止检查”。</p>"
-        "<p><b>演示</b>（“关卡”菜单）：在画面上一步一步走给你看怎么过关。"
+        "<p>画错了、写错了都可以<b>撤销</b>（Ctrl+Z，在单词框里也一样）：一笔画、"
+        "一次写的单词、一次填充，各撤销一步。</p>"
+        "<p>窗口可以拉大或者最大化，画面跟着变大。</p>"
+        "<h2>检查、演示和试玩（“关卡”菜单）</h2>"
+        "<p><b>检查关卡</b>（F5）：电脑试着找出过关的走法，不用先保存。能过关就告诉你怎么走；"
+        "过不了就说出原因，比如单词里少了哪个字母块、多了哪个，哪些字母被围住了小人到不了，"
+        "或者画面上不止一个小人。检查很久的时候，可以按“停止检查”。</p>"
+        "<p><b>演示</b>（F6）：在画面上一步一步走给你看怎么过关。"
         "走完以后，关卡还是原来的样子。按 Esc 可以提前停下。</p>"
-        "<p><b>试玩</b>：用游戏玩一玩画面上的这一关，也不用先保存。</p>"
+        "<p><b>试玩</b>（F7）：用游戏玩一玩画面上的这一关，也不用先保存。</p>"
         "<h2>保存</h2>"
         "<p><b>Ctrl+S</b> 存到打开的文件里；还没有文件的时候，会先问文件名。"
         "“保存关卡”按钮和“另存为”（Ctrl+Shift+S）可以换一个名字或地方保存。"
-        "标题里文件名后面有 * ，就是还有改动没有保存。</p>"
+        "标题里文件名后面有 * ，就是还有改动没有保存；撤销回到保存时的样子，* 就没有了。</p>"
+        "<p>保存的时候也会先检查一遍：还不知道能不能过关的时候会等一下检查，"
+        "过不了关会先问你是不是仍然保存。</p>"
+        "<p>打开以后，要是别的程序或别的人改过这个文件，保存时会先问：覆盖、另存为，还是取消。"
+        "只读的文件不会被改掉，可以另存为一个新文件。</p>"
+        "<p><b>最近打开</b>（“文件”菜单）列出最近用过的关卡，点一下就打开。</p>"
         "<p>自己做的关卡可以放在 %1 ，游戏的“选择关卡”里也能直接找到它们。</p>"
         "<p>关卡编辑每隔几秒会把没保存的改动另外记下来。万一电脑突然关掉，"
         "下次打开关卡编辑的时候，可以把它们找回来。</p>"
+        "<h2>单词表生成关卡</h2>"
+        "<p>“文件”菜单里的<b>单词表生成关卡</b>（Ctrl+L）：写下一周要学的单词，"
+        "电脑给每个单词做一关，合成一个关卡包。关卡包出现在游戏的<b>关卡地图</b>上，"
+        "孩子从那里一关一关地玩。</p>"
         "<h2>按键</h2><table>");
     page = page.arg(QDir::toNativeSeparators(levelFolder).toHtmlEscaped());
     const char* const keys[][2] = {
+        {"Ctrl+L", "单词表生成关卡"},
         {"Ctrl+N", "新建一个全是草地的关卡"},
         {"Ctrl+O", "打开关卡"},
         {"Ctrl+S", "保存"},
         {"Ctrl+Shift+S", "另存为"},
         {"Ctrl+Z", "撤销"},
         {"Ctrl+Y、Ctrl+Shift+Z", "重做"},
+        {"Ctrl+F", "填充：一笔换掉连在一起的一片"},
+        {"F5", "检查关卡"},
+        {"F6", "演示"},
+        {"F7", "试玩"},
+        {"Esc", "停止演示"},
         {"F1", "这个帮助"},
         {"Ctrl+Q", "退出"},
     };
@@ -113,7 +134,15 @@ HelpWindow::HelpWindow(const TemplateArt& art, const QString& levelFolder, QWidg
     browser->setHtml(Page(levelFolder));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser);
-    resize(560, 620);
+    // As tall as the text wants, but never taller than the screen, even a 1080-line screen at
+    // twice the size: the text scrolls instead.
+    QSize size(560, 620);
+    if (const QScreen* screen = parent ? parent->screen() : this->screen()) {
+        const QRect room = screen->availableGeometry();
+        constexpr int kFrameRoom = 60;
+        size = size.boundedTo(room.size() - QSize(kFrameRoom, kFrameRoom));
+    }
+    resize(size);
 }
 
 }  // namespace editor

@@ -26,16 +26,15 @@ void ImageBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect target = pictureRect();
     const qreal ratio = devicePixelRatioF();
-    if (!image_.isNull() && (prepared_.isNull() || preparedRatio_ != ratio)) {
-        // Shrinking averages pixels so the small palette pictures stay clean; natural size on a
-        // high-density screen repeats pixels instead, so the cell art never turns blurry.
-        const bool stretch = fit_ == Fit::Stretch;
-        const QSize drawn = (QSizeF(stretch ? target.size() : image_.size()) * ratio).toSize();
+    // Shrinking averages pixels so the small palette pictures stay clean; the cell art, drawn
+    // larger on a high-density screen or in a larger window, repeats pixels instead, so it never
+    // turns blurry.
+    const QSize drawn = (QSizeF(target.size()) * ratio).toSize();
+    if (!image_.isNull() && (prepared_.isNull() || prepared_.size() != drawn)) {
         const Qt::TransformationMode mode =
-            stretch ? Qt::SmoothTransformation : Qt::FastTransformation;
+            fit_ == Fit::Stretch ? Qt::SmoothTransformation : Qt::FastTransformation;
         prepared_ = QPixmap::fromImage(image_.scaled(drawn, Qt::IgnoreAspectRatio, mode));
         prepared_.setDevicePixelRatio(ratio);
-        preparedRatio_ = ratio;
     }
     if (!prepared_.isNull()) painter.drawPixmap(target.topLeft(), prepared_);
     if (bordered_) {

@@ -1,5 +1,5 @@
-// An image box: shows one picture at natural size or stretched, with an optional thin border,
-// and reports clicks and the presses, drags and releases that start on it.
+// An image box: shows one picture with its pixels repeated or smoothed to the box's size, with
+// an optional thin border, and reports clicks and the presses, drags and releases that start on it.
 #pragma once
 
 #include <QImage>
@@ -12,6 +12,8 @@ class ImageBox : public QWidget {
     Q_OBJECT
 
   public:
+    // Natural: the picture's own pixels, repeated as the box grows (the board's cells); Stretch:
+    // smoothed to the box (the palette).
     enum class Fit { Natural, Stretch };
 
     ImageBox(const QString& name, const QRect& geometry, Fit fit, bool bordered, QWidget* parent);
@@ -40,9 +42,8 @@ class ImageBox : public QWidget {
     Fit fit_;
     bool bordered_;
     QImage image_;
-    // The picture prepared for the screen's pixel ratio, rebuilt when either changes.
+    // The picture prepared for the box's size in device pixels, rebuilt when either changes.
     QPixmap prepared_;
-    qreal preparedRatio_ = 0;
 };
 
 }  // namespace editor

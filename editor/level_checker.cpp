@@ -30,24 +30,38 @@ QString Character(unsigned char ch) {
     return QStringLiteral("“%1”").arg(QChar(ch));
 }
 
+// "D、O": letters as a list the teacher reads.
+QString Listed(const std::string& letters) {
+    QStringList list;
+    for (const char letter : letters) list << QString(QChar(letter));
+    return list.join(QStringLiteral("、"));
+}
+
 // "少了：T；多了：Q": the letter tiles the word needs that the board lacks, and the ones it has
 // that the word does not use.
 QString LetterMismatchText(const level::Level& level) {
     const solver::LetterMismatch mismatch = solver::CompareLetters(level);
-    const auto listed = [](const std::string& letters) {
-        QStringList list;
-        for (const char letter : letters) list << QString(QChar(letter));
-        return list.join(QStringLiteral("、"));
-    };
     QStringList parts;
-    if (!mismatch.missing.empty()) parts << QStringLiteral("少了：") + listed(mismatch.missing);
-    if (!mismatch.extra.empty()) parts << QStringLiteral("多了：") + listed(mismatch.extra);
+    if (!mismatch.missing.empty()) parts << QStringLiteral("少了：") + Listed(mismatch.missing);
+    if (!mismatch.extra.empty()) parts << QStringLiteral("多了：") + Listed(mismatch.extra);
     return parts.join(QStringLiteral("；"));
 }
 
-}  // namespace
+// Why no way through was found, as far as the search could tell.
+QString NoWinText(const CheckAnswer& answer) {
+    QString text = QStringLiteral("不能过关：所有的走法都试过了，没有一种能把字母排成单词。");
+    if (!answer.unreachableLetters.empty()) {
+        text += QStringLiteral("\n\n字母 %1 被围住了，小人到不了。")
+                    .arg(Listed(answer.unreachableLetters));
+    }
+    if (!answer.immovableLetters.empty()) {
+        text += QStringLiteral("\n\n字母 %1 小人够得着，可是怎么也挪不动。")
+                    .arg(Listed(answer.immovableLetters));
+    }
+    return text;
+}
 
-QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
+QString AnswerWithoutNote(const CheckAnswer& answer, const level::Level& level) {
     using Outcome = CheckAnswer::Outcome;
     switch (answer.outcome) {
         case Outcome::Won: {
@@ -67,6 +81,10 @@ QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
             return QStringLiteral(
                 "还不能过关：画面上没有小人。\n\n"
                 "请点一下小人图案，再在画面上放一个小人。");
+        case Outcome::ManyMen:
+            return QStringLiteral(
+                "还不能过关：一关只能有一个小人。\n\n"
+                "画面上有好几个小人，请用橡皮擦掉多出来的，只留一个。");
         case Outcome::ImpossibleLetter:
             return QStringLiteral(
                        "还不能过关：单词里的%1没有字母块能拼出来。\n\n"
@@ -81,8 +99,7 @@ QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
             return QStringLiteral(
                 "还不能过关：一开始，小人就会被落下来的东西砸到。\n\n"
                 "请挪开小人头上的石头、钻石或字母块。");
-        case Outcome::NoWin:
-            return QStringLiteral("不能过关：所有的走法都试过了，没有一种能把字母排成单词。");
+        case Outcome::NoWin: return NoWinText(answer);
         case Outcome::BoundReached:
             return QStringLiteral(
                 "没有找到过关的走法：试了很多很多种走法，都没有成功。\n\n"
@@ -91,6 +108,17 @@ QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
     }
     return QStringLiteral(
         "已停止检查。\n\n还不知道这一关能不能过。想知道的话，请再按一次“检查关卡”。");
+}
+
+}  // namespace
+
+QString AnswerText(const CheckAnswer& answer, const level::Level& level) {
+    QString text = AnswerWithoutNote(answer, level);
+    if (answer.oneLetterWord && answer.outcome != CheckAnswer::Outcome::Cancelled) {
+        text += QStringLiteral(
+            "\n\n注意：单词只有一个字母，重复了几次，字母块怎么排都对，拼写练不到什么。");
+    }
+    return text;
 }
 
 QString WhyNotShownWinnable(const std::optional<CheckAnswer>& answer, const level::Level& level) {

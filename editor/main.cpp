@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     editor::AddPackOptions(commandLine);
     commandLine.AnswerTextRequests(argc, argv);
     if (editor::AsksForPack(argc, argv)) return editor::RunPackCommand(commandLine, argc, argv);
+    commandLine.RefuseUnusableBeforeDisplay(argc, argv);
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.PlinkardEditor"));

@@ -6,7 +6,7 @@
 plinkard_play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libsdl2-mixer-dev
-  libespeak-ng-dev flite1-dev libsqlite3-dev
+  libespeak-ng-dev flite1-dev libsndfile1-dev libsqlite3-dev
   fonts-noto-cjk fonts-liberation fonts-dejavu-core
 )
 # Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server, a small

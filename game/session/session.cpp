@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "level/level_pack.h"
+#include "level/recording.h"
 
 namespace session {
 
@@ -113,8 +114,13 @@ void Session::CheckSpelling() {
     // The hint that pointed at the check has been followed.
     if (hint_ == solver::Hint::Check) hint_.reset();
     celebrated_ = false;
+    const bool right = state_.banner() == rules::Banner::Right;
+    // A child who cannot read the banner hears it, and hears the word to spell once more.
+    if (voice_ != nullptr) {
+        voice_->Answer(right ? Answer::Right : Answer::Wrong, autoSay() ? WordToSay() : Saying{});
+    }
     const std::optional<std::filesystem::path>& open = state_.levelPath();
-    if (state_.banner() != rules::Banner::Right || !open) return;
+    if (!right || !open) return;
     // As the file is now: the check has just read its word from it.
     const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
     std::optional<Win> won;
@@ -206,7 +212,7 @@ void Session::Shown() {
 }
 
 void Session::SayWord() {
-    if (voice_ != nullptr) voice_->Say(state_.word());
+    if (voice_ != nullptr) voice_->Say(WordToSay());
 }
 
 bool Session::autoSay() const { return settings_ == nullptr || settings_->Flag(kAutoSay, true); }
@@ -263,10 +269,16 @@ void Session::SayOnLoad() {
     if (voice_ == nullptr) return;
     // The word of the level before stops either way.
     if (autoSay()) {
-        voice_->Say(state_.word());
+        voice_->Say(WordToSay());
     } else {
         voice_->Stop();
     }
+}
+
+Saying Session::WordToSay() const {
+    // Looked for each time: the editor may have recorded the word since the level came.
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    return {state_.word(), open ? level::FindRecording(*open) : std::nullopt};
 }
 
 }  // namespace session

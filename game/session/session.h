@@ -49,11 +49,24 @@ struct HintQuestion {
     std::string word;
 };
 
-// Reads the level's word out loud; the session decides when.
+// How a check of the spelling came out.
+enum class Answer { Right, Wrong };
+
+// What is read out for the level in play: its word, and the teacher's recording of the word, heard
+// in place of the synthesizer, when there is one beside the level.
+struct Saying {
+    std::string word;
+    std::optional<std::filesystem::path> recording;
+};
+
+// Reads the level's word out loud, and answers a check; the session decides when.
 class WordVoice {
   public:
     virtual ~WordVoice() = default;
-    virtual void Say(const std::string& word) = 0;
+    virtual void Say(const Saying& saying) = 0;
+    // The answer's own sound, then the saying once the sound is over; nothing is said for an
+    // empty saying, and what was being said stops.
+    virtual void Answer(Answer answer, const Saying& saying) = 0;
     virtual void Stop() = 0;
 };
 
@@ -103,7 +116,8 @@ class Session {
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
-    // A right spelling counts the level as won.
+    // A right spelling counts the level as won. Either way the answer is heard, with the word said
+    // again when the word is read out by itself.
     void CheckSpelling();
 
     // The game as it was just before the last press that moved the man or a tile, with both
@@ -164,6 +178,7 @@ class Session {
     void BeginTry();
     void EndTry(store::Result result, const std::optional<Win>& won = std::nullopt);
     void SayOnLoad();
+    Saying WordToSay() const;
     // The game changed under the hint: its answer, and any still coming, no longer fit.
     void ForgetHint();
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "game/shell/symbol_binder.h"
+#include "common/symbol_binder.h"
 
 namespace shell {
 
@@ -43,11 +43,11 @@ struct EspeakVoice::Api {
         constexpr const char* kLibrary = "libespeak-ng.so.1";
         void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
-            error = OpenError(kLibrary);
+            error = common::OpenError(kLibrary);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
+        common::SymbolBinder symbols;
         symbols.Bind(library, api->Initialize, "espeak_Initialize");
         symbols.Bind(library, api->SetSynthCallback, "espeak_SetSynthCallback");
         symbols.Bind(library, api->SetVoiceByName, "espeak_SetVoiceByName");

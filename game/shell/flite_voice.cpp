@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 #include <flite/flite.h>
 
-#include "game/shell/symbol_binder.h"
+#include "common/symbol_binder.h"
 
 extern "C" cst_voice* register_cmu_us_slt(const char* voxdir);
 
@@ -35,11 +35,11 @@ struct FliteVoice::Api {
         constexpr const char* kLibrary = "libflite_cmu_us_slt.so.1";
         void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
-            error = OpenError(kLibrary);
+            error = common::OpenError(kLibrary);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
+        common::SymbolBinder symbols;
         symbols.Bind(library, api->Init, "flite_init");
         symbols.Bind(library, api->RegisterSlt, "register_cmu_us_slt");
         symbols.Bind(library, api->SetFloat, "feat_set_float");

@@ -34,6 +34,7 @@
 #include "game/shell/pictures.h"
 #include "game/shell/play_limit.h"
 #include "game/shell/product.h"
+#include "game/shell/report_window.h"
 #include "game/shell/speech.h"
 #include "game/shell/stage.h"
 #include "game/shell/text_viewer.h"
@@ -234,6 +235,8 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuParents", QStringLiteral("家长…(&P)"), &GameWindow::OpenParentsCorner);
     editAction_ =
         addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
+    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
+    game->addSeparator();
     exitAction_ = addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
     // 儿童模式 as the last run left it.
     SetChildMode(settings_.Flag(kChildModeKey, false));
@@ -415,6 +418,30 @@ void GameWindow::OpenMap() {
     map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
+void GameWindow::OpenReport() {
+    if (report_) {
+        report_->ShowChild(session_->child());
+        report_->raise();
+        report_->activateWindow();
+        return;
+    }
+    record_.Open();
+    const QString problem = record_.TakeProblem();
+    if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
+    auto packsOf = [this](store::ChildId child) {
+        std::vector<PackStars> stars;
+        for (const session::Pack& pack :
+             session_->Map(common::PathOf(common::UserLevelFolder()), child).packs) {
+            stars.push_back({QFile::decodeName(QByteArray::fromStdString(session::PackName(pack))),
+                             pack.wonCount(), static_cast<int>(pack.levels.size())});
+        }
+        return stars;
+    };
+    report_ = new ReportWindow(record_.store(), packsOf, session_->child(), this);
+    report_->SetScale(stage_->scale());
+    report_->show();
+}
+
 void GameWindow::RestartLevel() {
     if (!Waiting()) Loaded(session_->Restart());
 }
@@ -502,6 +529,7 @@ void GameWindow::ScaleTo(const Scale& scale) {
     children_->SetScale(scale);
     limit_->SetScale(scale);
     map_->SetScale(scale);
+    if (report_) report_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is
@@ -625,6 +653,13 @@ void GameWindow::OpenParentsCorner() {
     if (!GrownUpPasses(this, QStringLiteral("进入家长设置"))) return;
     ParentsCorner corner(*children, childMode(), this);
     if (children_->child()) corner.Choose(children_->child()->id);
+    // The report opens once the corner has closed: a window behind a dialog cannot be read.
+    std::optional<std::int64_t> reportFor;
+    corner.OfferReport();
+    connect(&corner, &ParentsCorner::reportWanted, &corner, [&](std::int64_t child) {
+        reportFor = child;
+        corner.accept();
+    });
     corner.exec();
     SetChildMode(corner.childMode());
     // The child playing may have been renamed, given a new face or a limit, or removed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class KeyRouter;
 class LevelMapView;
 class Pictures;
 class PlayLimit;
+class ReportWindow;
 class Scale;
 class Speech;
 class SpeechOutput;
@@ -58,6 +60,8 @@ class GameWindow : public QMainWindow {
     void ChooseLevel();
     // Opens the map of levels, or closes it when it is open.
     void OpenMap();
+    // 学习报告 for the adult: what the child playing learned, from the record.
+    void OpenReport();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
@@ -151,6 +155,7 @@ class GameWindow : public QMainWindow {
     WelcomeCard* welcome_;
     EndCard* endCard_;
     LevelMapView* map_;
+    QPointer<ReportWindow> report_;
     HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;

@@ -10,13 +10,14 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "common/symbol_binder.h"
 #include "content/cue_files.h"
-#include "game/shell/symbol_binder.h"
 
 namespace shell {
 
@@ -27,6 +28,8 @@ constexpr int kSpeechChannel = 1;
 // Loud enough to answer a key press, quiet enough that the word stays clear over it.
 constexpr int kVolumeUnderSpeech = MIX_MAX_VOLUME / 4;
 constexpr int kSpeechFadeMs = 150;
+// Between the answer's sound and the word, so that the two are heard apart.
+constexpr std::chrono::milliseconds kAfterAnswer{200};
 
 int Slot(rules::Cue cue) { return static_cast<int>(cue); }
 
@@ -69,11 +72,11 @@ struct SdlCuePlayer::Api {
         void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_GLOBAL);
         void* mixer = sdl ? dlopen(kMixer, RTLD_NOW) : nullptr;
         if (mixer == nullptr) {
-            error = OpenError(sdl ? kMixer : kSdl);
+            error = common::OpenError(sdl ? kMixer : kSdl);
             return nullptr;
         }
         auto api = std::make_unique<Api>();
-        SymbolBinder symbols;
+        common::SymbolBinder symbols;
         symbols.Bind(sdl, api->SetHint, "SDL_SetHint");
         symbols.Bind(sdl, api->InitSubSystem, "SDL_InitSubSystem");
         symbols.Bind(sdl, api->QuitSubSystem, "SDL_QuitSubSystem");
@@ -170,6 +173,7 @@ void SdlCuePlayer::OpenAndLoad(const QString& folder) {
     for (rules::Cue cue : rules::kAllCues) chunks_[Slot(cue)] = load(FileOf(cue));
     fanfare_ = load(QString::fromLatin1(content::kFanfareFileName));
     hintChime_ = load(QString::fromLatin1(content::kHintChimeFileName));
+    tryAgain_ = load(QString::fromLatin1(content::kTryAgainFileName));
     if (!unplayable.isEmpty()) {
         std::fprintf(stderr, "Plinkard: these sounds stay silent: %s\n",
                      qPrintable(unplayable.join(QStringLiteral(", "))));
@@ -186,6 +190,7 @@ SdlCuePlayer::~SdlCuePlayer() {
     }
     if (fanfare_ != nullptr) sdl_->FreeChunk(fanfare_);
     if (hintChime_ != nullptr) sdl_->FreeChunk(hintChime_);
+    if (tryAgain_ != nullptr) sdl_->FreeChunk(tryAgain_);
     sdl_->CloseAudio();
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -206,6 +211,19 @@ void SdlCuePlayer::PlayFanfare() {
 
 void SdlCuePlayer::PlayHintChime() {
     if (Ready() != nullptr) Play(hintChime_, true, rules::CueMode::Async);
+}
+
+void SdlCuePlayer::PlayAnswer(session::Answer answer) {
+    if (Ready() == nullptr) return;
+    Mix_Chunk* chunk = answer == session::Answer::Right ? fanfare_ : tryAgain_;
+    Play(chunk, true, rules::CueMode::Async);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Playing() || sdl_->QuerySpec(&frequency, &format, &channels) == 0) return;
+    const auto frames = chunk->alen / static_cast<Uint32>(channels * SDL_AUDIO_BITSIZE(format) / 8);
+    answerEnds_ = std::chrono::steady_clock::now() + kAfterAnswer +
+                  std::chrono::milliseconds(1000 * static_cast<long>(frames) / frequency);
 }
 
 void SdlCuePlayer::Play(Mix_Chunk* chunk, bool big, rules::CueMode mode) {
@@ -249,6 +267,12 @@ void SdlCuePlayer::PlaySpeech(std::vector<std::int16_t> samples, int rate) {
 
 void SdlCuePlayer::StartSpeech(std::vector<std::int16_t> samples, int rate) {
     ReleaseSpeech();
+    // Silence in front for as long as the answer still sounds: the mixer starts a channel at once.
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+        answerEnds_ - std::chrono::steady_clock::now());
+    if (wait.count() > 0) {
+        samples.insert(samples.begin(), static_cast<std::size_t>(wait.count() * rate / 1000), 0);
+    }
     // The device's rate and channels may differ from what was asked for when it was opened.
     int frequency = 0;
     int channels = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Window
 
     void PlaySpeech(std::vector<std::int16_t> samples, int rate) override;
     void StopSpeech() override;
+    // The cheer for a right spelling, a gentle "try again" for a wrong one: big sounds on the
+    // cues' channel, silent when muted.
+    void PlayAnswer(session::Answer answer) override;
 
     // Whether a cue is still sounding.
     bool Playing() const;
@@ -73,6 +77,9 @@ class SdlCuePlayer : public rules::CuePlayer, public SpeechOutput, public Window
     std::array<Mix_Chunk*, rules::kCueCount> chunks_{};
     Mix_Chunk* fanfare_ = nullptr;
     Mix_Chunk* hintChime_ = nullptr;
+    Mix_Chunk* tryAgain_ = nullptr;
+    // When the answer sounding now is over; speech starting before then waits for it.
+    std::chrono::steady_clock::time_point answerEnds_;
     // The speech playing now, in the device's format; the chunk only points into the buffer.
     Mix_Chunk* speechChunk_ = nullptr;
     std::vector<std::uint8_t> speechBuffer_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "common/sound_file.h"
 #include "game/shell/speech_output.h"
 #include "game/shell/voice.h"
 #include "game/shell/voices.h"
@@ -22,9 +23,9 @@ Speech::~Speech() {
     }
 }
 
-void Speech::Say(const std::string& word) {
-    Reading reading = ReadingOf(word);
-    if (reading.letters.empty()) {
+void Speech::Say(const session::Saying& saying) {
+    Reading reading = ReadingOf(saying.word);
+    if (reading.letters.empty() && !saying.recording) {
         Stop();
         return;
     }
@@ -38,10 +39,19 @@ void Speech::Say(const std::string& word) {
     }
     QMetaObject::invokeMethod(
         onThread_,
-        [this, request, reading = std::move(reading), key = voiceKey_] {
+        [this, request, reading = std::move(reading), recording = saying.recording,
+         key = voiceKey_]() mutable {
             auto abandoned = [&] { return latest_.load() != request; };
             if (abandoned()) return;
             std::string error;
+            if (recording) {
+                reading.recording = common::ReadSoundFile(*recording, error);
+                // The synthesizer says the word instead, as if there were no recording.
+                if (reading.recording.samples.empty()) {
+                    std::fprintf(stderr, "Plinkard: cannot play %s: %s\n", recording->c_str(),
+                                 error.c_str());
+                }
+            }
             Voice* voice = OpenVoice(key, error);
             if (voice == nullptr) {
                 if (!reported_) {
@@ -63,6 +73,11 @@ void Speech::Say(const std::string& word) {
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void Speech::Answer(session::Answer answer, const session::Saying& saying) {
+    if (output_ != nullptr) output_->PlayAnswer(answer);
+    Say(saying);
 }
 
 void Speech::SetVoice(std::string key) { voiceKey_ = std::move(key); }

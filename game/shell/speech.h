@@ -24,8 +24,10 @@ class Speech : public QObject, public session::WordVoice {
     explicit Speech(SpeechOutput* output, QObject* parent = nullptr);
     ~Speech() override;
 
-    // Reads word out, replacing whatever is being read; a word without letters only stops it.
-    void Say(const std::string& word) override;
+    // Reads the word out, or plays its recording in place of the word, replacing whatever is being
+    // read; a word without letters and without a recording only stops it.
+    void Say(const session::Saying& saying) override;
+    void Answer(session::Answer answer, const session::Saying& saying) override;
     // Silences what is being read, and what is still being rendered.
     void Stop() override;
     // Reads with the voice of that key from now on, or the most natural one installed when it is

@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "common/sound_file.h"
+
 namespace shell {
+
+// Mono 16-bit samples.
+using Pcm = common::MonoSound;
 
 // What is read out for a level's word: the word itself, and the letters to spell after it.
 struct Reading {
     std::string word;     // lower case; empty when the word holds anything but letters
     std::string letters;  // lower case, one per letter of the word; non-letters left out
+    Pcm recording;        // the teacher's own word, said in place of the synthesizer's
 };
 
 // A word of letters only is said and spelled; any other is only spelled, its letters only;
 // one without letters gives an empty reading, which says nothing.
 Reading ReadingOf(const std::string& word);
-
-// Mono 16-bit samples.
-struct Pcm {
-    int rate = 0;
-    std::vector<std::int16_t> samples;
-};
 
 // A synthesizer with its English voice. Each keeps one state for the whole process, so there is
 // one of each, shared by every thread; it renders one utterance at a time and a second caller
@@ -48,8 +48,9 @@ class Voice {
 };
 
 // The whole reading in one buffer: the word, a pause, each letter with a shorter pause between, so
-// that each is heard as one utterance, and after a pause the word again. Checks cancelled between
-// buffers; empty when cancelled, when the voice failed, or when there is nothing to read.
+// that each is heard as one utterance, and after a pause the word again. The word is the
+// recording when there is one, at the voice's rate. Every utterance is brought to one loudness. Checks cancelled
+// between buffers; empty when cancelled, when the voice failed, or when there is nothing to read.
 Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& cancelled);
 
 }  // namespace shell

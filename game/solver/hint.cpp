@@ -59,6 +59,7 @@ Hint Hinter::Next(const rules::GameState::Snapshot& position, const std::string&
         case Outcome::BoundReached:
         case Outcome::Cancelled: return Hint::Unknown;
         case Outcome::NoMan:
+        case Outcome::ManyMen:
         case Outcome::ImpossibleLetter:
         case Outcome::WrongLetters:
         case Outcome::CrushedAtStart:

@@ -2,10 +2,12 @@
 #include "game/solver/solver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <queue>
 #include <utility>
+#include <vector>
 
 #include "game/rules/game_state.h"
 #include "game/rules/word.h"
@@ -128,7 +130,42 @@ class Search {
                 if (auto end = Ends(next, result)) return *end;
             }
         }
+        StillLetters(result);
         return Stop(Result::Outcome::NoWin, result);
+    }
+
+    // After a search that met every position: which letters never left their cells, and of those,
+    // which the man never stood beside.
+    void StillLetters(Result& result) const {
+        const std::uint8_t* start = positions_.board(0);
+        std::vector<bool> still(kBoardBytes, false);
+        for (std::size_t c = 0; c < kBoardBytes; ++c) {
+            still[c] = rules::IsLetter(static_cast<Picture>(start[c]));
+        }
+        std::vector<bool> manWasAt(level::kSlotCount, false);
+        for (std::uint32_t index = 0; index < positions_.size(); ++index) {
+            const std::uint8_t* board = positions_.board(index);
+            for (std::size_t c = 0; c < kBoardBytes; ++c) {
+                if (still[c] && board[c] != start[c]) still[c] = false;
+            }
+            manWasAt[positions_.node(index).man] = true;
+        }
+        const auto manBeside = [&manWasAt](int cell) {
+            const int row = level::RowOf(cell);
+            const int column = level::ColumnOf(cell);
+            return (row > 0 && manWasAt[cell - level::kColumns]) ||
+                   (row + 1 < level::kRows && manWasAt[cell + level::kColumns]) ||
+                   (column > 0 && manWasAt[cell - 1]) ||
+                   (column + 1 < level::kColumns && manWasAt[cell + 1]);
+        };
+        for (std::size_t c = 0; c < kBoardBytes; ++c) {
+            if (!still[c]) continue;
+            const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(
+                level::LetterTag(rules::LetterNumber(static_cast<Picture>(start[c]))))));
+            std::string& list = manBeside(static_cast<int>(c) + 1) ? result.immovableLetters
+                                                                   : result.unreachableLetters;
+            if (list.find(letter) == std::string::npos) list.push_back(letter);
+        }
     }
 
     Result BestFirst(Result& result) {
@@ -221,7 +258,18 @@ class Search {
 }  // namespace
 
 Result Solve(const level::Level& level, const Options& options) {
-    return SolveFrom(detail::Loaded(level), level.word, options);
+    // The game moves only the last man it reads; the others stand as if they were boulders.
+    const char man = level::CodeOf(level::Tile::Man);
+    if (std::count(level.codes.begin(), level.codes.end(), man) > 1) {
+        Result result;
+        result.outcome = Result::Outcome::ManyMen;
+        return result;
+    }
+    Result result = SolveFrom(detail::Loaded(level), level.word, options);
+    const std::string target = rules::TargetWord(level.word);
+    result.oneLetterWord = target.size() > 1 && std::all_of(target.begin(), target.end(),
+                                                            [&](char c) { return c == target[0]; });
+    return result;
 }
 
 Result SolveFrom(const rules::GameState::Snapshot& position, const std::string& word,

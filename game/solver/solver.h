@@ -27,6 +27,7 @@ struct Result {
     enum class Outcome {
         Won,               // moves wins; provedShortest when the search was breadth-first
         NoMan,             // the board has no man
+        ManyMen,           // the board has more than one man
         ImpossibleLetter,  // the word holds a character no letter tile can make (badCharacter)
         WrongLetters,      // the board's letters are not the word's letters
         CrushedAtStart,    // the man is crushed before the first move searched
@@ -39,6 +40,13 @@ struct Result {
     bool provedShortest = false;
     std::size_t positions = 0;
     unsigned char badCharacter = 0;
+    // With NoWin from a search that met every position: the word's letters (upper case, in board
+    // order, each once) that stood still in every position, split by whether the man ever came
+    // next to one of their tiles. Empty when the search could not tell.
+    std::string unreachableLetters;
+    std::string immovableLetters;
+    // The word is one letter over and over ("AAA"): any order of its tiles spells it.
+    bool oneLetterWord = false;
 };
 
 Result Solve(const level::Level& level, const Options& options = {});

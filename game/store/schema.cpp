@@ -45,9 +45,17 @@ bool ToVersion1(sqlite3* db) {
     )") == SQLITE_OK;
 }
 
-// Version 2: each child's own choices (the daily limit, reading the word aloud) and the time
-// played on each day, which the daily limit adds to from every window.
+// Version 2: the report counts each word's tries, wins, hints and wrong checks from this index
+// alone, without reading or sorting the tries themselves.
 bool ToVersion2(sqlite3* db) {
+    return Execute(db, R"(
+        CREATE INDEX tries_by_word ON tries (child, word, result, hints, wrong_checks);
+    )") == SQLITE_OK;
+}
+
+// Version 3: each child's own choices (the daily limit, reading the word aloud) and the time
+// played on each day, which the daily limit adds to from every window.
+bool ToVersion3(sqlite3* db) {
     return Execute(db, R"(
         CREATE TABLE child_choices (
             child INTEGER NOT NULL REFERENCES children (id),
@@ -64,7 +72,7 @@ bool ToVersion2(sqlite3* db) {
     )") == SQLITE_OK;
 }
 
-constexpr std::array kSteps = {&ToVersion1, &ToVersion2};
+constexpr std::array kSteps = {&ToVersion1, &ToVersion2, &ToVersion3};
 
 int VersionOf(sqlite3* db) {
     Statement read(db, "PRAGMA user_version");

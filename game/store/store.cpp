@@ -59,8 +59,11 @@ Attempt TryOpen(const std::filesystem::path& file) {
         if (code != SQLITE_ROW) return Fail(db, code);
         if (wal.Text(0) != "wal") return Fail(db, SQLITE_READONLY);
     }
-    // Every commit reaches the disk before the game goes on: a win is never lost to a power cut.
-    if ((code = Execute(db, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON")) != SQLITE_OK) {
+    // With the write-ahead log, a commit is whole or absent after any crash of the program; only a
+    // power cut may take the last moments back. Waiting for the disk at every level's end would
+    // cost more than the 5 ms a try may take.
+    if ((code = Execute(db, "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON")) !=
+        SQLITE_OK) {
         return Fail(db, code);
     }
     switch (Migrate(db)) {

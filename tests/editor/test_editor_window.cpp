@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -88,10 +89,9 @@ class EditorWindowTest : public QObject {
     }
     void cleanup() { form_.reset(); }
 
-    void isAFixedBrownWindowWithItsMenusAbove() {
+    void opensBrownAtItsDefaultSizeWithItsMenusAbove() {
         QCOMPARE(form_->objectName(), u"Form1"_s);
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QVERIFY(!(form_->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(form_->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!form_->windowIcon().isNull());
         const QRect screen = form_->screen()->availableGeometry();
@@ -103,8 +103,63 @@ class EditorWindowTest : public QObject {
         QCOMPARE(client->size(), QSize(639, 468));
         QCOMPARE(client->geometry(), QRect(QPoint(0, form_->menuBar()->height()), QSize(639, 468)));
         QCOMPARE(form_->height(), form_->menuBar()->height() + 468);
+        QCOMPARE(form_->minimumSize(), form_->size());
         QCOMPARE(client->palette().color(QPalette::Window), QColor(128, 64, 0));
         QVERIFY(client->autoFillBackground());
+    }
+
+    void grownTwiceAsLargeEverythingIsDrawnTwiceAsLarge() {
+        ShowActive();
+        const int menu = form_->menuBar()->height();
+        form_->resize(2 * 639, menu + 2 * 468);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(2 * 639, 2 * 468));
+        const struct {
+            const char* name;
+            QRect geometry;
+        } placed[] = {
+            {"Image1(1)", {0, 92, 64, 64}},    {"Image1(240)", {1216, 796, 64, 64}},
+            {"btnOPEN", {16, 54, 184, 36}},    {"imgMan", {480, 52, 50, 40}},
+            {"imgABC(26)", {1220, 6, 44, 44}}, {"Text1", {372, 874, 280, 44}},
+            {"Label2", {672, 868, 610, 64}},
+        };
+        for (const auto& control : placed) {
+            QCOMPARE(Find<QWidget>(control.name)->geometry(), control.geometry);
+        }
+        QCOMPARE(Find<QLineEdit>("Text1")->font().pixelSize(), 24);
+        QCOMPARE(Find<QLabel>("Label1")->font().pixelSize(), 26);
+        QCOMPARE(Find<QPushButton>("btnOPEN")->font().pixelSize(), 22);
+
+        // Each picture pixel of a cell is a block of two by two, unblurred.
+        const QImage grass = Find<ImageBox>("imgGrass")->image();
+        const QImage drawn = Cell(1)->grab().toImage().convertToFormat(grass.format());
+        const qreal ratio = 2 * drawn.devicePixelRatio();
+        QCOMPARE(drawn.size(), grass.size() * ratio);
+        for (int y = 0; y < drawn.height(); y += 3) {
+            for (int x = 0; x < drawn.width(); x += 3) {
+                QCOMPARE(drawn.pixel(x, y), grass.pixel(int(x / ratio), int(y / ratio)));
+            }
+        }
+
+        // A drag across the larger board paints the cells under it.
+        Click("imgBoulder");
+        ImageBox* start = Cell(41);
+        QTest::mousePress(start, Qt::LeftButton, {}, QPoint(10, 10));
+        DragOver(start, Cell(45)->geometry().center());
+        QTest::mouseRelease(start, Qt::LeftButton, {},
+                            Cell(45)->geometry().center() - start->pos());
+        QByteArray painted = kAllGrass;
+        for (int c = 41; c <= 45; ++c) painted[c - 1] = 'B';
+        QCOMPARE(BoardCodes(form_->levelEditor()), painted);
+
+        // Any other size: whole cells, as large as fit, the picture centred.
+        form_->resize(1000, menu + 700);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(1000, 700));
+        const QRect first = Cell(1)->geometry();
+        const QRect last = Cell(240)->geometry();
+        QCOMPARE(first.size(), QSize(47, 47));
+        QCOMPARE(last.right() - first.left() + 1, 20 * 47);
+        QCOMPARE(last.bottom() - first.top() + 1, 12 * 47);
+        QVERIFY(std::abs(first.left() - (1000 - last.right() - 1)) <= 1);
     }
 
     void theMenusHoldTheCommandsAndTheirKeys() {
@@ -640,7 +695,21 @@ class EditorWindowTest : public QObject {
         QTest::newRow("crushed") << Said(Outcome::CrushedAtStart) << QStringList{u"砸到"_s}
                                  << QStringList{};
         QTest::newRow("no win") << Said(Outcome::NoWin) << QStringList{u"不能过关"_s, u"都试过了"_s}
-                                << QStringList{};
+                                << QStringList{u"被围住"_s, u"挪不动"_s, u"注意"_s};
+        CheckAnswer walledIn = Said(Outcome::NoWin);
+        walledIn.unreachableLetters = "DO";
+        walledIn.immovableLetters = "G";
+        QTest::newRow("no win, letters walled in")
+            << walledIn
+            << QStringList{u"字母 D、O 被围住了，小人到不了"_s,
+                           u"字母 G 小人够得着，可是怎么也挪不动"_s}
+            << QStringList{};
+        QTest::newRow("two men") << Said(Outcome::ManyMen) << QStringList{u"一关只能有一个小人"_s}
+                                 << QStringList{u"可以过关"_s};
+        CheckAnswer sameLetter = won;
+        sameLetter.oneLetterWord = true;
+        QTest::newRow("a word of one letter")
+            << sameLetter << QStringList{u"可以过关"_s, u"只有一个字母"_s} << QStringList{};
         QTest::newRow("search limit") << Said(Outcome::BoundReached) << QStringList{u"没有找到"_s}
                                       << QStringList{u"可以过关"_s};
     }
@@ -1031,9 +1100,25 @@ class EditorWindowTest : public QObject {
         auto* help = form_->findChild<QDialog*>(u"helpWindow"_s);
         QVERIFY(help && help->isVisible());
         const QTextDocument* page = help->findChild<QTextBrowser*>(u"helpText"_s)->document();
-        for (const char* words : {"Ctrl+S", "检查关卡", "试玩", "演示", "橡皮"}) {
-            QVERIFY2(page->toPlainText().contains(QString::fromUtf8(words)), words);
+        const QString text = page->toPlainText();
+        for (const char* words : {"橡皮", "关卡地图", "保存的时候也会先检查", "覆盖"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
         }
+        // Every command of the menus, by its name and its keys.
+        for (const QAction* action : form_->findChildren<QAction*>()) {
+            if (!action->objectName().startsWith(u"mnu"_s) || action->menu()) continue;
+            QString name = action->text();
+            name.remove(QRegularExpression(u"\\(&.\\)|…"_s));
+            // Quitting and the help itself go by their keys alone.
+            const bool named =
+                action->objectName() != u"mnuExit"_s && action->objectName() != u"mnuHelpTopics"_s;
+            QVERIFY2(!named || text.contains(name), qPrintable(name));
+            const QString keys = action->shortcut().toString();
+            QVERIFY2(text.contains(keys), qPrintable(keys));
+        }
+        QVERIFY(text.contains(u"最近打开"_s));
+        // The whole window on the screen, the text scrolling inside it, at any density.
+        QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
         const struct {
             const char* url;
             const char* box;

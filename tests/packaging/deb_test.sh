@@ -78,7 +78,7 @@ done
 # The fields: the libraries, the plugin and fonts loaded at run time, and a description whose
 # lines are all flowing text.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libsdl2-mixer libespeak-ng1 libflite1 libsqlite3-0 fonts-noto-cjk qt6-qpa-plugins \
+for package in libqt6widgets6 libsdl2-mixer libespeak-ng1 libflite1 libsndfile1 libsqlite3-0 fonts-noto-cjk qt6-qpa-plugins \
                qt6-translations-l10n; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done

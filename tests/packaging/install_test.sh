@@ -22,7 +22,7 @@ root=$work/root
 cmake --install "$build" --prefix "$root/usr" > "$work/install.log"
 folder=$root/usr/lib/plinkard
 for file in Plinkard Mossgrid level1.bdt readme.txt stepfor1.wav BOULDER.wav DIAMOND.wav AH.wav \
-            LETTER.wav HOORAY.wav HINT.wav; do
+            LETTER.wav HOORAY.wav HINT.wav TRYAGAIN.wav; do
   [ -f "$folder/$file" ] || fail "$file is not in the program folder"
 done
 ls "$folder"/levels/*.bdt > /dev/null || fail "no levels folder"

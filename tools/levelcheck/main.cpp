@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
         case Outcome::NoMan:
             std::cout << path << ": cannot be won; the board has no man\n";
             return 1;
+        case Outcome::ManyMen:
+            std::cout << path << ": cannot be won; the board has more than one man\n";
+            return 1;
         case Outcome::ImpossibleLetter:
             std::cout << path << ": cannot be won; the word holds " << Shown(result.badCharacter)
                       << ", which no letter tile makes\n";

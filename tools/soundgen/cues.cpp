@@ -154,6 +154,17 @@ std::vector<double> Hint() {
     return Bells(0.62, kNotes, {0.12, 0.0});
 }
 
+// After a wrong spelling: three soft, round notes that step down and back up, like a friendly
+// "hm-hm?", asking for another go. Slow attacks and no bright overtones keep it from sounding
+// like a buzzer, and nothing in it falls away as the crush's "ah-oh" does.
+std::vector<double> TryAgain() {
+    constexpr double kD5 = 587.33, kB4 = 493.88;
+    constexpr Bell kNotes[] = {{0.00, kD5, 1.0, 0.025, 0.16, 0.10},
+                               {0.17, kB4, 1.0, 0.025, 0.16, 0.10},
+                               {0.34, kD5, 0.9, 0.025, 0.22, 0.15}};
+    return Bells(0.78, kNotes, {0.08, 0.0});
+}
+
 struct Formant {
     double frequency, bandwidth, gain;
 };
@@ -238,6 +249,7 @@ std::vector<CueSound> AllCues() {
         Leveled(content::CueFileName(rules::Cue::Letter), Letter()),
         Leveled(content::kFanfareFileName, Hooray()),
         Leveled(content::kHintChimeFileName, Hint()),
+        Leveled(content::kTryAgainFileName, TryAgain()),
     };
 }
 

@@ -1,5 +1,5 @@
-// The game's five sound cues and its end-of-pack fanfare, synthesized from scratch so they can be
-// rebuilt at any time.
+// The game's five sound cues and the window's own sounds (the cheer, the hint's chime, the call to
+// try again), synthesized from scratch so they can be rebuilt at any time.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ struct CueSound {
     std::vector<double> samples;
 };
 
-// Every cue and the fanfare, each scaled to the same loudness over its loudest 50 ms.
+// Every cue and the window's own sounds, each scaled to the same loudness over its loudest 50 ms.
 std::vector<CueSound> AllCues();
 
 }  // namespace soundgen

@@ -20,8 +20,18 @@ using session::Offer;
 using Kind = session::LoadOutcome::Kind;
 namespace fs = std::filesystem;
 
+// "say WORD", with the recording's file name when there is one.
 struct RecordingVoice : session::WordVoice {
-    void Say(const std::string& word) override { heard.push_back("say " + word); }
+    static std::string Said(const session::Saying& saying) {
+        std::string said = "say " + saying.word;
+        if (saying.recording) said += " as " + saying.recording->filename().string();
+        return said;
+    }
+    void Say(const session::Saying& saying) override { heard.push_back(Said(saying)); }
+    void Answer(session::Answer answer, const session::Saying& saying) override {
+        heard.push_back((answer == session::Answer::Right ? "right, then " : "wrong, then ") +
+                        Said(saying));
+    }
     void Stop() override { heard.push_back("stop"); }
     std::vector<std::string> heard;
 };
@@ -270,6 +280,32 @@ TEST_F(SessionTest, TheWordIsHeardWhenALevelComesAndWhenAsked) {
     game_.Choose(First());
     game_.SayWord();
     EXPECT_EQ(voice_.heard, (std::vector<std::string>{"stop", "say CAT"}));
+}
+
+TEST_F(SessionTest, EveryCheckIsAnsweredAndTheWordSaidAgain) {
+    testing_support::WriteLevel(In("god.bdt"), {"M", "god"}, "DOG");
+    ASSERT_EQ(game_.Start(In("god.bdt")).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    ASSERT_EQ(game_.Start(First()).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    // Without reading by itself, the answer alone: the child asks for the word when wanted.
+    game_.SetAutoSay(false);
+    game_.CheckSpelling();
+    EXPECT_EQ(voice_.heard, (std::vector<std::string>{"wrong, then say DOG", "right, then say CAT",
+                                                      "right, then say "}));
+}
+
+TEST_F(SessionTest, TheTeachersRecordingGoesWithTheWord) {
+    ASSERT_TRUE(game_.StartUp(std::nullopt).empty());
+    game_.Shown();
+    // Made while the level is in play, as the editor may: heard from the next time on.
+    std::ofstream(In("level1.ogg")) << "recorded";
+    game_.SayWord();
+    game_.CheckSpelling();
+    game_.Next();
+    EXPECT_EQ(voice_.heard,
+              (std::vector<std::string>{"say CAT", "say CAT as level1.ogg",
+                                        "right, then say CAT as level1.ogg", "say DOG"}));
 }
 
 }  // namespace

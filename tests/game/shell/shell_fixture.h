@@ -32,7 +32,7 @@ struct RecordingWindowSounds : shell::WindowSounds {
     int chimes = 0;
 };
 
-// "play" or "stop" for each request, in order; the samples of the last play.
+// "play" or "stop" for each request, in order; the samples of the last play; the answers.
 struct RecordingSpeech : shell::SpeechOutput {
     void PlaySpeech(std::vector<std::int16_t> samples, int rate) override {
         events << QStringLiteral("play");
@@ -40,8 +40,13 @@ struct RecordingSpeech : shell::SpeechOutput {
         lastRate = rate;
     }
     void StopSpeech() override { events << QStringLiteral("stop"); }
+    void PlayAnswer(session::Answer answer) override {
+        answers << (answer == session::Answer::Right ? QStringLiteral("right")
+                                                     : QStringLiteral("wrong"));
+    }
 
     QStringList events;
+    QStringList answers;
     std::vector<std::int16_t> lastSamples;
     int lastRate = 0;
 };

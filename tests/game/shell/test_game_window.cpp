@@ -33,6 +33,7 @@
 #include "game/shell/level_map_view.h"
 #include "game/shell/pictures.h"
 #include "game/shell/product.h"
+#include "game/shell/report_window.h"
 #include "game/shell/scale.h"
 #include "game/shell/top_bar.h"
 #include "game/shell/voice.h"
@@ -151,6 +152,7 @@ class TestGameWindow : public QObject {
     void fullScreenAndSizeAreRemembered();
     void soundIsSwitchedAndRemembered();
     void cardsAndTheMapGrowWithThePicture();
+    void twoWindowsKeepBothWinsAndTheReportShowsThem();
     void everyPictureHasATileOfItsOwn();
     void picturesTakeTheDrawingThatFits_data();
     void picturesTakeTheDrawingThatFits();
@@ -300,27 +302,12 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus, (QStringList{"游戏(&G)",
-                                 "选择关卡(&O)",
-                                 "关卡地图(&M)",
-                                 "重新开始(&R)",
-                                 "下一关(&N)",
-                                 "撤销一步(&U)",
-                                 "提示(&H)",
-                                 "审核拼写结果(&C)",
-                                 "听单词(&S)",
-                                 "自动读单词",
-                                 "声音(&V)",
-                                 "全屏(&F)",
-                                 "",
-                                 "编辑关卡(&E)",
-                                 "",
-                                 "退出(&X)",
-                                 "帮助(&H)",
-                                 "玩法说明",
-                                 "软件主页",
-                                 "",
-                                 "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)",   "选择关卡(&O)",  "关卡地图(&M)", "重新开始(&R)",
+                                 "下一关(&N)", "撤销一步(&U)",  "提示(&H)",     "审核拼写结果(&C)",
+                                 "听单词(&S)", "自动读单词",    "声音(&V)",     "全屏(&F)",
+                                 "",           "编辑关卡(&E)",  "学习报告(&L)", "",
+                                 "退出(&X)",   "帮助(&H)",      "玩法说明",     "软件主页",
+                                 "",           "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
@@ -877,6 +864,33 @@ void TestGameWindow::cardsAndTheMapGrowWithThePicture() {
                       map->mapTo(window_.get(), map->TileRect({0, 1}).center()));
     QVERIFY(!map->isVisible());
     QCOMPARE(PlayingName(), QStringLiteral("02.bdt"));
+}
+
+// Two windows open at once, each winning a level: neither's win is lost to the other's, and the
+// report, which grows with the picture, tells of both.
+void TestGameWindow::twoWindowsKeepBothWinsAndTheReportShowsThem() {
+    MakePack(2);
+    MakeWindow();
+    shell::GameWindow other(folder_->path(), cues_, desktop_, LevelPath("levels/02.bdt"));
+    other.ShowAsLeft(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    Trigger("mnuCheck");
+    other.findChild<QAction*>(QStringLiteral("mnuCheck"))->trigger();
+    QVERIFY(Find<QLabel>("lblRIGHT")->isVisible());
+
+    const session::LevelMap map = window_->session().Map({});
+    QCOMPARE(map.packs.at(0).wonCount(), 2);
+    QVERIFY(!map.next.has_value());
+
+    ResizeClientTo(QSize(640, 431) * 2);
+    Trigger("mnuReport");
+    auto* report = Find<shell::ReportWindow>("frmReport");
+    QTRY_VERIFY(report->isVisible());
+    const QString text = report->document().toPlainText();
+    // Both levels spell CAT: one word, tried twice and won twice.
+    QVERIFY2(text.contains(QStringLiteral("CAT\n2\n2")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("★ 2 / 2")), qPrintable(text));
+    QCOMPARE(report->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
 }
 
 void TestGameWindow::soundIsSwitchedAndRemembered() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "game/shell/sdl_cue_player.h"
@@ -182,6 +183,59 @@ TEST_F(SdlCuesTest, TheFanfareReplacesACueAndFadesTheSpeechOut) {
     EXPECT_LT(CountFramesBetween(raw, 250 + 90, 250 + 110), kRate / 4);
     EXPECT_NEAR(CountFramesBetween(raw, 6000, 6100), kFanfareFrames, 8);
     EXPECT_GT(CountFrames(raw, 6000), kRate / 4);
+}
+
+// Frames from the first to the last one whose both channels lie within [low, high]; -1 when none.
+std::pair<long, long> Span(const QByteArray& raw, std::int16_t low, std::int16_t high) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+    long first = -1, last = -1;
+    for (long i = 0; i < raw.size() / 4; ++i) {
+        if (samples[2 * i] >= low && samples[2 * i] <= high && samples[2 * i + 1] >= low &&
+            samples[2 * i + 1] <= high) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(SdlCuesTest, TheAnswerSoundsInFullAndThenTheWordIsSaid) {
+    constexpr int kAnswerFrames = 11024;
+    WriteConstantWav(folder_.filePath("TRYAGAIN.wav"), 5000, kAnswerFrames);
+    WriteConstantWav(folder_.filePath("HOORAY.wav"), 6000, kAnswerFrames);
+    const struct {
+        session::Answer answer;
+        bool muted;
+        std::int16_t heard;  // the answer's value, or 0 when it is silent
+    } cases[] = {{session::Answer::Wrong, false, 5000},
+                 {session::Answer::Right, false, 6000},
+                 {session::Answer::Wrong, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        QFile::remove(folder_.filePath("played.raw"));
+        {
+            shell::SdlCuePlayer player;
+            player.Load(folder_.path());
+            player.AwaitLoaded();
+            player.SetMuted(c.muted);
+            player.PlayAnswer(c.answer);
+            // The word, rendered while the answer sounds.
+            player.PlaySpeech(ConstantSpeech(100, 0.3), kVoiceRate);
+            ASSERT_TRUE(WaitUntilQuiet([&] { return player.SpeechPlaying(); }));
+        }
+        const QByteArray raw = Played();
+        const auto word = Span(raw, 90, 110);
+        EXPECT_NEAR(CountFramesBetween(raw, 90, 110), kRate * 3 / 10, kRate / 100);
+        if (c.heard == 0) {
+            EXPECT_EQ(CountFramesBetween(raw, 4000, 7000), 0);
+            // Nothing to wait for: the word comes at once.
+            EXPECT_LT(word.first, kRate / 10);
+            continue;
+        }
+        // The answer in full and alone, then the word, never over it.
+        EXPECT_EQ(CountFrames(raw, c.heard), kAnswerFrames);
+        EXPECT_GT(word.first, Span(raw, c.heard, c.heard).second);
+    }
 }
 
 TEST_F(SdlCuesTest, MissingOrBrokenFilesStaySilentWithOneLine) {

@@ -3,11 +3,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/shell/voice.h"
 #include "game/shell/voices.h"
+
+namespace shell {
+// Tests are named by the voice's key.
+void PrintTo(const VoiceOffer& offer, std::ostream* out) { *out << offer.key; }
+}  // namespace shell
 
 namespace {
 

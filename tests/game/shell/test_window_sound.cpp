@@ -2,10 +2,12 @@
 // a frame back.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <future>
 #include <memory>
 
@@ -49,6 +51,8 @@ class TestWindowSound : public QObject {
     void init();
     void welcomeIsDrawnWhileTheSoundIsStillSettingUp();
     void theVoiceIsChosenInTheSoundMenuAndRemembered();
+    void aWrongCheckSoundsTryAgainThenTheWord();
+    void theTeachersRecordingIsPlayedForTheWord();
 
   private:
     QByteArray Played() const {
@@ -147,6 +151,70 @@ void TestWindowSound::theVoiceIsChosenInTheSoundMenuAndRemembered() {
     speech.lastRate = 0;
     window->session().SayWord();
     QTRY_COMPARE(speech.lastRate, other);
+}
+
+void TestWindowSound::aWrongCheckSoundsTryAgainThenTheWord() {
+    constexpr int kAnswerFrames = 11024;
+    shell_test::WriteConstantWav(folder_->filePath("TRYAGAIN.wav"), 5000, kAnswerFrames);
+    shell_test::WriteLevel(folder_->filePath("dog.bdt"), GrassLevel(), "DOG");
+    QFile::remove(out_.filePath("played.raw"));
+    shell::SdlCuePlayer sound;
+    auto window = std::make_unique<shell::GameWindow>(folder_->path(), sound, desktop_,
+                                                      folder_->filePath("dog.bdt"), &sound);
+    shell::ConnectSound(*window, sound, folder_->path());
+    window->show();
+    // The word read at the start is put aside, so that the answer is heard alone.
+    QTRY_VERIFY(sound.SpeechPlaying());
+    sound.StopSpeech();
+    QTRY_VERIFY(!sound.SpeechPlaying());
+
+    window->CheckSpelling();
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblWRONG"))->isVisible());
+    // The call to try again in full, then the word said once more after it.
+    QTRY_COMPARE(shell_test::CountFrames(Played(), 5000), long{kAnswerFrames});
+    QTRY_VERIFY(sound.SpeechPlaying());
+    const auto said = [&] {
+        const QByteArray raw = Played();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+        long last = -1;
+        for (long i = 0; i < raw.size() / 2; ++i) {
+            if (samples[i] == 5000) last = i;
+        }
+        long loud = 0;
+        for (long i = last + 1; last >= 0 && i < raw.size() / 2; ++i) {
+            if (std::abs(samples[i]) > 1000) ++loud;
+        }
+        return loud;
+    };
+    QTRY_VERIFY(said() > 2000);
+    window.reset();
+}
+
+void TestWindowSound::theTeachersRecordingIsPlayedForTheWord() {
+    // A word of one letter keeps the reading short: the recording, the letter, the recording.
+    std::vector<std::string> rows = GrassLevel();
+    rows[5] = "-----a--------------";
+    shell_test::WriteLevel(folder_->filePath("a.bdt"), rows, "A");
+    // Quiet, as recordings often are, and a constant that no voice says.
+    constexpr int kRecordedFrames = shell_test::kRate * 3 / 10;
+    shell_test::WriteConstantWav(folder_->filePath("a.wav"), 1000, kRecordedFrames);
+    QFile::remove(out_.filePath("played.raw"));
+    {
+        shell::SdlCuePlayer sound;
+        auto window = std::make_unique<shell::GameWindow>(folder_->path(), sound, desktop_,
+                                                          folder_->filePath("a.bdt"), &sound);
+        shell::ConnectSound(*window, sound, folder_->path());
+        window->show();
+        QTRY_VERIFY(sound.SpeechPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.SpeechPlaying(), 10000);
+    }
+    // Heard twice, in place of the synthesizer's word, and brought up to the voice's loudness
+    // (seven times louder: this one is quiet).
+    const long heard = shell_test::CountFramesBetween(Played(), 7250, 7350);
+    QVERIFY2(std::abs(heard - 2 * kRecordedFrames) < kRecordedFrames / 20,
+             qPrintable(QString::number(heard)));
+    // Between them, the letter said by the voice.
+    QVERIFY(shell_test::CountFramesBetween(Played(), 10001, 32767) > 0);
 }
 
 QTEST_MAIN(TestWindowSound)

@@ -103,3 +103,31 @@ TEST(Replay, TheWinsOfTheShippedLevelsEndSpelled) {
 }
 
 }  // namespace
+
+TEST(Solve, NamesTheLettersThatNeverMoveWhenNoWayIsFound) {
+    // D and O lie in the bottom corner under two boulders with a third beside them: the man can
+    // never come near. X in the other corner has a boulder to its left: the man can stand on it
+    // but never push it. G is free, so it is named in neither list.
+    std::vector<std::string> rows(10, std::string(level::kColumns, ' '));
+    rows.push_back("BB                  ");
+    rows.push_back("doB M g           Bx");
+    const solver::Result result =
+        solver::Solve(LevelOf(rows, "GODX"), {.maxPositions = 50000, .shortest = true});
+    ASSERT_EQ(result.outcome, solver::Result::Outcome::NoWin);
+    EXPECT_EQ(result.unreachableLetters, "DO");
+    EXPECT_EQ(result.immovableLetters, "X");
+}
+
+TEST(Solve, RefusesManyMenAndNotesAWordOfOneLetter) {
+    EXPECT_EQ(solver::Solve(LevelOf({"M-M-cat"}, "CAT")).outcome, solver::Result::Outcome::ManyMen);
+    const struct {
+        const char* board;
+        const char* word;
+        bool oneLetter;
+    } cases[] = {{"M-aaa", "AAA", true}, {"M-a", "A", false}, {"M-ab", "AB", false}};
+    for (const auto& c : cases) {
+        const solver::Result result = solver::Solve(LevelOf({c.board}, c.word));
+        EXPECT_EQ(result.outcome, solver::Result::Outcome::Won) << c.word;
+        EXPECT_EQ(result.oneLetterWord, c.oneLetter) << c.word;
+    }
+}

@@ -20,10 +20,11 @@ struct CueFile {
 };
 
 // The crush cue stops the game while it plays, so it is brief; the fanfare ends a whole pack and
-// stops nothing, so it may ring on a little longer.
+// stops nothing, so it may ring on a little longer. The call to try again holds back the word
+// said after it, so it is short too.
 constexpr CueFile kCues[] = {
     {"stepfor1.wav", 0.15}, {"LETTER.wav", 0.15}, {"BOULDER.wav", 0.4}, {"DIAMOND.wav", 0.4},
-    {"AH.wav", 0.8},        {"HOORAY.wav", 1.3},  {"HINT.wav", 0.7},
+    {"AH.wav", 0.8},        {"HOORAY.wav", 1.3},  {"HINT.wav", 0.7},    {"TRYAGAIN.wav", 0.8},
 };
 
 void PrintTo(const CueFile& cue, std::ostream* out) { *out << cue.name; }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace shell {
+namespace common {
 
 // Why the last library would not open. The loader does not always say: a library hidden by a
 // wrapper around the loader, for one, fails with no text at all.
@@ -31,4 +31,4 @@ class SymbolBinder {
     std::string missing_;
 };
 
-}  // namespace shell
+}  // namespace common
