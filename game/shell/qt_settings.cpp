@@ -21,12 +21,12 @@ void QtSettings::SetFlag(std::string_view name, bool on) { file_.SetValue(Key(na
 
 qint64 QtSettings::Number(std::string_view name, qint64 byDefault) const {
     bool ok = false;
-    const qint64 value = Store().value(Key(name), byDefault).toLongLong(&ok);
+    const qint64 value = file_.value(Key(name), byDefault).toLongLong(&ok);
     return ok ? value : byDefault;
 }
 
 void QtSettings::SetNumber(std::string_view name, qint64 value) {
-    Store().setValue(Key(name), value);
+    file_.SetValue(Key(name), value);
 }
 
 QSize QtSettings::Size(std::string_view name, QSize byDefault) const {

@@ -4,19 +4,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
 
 #include "common/file_names.h"
+#include "common/state_folders.h"
 #include "game/shell/child_switcher.h"
 #include "game/shell/game_window.h"
 #include "game/shell/gate_dialog.h"
 #include "game/shell/level_map_view.h"
 #include "game/shell/picker_card.h"
 #include "game/shell/play_limit.h"
+#include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 #include "game/shell/rest_card.h"
 #include "game/store/child_book.h"
@@ -82,7 +83,7 @@ void TestChildrenWindow::initTestCase() {
 }
 
 void TestChildrenWindow::init() {
-    QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")).clear();
+    std::filesystem::remove(common::SettingsPath(common::Program::Game));
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
     folder_ = std::make_unique<QTemporaryDir>();
     desktop_ = {};
@@ -147,8 +148,7 @@ void TestChildrenWindow::oneChildPlaysWithoutBeingAsked() {
 void TestChildrenWindow::thePickerTakesArrowsEnterAndClicks() {
     const auto book = Family({"小明", "小红"});
     QVERIFY(book);
-    QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard"))
-        .setValue(QStringLiteral("family/lastChild"), 3);
+    shell::QtSettings().SetNumber("family/lastChild", 3);
     const auto window = MakeWindow();
     QVERIFY(window);
     shell::PickerCard* picker = window->childSwitcher()->picker();
@@ -168,10 +168,7 @@ void TestChildrenWindow::thePickerTakesArrowsEnterAndClicks() {
     QTest::keyClick(window.get(), Qt::Key_Return);
     QVERIFY(!picker->isVisible());
     QCOMPARE(window->session().child(), 1);  // 宝宝, second in the picker
-    QCOMPARE(QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard"))
-                 .value(QStringLiteral("family/lastChild"))
-                 .toLongLong(),
-             1);
+    QCOMPARE(shell::QtSettings().Number("family/lastChild", 0), 1);
 
     // 换个小朋友 brings it back, the child playing first; a click on another face picks them.
     window->findChild<QAction*>(QStringLiteral("mnuSwitchChild"))->trigger();
