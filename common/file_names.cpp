@@ -1,6 +1,7 @@
 // Lossless turning of file names between bytes and text.
 #include "common/file_names.h"
 
+#include <QByteArray>
 #include <string>
 
 namespace common {
@@ -11,6 +12,8 @@ namespace {
 constexpr char16_t kByteMarkBase = 0xDC00;
 constexpr char16_t kFirstByteMark = 0xDC80;
 constexpr char16_t kLastByteMark = 0xDCFF;
+
+const QString kStoredBytesMark = QStringLiteral("base64:");
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -80,6 +83,18 @@ QString NameOf(const std::filesystem::path& path) {
         at += length;
     }
     return name;
+}
+
+QString StoredPath(const std::filesystem::path& path) {
+    const QByteArray bytes = QByteArray::fromStdString(path.native());
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes && !text.startsWith(kStoredBytesMark)) return text;
+    return kStoredBytesMark + QString::fromLatin1(bytes.toBase64());
+}
+
+std::filesystem::path PathFromStored(const QString& stored) {
+    if (!stored.startsWith(kStoredBytesMark)) return stored.toUtf8().toStdString();
+    return QByteArray::fromBase64(stored.mid(kStoredBytesMark.size()).toLatin1()).toStdString();
 }
 
 }  // namespace common

@@ -18,4 +18,10 @@ std::filesystem::path PathOf(const QString& name);
 // The text for a name from the file system; PathOf gives back its bytes unchanged.
 QString NameOf(const std::filesystem::path& path);
 
+// A path kept in one of our own files (recent files, recovery copies) as text: the name itself
+// when it is UTF-8, otherwise "base64:" and its bytes in base 64 (as is a UTF-8 name that starts
+// so), so that any name comes back byte for byte and the text stays readable JSON or INI.
+QString StoredPath(const std::filesystem::path& path);
+std::filesystem::path PathFromStored(const QString& stored);
+
 }  // namespace common

@@ -2,6 +2,7 @@
 #include "common/level_problem.h"
 
 #include <QDir>
+#include <cerrno>
 
 namespace common {
 
@@ -39,6 +40,20 @@ QString LevelProblemText(level::ReadProblem problem, const QString& path) {
             break;
     }
     return why;
+}
+
+QString WriteProblemText(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error.value() == EDQUOT) {
+        return QStringLiteral("磁盘已经满了");
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return QStringLiteral("没有写入的权限");
+    }
+    if (error == std::errc::is_a_directory) return QStringLiteral("那里有一个同名的文件夹");
+    if (error == std::errc::no_such_file_or_directory) return QStringLiteral("文件夹不存在");
+    return QStringLiteral("出了错（%1）").arg(QString::fromLocal8Bit(error.message()));
 }
 
 }  // namespace common

@@ -1,14 +1,11 @@
 // The user's own level folder, under their data folder.
 #include "common/user_levels.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "common/file_names.h"
+#include "common/state_folders.h"
 
 namespace common {
 
-QString UserLevelFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("plinkard/levels"));
-}
+QString UserLevelFolder() { return NameOf(DataFolder() / "levels"); }
 
 }  // namespace common

@@ -98,6 +98,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
     connect(&editor_, &LevelEditor::fileStateChanged, this, &EditorWindow::ShowTitle);
     connect(&files_, &FileCommands::workGivenUp, &keeper_, &WorkKeeper::GiveUp);
     connect(&keeper_, &WorkKeeper::endRequested, this, &QWidget::close);
+    connect(&keeper_, &WorkKeeper::workNotKept, this, &EditorWindow::ShowWarning);
     if (check_) {
         connect(check_.get(), &LevelCheckController::showFrame, this, &EditorWindow::ShowFrame);
         connect(check_.get(), &LevelCheckController::demoEnded, this, &EditorWindow::ShowLevel);
@@ -354,6 +355,15 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     keeper_.Closed();
     editor_.CloseLevelFile();
     event->accept();
+}
+
+void EditorWindow::ShowWarning(const QString& warning) {
+    // In place of the instructions, in red, until the editor closes.
+    auto* note = findChild<QLabel*>(QStringLiteral("Label2"));
+    note->setText(warning);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    note->setPalette(palette);
 }
 
 void EditorWindow::Start(const QString& level) {

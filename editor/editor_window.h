@@ -91,6 +91,8 @@ class EditorWindow : public QMainWindow {
     void ShowFrame(const solver::Frame& frame);
     void LevelChanged();
     void ShowHelp();
+    // A warning the teacher must see, in the note under the board.
+    void ShowWarning(const QString& warning);
     void MakePackFromWords();
 
     std::unique_ptr<EditorDialogs> ownDialogs_;

@@ -5,6 +5,7 @@
 
 #include "common/command_line.h"
 #include "common/qt_texts.h"
+#include "common/state_folders.h"
 #include "editor/editor_window.h"
 #include "editor/pack_command.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plinkard.PlinkardEditor"));
     common::InstallChineseQtTexts(app);
+    common::RemoveStaleWrites();
     const QString level = commandLine.LevelFile(app);
     editor::EditorWindow window;
     window.show();

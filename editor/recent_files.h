@@ -6,11 +6,17 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/settings_file.h"
+
 namespace editor {
 
 class RecentFiles {
   public:
     static constexpr int kKept = 8;
+
+    // Kept in the editor's settings file, or in `settings`.
+    RecentFiles();
+    explicit RecentFiles(const std::filesystem::path& settings);
 
     // The newest first; names are kept as bytes, so any name the file system allows comes back.
     std::vector<std::filesystem::path> files() const;
@@ -20,6 +26,9 @@ class RecentFiles {
     void Clear();
     // Empty until a file has been added.
     QString lastFolder() const;
+
+  private:
+    common::SettingsFile settings_;
 };
 
 }  // namespace editor

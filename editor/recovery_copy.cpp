@@ -10,13 +10,14 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/file_names.h"
+#include "common/level_problem.h"
+#include "common/state_folders.h"
+#include "level/safe_file.h"
 
 namespace editor {
 
@@ -24,6 +25,8 @@ namespace {
 
 const std::string kCopyExtension = ".json";
 const std::string kLockExtension = ".lock";
+// A copy holds a board, a word and a path: far less than this.
+constexpr std::uintmax_t kMaxCopySize = 1 << 20;
 
 std::filesystem::path WithExtension(std::filesystem::path path, const std::string& extension) {
     return path.replace_extension(extension);
@@ -31,7 +34,9 @@ std::filesystem::path WithExtension(std::filesystem::path path, const std::strin
 
 // A lock taken without waiting, or -1 when another process holds it.
 int TryLock(const std::filesystem::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A pipe or a link in the lock's place is never waited on nor followed.
+    const int fd =
+        ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -47,16 +52,17 @@ QByteArray Encoded(const Work& work) {
                        {"word", work.word},
                        {"written", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
     if (work.file) {
-        object["file"] =
-            QString::fromLatin1(QByteArray::fromStdString(work.file->native()).toBase64());
+        object["path"] = common::StoredPath(*work.file);
     }
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 std::optional<std::pair<Work, QDateTime>> Decoded(const std::filesystem::path& copy) {
-    std::ifstream in(copy, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    const std::variant<std::string, level::FileProblem> read =
+        level::ReadWholeFile(copy, {.maxSize = kMaxCopySize, .followLink = false});
+    const auto* bytes = std::get_if<std::string>(&read);
+    if (!bytes) return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(*bytes)).object();
     const QByteArray codes = object["board"].toString().toLatin1();
     const QDateTime written = QDateTime::fromString(object["written"].toString(), Qt::ISODate);
     if (codes.size() != level::kCellCount || !written.isValid()) return std::nullopt;
@@ -65,7 +71,10 @@ std::optional<std::pair<Work, QDateTime>> Decoded(const std::filesystem::path& c
         work.board[c] = CellFromCode(static_cast<std::uint8_t>(codes[c - 1]));
     }
     work.word = object["word"].toString();
-    if (object.contains("file")) {
+    if (object.contains("path")) {
+        work.file = common::PathFromStored(object["path"].toString());
+    } else if (object.contains("file")) {
+        // Earlier editors kept the path's bytes in base 64 under "file".
         work.file = QByteArray::fromBase64(object["file"].toString().toLatin1()).toStdString();
     }
     return std::pair{work, written};
@@ -92,8 +101,10 @@ void LeftWork::Discard() {
 }
 
 RecoveryCopy::RecoveryCopy(const QString& folder) : folder_(common::PathOf(folder)) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    std::filesystem::create_directories(folder_, error_);
+    if (!error_ && ::access(folder_.c_str(), W_OK | X_OK) != 0) {
+        error_ = {errno, std::generic_category()};
+    }
     const std::string stem = "editor-" + std::to_string(::getpid()) + "-" +
                              std::to_string(QDateTime::currentMSecsSinceEpoch());
     copy_ = folder_ / (stem + kCopyExtension);
@@ -107,14 +118,13 @@ RecoveryCopy::~RecoveryCopy() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-QString RecoveryCopy::DefaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/plinkard/recovery");
-}
+QString RecoveryCopy::DefaultFolder() { return common::NameOf(common::DataFolder() / "recovery"); }
 
 bool RecoveryCopy::Write(const Work& work) {
-    QSaveFile file(common::NameOf(copy_));
-    return file.open(QIODevice::WriteOnly) && file.write(Encoded(work)) >= 0 && file.commit();
+    const QByteArray bytes = Encoded(work);
+    error_ = level::WriteFileAtomically(copy_, std::string_view(bytes.data(), bytes.size()),
+                                        {.privateMode = true});
+    return !error_;
 }
 
 void RecoveryCopy::Remove() {
@@ -147,8 +157,9 @@ std::unique_ptr<LeftWork> RecoveryCopy::NewestLeftWork() const {
         }
         std::optional<std::pair<Work, QDateTime>> left = Decoded(entry);
         if (!left) {
-            // Half a copy is no work to offer.
-            std::filesystem::remove(entry, error);
+            // Not a copy we can read (a folder, a pipe, a link, a damaged file): it is no work to
+            // offer, and it may still be someone's, so it is kept under another name.
+            level::MoveAside(entry);
             std::filesystem::remove(lock, error);
             ::close(fd);
             continue;
@@ -161,6 +172,12 @@ std::unique_ptr<LeftWork> RecoveryCopy::NewestLeftWork() const {
                                             std::move(left->second));
     }
     return newest;
+}
+
+QString RecoveryProblemText(const RecoveryCopy& recovery) {
+    if (!recovery.error()) return {};
+    return QStringLiteral("注意：备份存不进 %1（%2），没保存的修改可能会丢失，请及时保存。")
+        .arg(common::NameOf(recovery.folder()), common::WriteProblemText(recovery.error()));
 }
 
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "editor/level_editor.h"
 
@@ -53,8 +54,12 @@ class RecoveryCopy {
     RecoveryCopy(const RecoveryCopy&) = delete;
     RecoveryCopy& operator=(const RecoveryCopy&) = delete;
 
-    // Replaces this editor's copy; false when it could not be written.
+    // Replaces this editor's copy, private to the user; false when it could not be written, and
+    // the copy written before stays.
     bool Write(const Work& work);
+    // Why the last Write failed, or why the folder cannot take copies; empty when all is well.
+    const std::error_code& error() const { return error_; }
+    const std::filesystem::path& folder() const { return folder_; }
     // The work was saved or given up.
     void Remove();
 
@@ -69,6 +74,11 @@ class RecoveryCopy {
     std::filesystem::path copy_;
     std::filesystem::path lock_;
     int lockFd_ = -1;
+    std::error_code error_;
 };
+
+// Tells the teacher, in the words of the editor's note area, that unsaved work is not being kept
+// and where; empty when the copy is being kept.
+QString RecoveryProblemText(const RecoveryCopy& recovery);
 
 }  // namespace editor

@@ -58,6 +58,14 @@ void WorkKeeper::KeepWork() {
     Work work{{}, editor_.word(), editor_.levelPath()};
     for (int c = 1; c <= level::kCellCount; ++c) work.board[c] = editor_.cell(c);
     recovery_.Write(work);
+    TellIfWorkIsNotKept();
+}
+
+void WorkKeeper::TellIfWorkIsNotKept() {
+    const QString warning = RecoveryProblemText(recovery_);
+    if (warning.isEmpty() || notKeptTold_) return;
+    notKeptTold_ = true;
+    emit workNotKept(warning);
 }
 
 void WorkKeeper::GiveUp() {
@@ -91,6 +99,7 @@ bool WorkKeeper::AgreeToLogout(bool mayAsk) {
 }
 
 void WorkKeeper::OfferLeftWork() {
+    TellIfWorkIsNotKept();
     const std::unique_ptr<LeftWork> left = recovery_.NewestLeftWork();
     if (!left) return;
     const Work& work = left->work();

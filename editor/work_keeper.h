@@ -48,6 +48,9 @@ class WorkKeeper : public QObject {
   signals:
     // SIGTERM or SIGHUP: the work is kept and the window should close unasked.
     void endRequested();
+    // Unsaved work cannot be kept (the folder cannot take a copy, or the disk is full): said
+    // once, with where, for the window to show.
+    void workNotKept(const QString& warning);
 
   private:
     void LevelChanged();
@@ -55,6 +58,7 @@ class WorkKeeper : public QObject {
     // The recovery copy brought up to date with the level on screen.
     void KeepWork();
     void EndKeepingWork();
+    void TellIfWorkIsNotKept();
 
     LevelEditor& editor_;
     EditorDialogs& dialogs_;
@@ -69,6 +73,7 @@ class WorkKeeper : public QObject {
     // Leaving was answered for the level as it is (at logout), or the window ends keeping the
     // work: closing asks nothing more.
     bool endAgreed_ = false;
+    bool notKeptTold_ = false;
 };
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 
 #include "common/qt_texts.h"
+#include "common/state_folders.h"
 #include "game/shell/report_command.h"
 
 namespace shell {
@@ -71,6 +72,8 @@ void SetUpApplication(QApplication& app) {
     app.setFont(font);
     QApplication::setStyle(new NoOverflowPictureStyle);
     common::InstallChineseQtTexts(app);
+    // What saves of either program killed half-way left behind goes once their process is gone.
+    common::RemoveStaleWrites();
 }
 
 }  // namespace shell

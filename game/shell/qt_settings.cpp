@@ -1,13 +1,9 @@
-// One settings file for the game, ~/.config/plinkard/Plinkard.conf.
+// The game's settings file, ~/.config/plinkard/Plinkard.conf.
 #include "game/shell/qt_settings.h"
-
-#include <QSettings>
 
 namespace shell {
 
 namespace {
-
-QSettings Store() { return QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")); }
 
 QString Key(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -15,24 +11,24 @@ QString Key(std::string_view name) {
 
 }  // namespace
 
+QtSettings::QtSettings() : file_(common::SettingsPath(common::Program::Game)) {}
+
 bool QtSettings::Flag(std::string_view name, bool byDefault) const {
-    return Store().value(Key(name), byDefault).toBool();
+    return file_.value(Key(name), byDefault).toBool();
 }
 
-void QtSettings::SetFlag(std::string_view name, bool on) { Store().setValue(Key(name), on); }
+void QtSettings::SetFlag(std::string_view name, bool on) { file_.SetValue(Key(name), on); }
 
 QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
-    return Store().value(Key(name), byDefault).toSize();
+    return file_.value(Key(name), byDefault).toSize();
 }
 
-void QtSettings::SetSize(std::string_view name, QSize size) { Store().setValue(Key(name), size); }
+void QtSettings::SetSize(std::string_view name, QSize size) { file_.SetValue(Key(name), size); }
 
-QString QtSettings::Text(std::string_view name) const {
-    return Store().value(Key(name)).toString();
-}
+QString QtSettings::Text(std::string_view name) const { return file_.value(Key(name)).toString(); }
 
 void QtSettings::SetText(std::string_view name, const QString& text) {
-    Store().setValue(Key(name), text);
+    file_.SetValue(Key(name), text);
 }
 
 }  // namespace shell

@@ -1,15 +1,21 @@
-// The game's remembered choices, kept by Qt in the user's configuration folder.
+// The game's remembered choices, kept in the user's configuration folder.
 #pragma once
 
 #include <QSize>
 #include <QString>
 
+#include "common/settings_file.h"
+#include "common/state_folders.h"
 #include "game/session/session.h"
 
 namespace shell {
 
 class QtSettings : public session::Settings {
   public:
+    // Reads the file once; each change is written at once. A change that cannot be written is
+    // kept for this run.
+    QtSettings();
+
     bool Flag(std::string_view name, bool byDefault) const override;
     void SetFlag(std::string_view name, bool on) override;
 
@@ -19,6 +25,9 @@ class QtSettings : public session::Settings {
     // A choice by name, such as the voice; empty when none was made.
     QString Text(std::string_view name) const;
     void SetText(std::string_view name, const QString& text);
+
+  private:
+    common::SettingsFile file_;
 };
 
 }  // namespace shell

@@ -4,10 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <utility>
 
 #include "common/file_names.h"
+#include "common/state_folders.h"
 #include "game/shell/progress_file.h"
 
 namespace shell {
@@ -26,10 +26,7 @@ RecordFile::RecordFile(QString folder) : folder_(std::move(folder)) {}
 
 RecordFile::~RecordFile() = default;
 
-QString RecordFile::DefaultFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("plinkard"));
-}
+QString RecordFile::DefaultFolder() { return common::NameOf(common::DataFolder()); }
 
 void RecordFile::Open() {
     if (std::exchange(opened_, true)) return;

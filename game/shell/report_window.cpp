@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -25,8 +26,7 @@ namespace shell {
 
 namespace {
 
-constexpr double kPointSize = 10;
-const QSize kDesignSize(600, 640);
+const QSize kDesignSize(620, 680);
 
 }  // namespace
 
@@ -119,7 +119,10 @@ void ReportWindow::Refresh() {
         }
     }
     if (packsOf_) content.packs = packsOf_(child_);
-    WriteReport(document_, content, scale_.MapF(kPointSize));
+    WriteReport(document_, content, scale_.factor());
+    // The browser keeps its place in the text it showed before; a new report starts at its top.
+    page_->moveCursor(QTextCursor::Start);
+    page_->verticalScrollBar()->setValue(0);
 }
 
 bool ReportWindow::ExportPdf(const QString& path) {
@@ -158,7 +161,7 @@ void ReportWindow::PrintOn(QPrinter& printer) const {
     if (record_ == nullptr) {
         paper.setHtml(document_.toHtml());
     } else {
-        WriteReport(paper, content_, kPointSize);
+        WriteReport(paper, content_, 1);
     }
     paper.print(&printer);
 }

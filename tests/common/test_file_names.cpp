@@ -45,6 +45,20 @@ TEST(FileNames, EveryNameComesBackAsItsBytes) {
     }
 }
 
+TEST(StoredPaths, EveryNameComesBackAndUtf8NamesStayReadable) {
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.what);
+        const QString stored = common::StoredPath(name.bytes);
+        EXPECT_EQ(common::PathFromStored(stored).native(), name.bytes);
+        EXPECT_EQ(stored == QString::fromUtf8(name.bytes), name.utf8);
+        // What is stored survives being written as UTF-8 text.
+        EXPECT_EQ(QString::fromUtf8(stored.toUtf8()), stored);
+    }
+    // A name that looks like the mark is itself kept in base 64.
+    const std::string marked = "base64:Zm94";
+    EXPECT_EQ(common::PathFromStored(common::StoredPath(marked)).native(), marked);
+}
+
 TEST(FileNames, DistinctNamesStayDistinct) {
     // Qt reads both as the same two U+FFFD.
     EXPECT_NE(common::NameOf("\xFF\xFE"), common::NameOf("\xFE\xFF"));

@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -21,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/state_folders.h"
 #include "editor/editor_window.h"
 #include "editor/game_launcher.h"
 #include "editor/image_box.h"
@@ -79,7 +79,7 @@ class EditorWindowTest : public QObject {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     }
     void init() {
-        QSettings(u"plinkard"_s, u"Mossgrid"_s).clear();
+        std::filesystem::remove(common::SettingsPath(common::Program::Editor));
         QDir(editor::RecoveryCopy::DefaultFolder()).removeRecursively();
         QDir(editor::TryOutCopies::DefaultFolder()).removeRecursively();
         dialogs_ = FakeDialogs();

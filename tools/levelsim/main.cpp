@@ -2,9 +2,26 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <variant>
 #include <vector>
 
+#include "level/level.h"
 #include "tools/levelsim/script.h"
+
+namespace {
+
+const char* ProblemWords(level::ReadProblem problem) {
+    switch (problem) {
+        case level::ReadProblem::CannotOpen: return "cannot be opened";
+        case level::ReadProblem::NotAFile: return "is not a regular file";
+        case level::ReadProblem::WrongSize: return "has the wrong size for a level";
+        case level::ReadProblem::WordPastTheEnd: return "is cut short: its word runs past the end";
+        case level::ReadProblem::ReadFailed: return "could not be read";
+    }
+    return "is not a level";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -22,8 +39,14 @@ int main(int argc, char** argv) {
         events.push_back(*event);
     }
 
-    levelsim::CueLog cues;
     const std::filesystem::path level = argv[1];
+    // Events played on no level would report an empty board, and "check" would call it right.
+    const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(level);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) {
+        std::cerr << "levelsim: " << level << " " << ProblemWords(*problem) << "\n";
+        return 2;
+    }
+    levelsim::CueLog cues;
     session::Session session(cues, level.parent_path());
     session.Start(level);
     for (const levelsim::Event& event : events) {

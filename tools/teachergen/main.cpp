@@ -141,14 +141,20 @@ bool Hard(const level::Level& candidate, std::string& found) {
            (proof.outcome == solver::Result::Outcome::Won && proof.moves.size() >= kHardMoves);
 }
 
+constexpr char kUsage[] = "usage: teachergen [--open-sky] OUT_FOLDER [COUNT [SEED]]\n";
+
 int Usage() {
-    std::cerr << "usage: teachergen [--open-sky] OUT_FOLDER [COUNT [SEED]]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << kUsage;
+        return 0;
+    }
     int first = 1;
     const Kind* kind = &kNewTeacher;
     if (argc > 1 && std::strcmp(argv[1], "--open-sky") == 0) {
@@ -156,7 +162,8 @@ int main(int argc, char** argv) {
         ++first;
     }
     const int given = argc - first;
-    if (given < 1 || given > 3) return Usage();
+    // An unknown option is never taken for the folder to fill.
+    if (given < 1 || given > 3 || argv[first][0] == '-') return Usage();
     int count = kind->count;
     std::span<const int> chosen = kind->chosen;
     if (given >= 2) chosen = {};

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +21,7 @@
 #include "common/file_details.h"
 #include "common/file_names.h"
 #include "common/qt_texts.h"
+#include "common/state_folders.h"
 #include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
@@ -212,7 +212,7 @@ void TestGameWindow::initTestCase() {
 }
 
 void TestGameWindow::init() {
-    QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")).clear();
+    std::filesystem::remove(common::SettingsPath(common::Program::Game));
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
     folder_ = std::make_unique<QTemporaryDir>();
     cues_ = {};

@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 
+#include "common/state_folders.h"
 #include "game/shell/game_window.h"
 #include "game/shell/sdl_cue_player.h"
 #include "game/shell/voices.h"
@@ -77,7 +78,7 @@ void TestWindowSound::initTestCase() {
 }
 
 void TestWindowSound::init() {
-    QSettings(QStringLiteral("plinkard"), QStringLiteral("Plinkard")).clear();
+    std::filesystem::remove(common::SettingsPath(common::Program::Game));
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir(folder_->path()).mkpath("levels"));

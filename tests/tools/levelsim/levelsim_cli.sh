@@ -47,14 +47,19 @@ if [ $status -ne 2 ] || [ -n "$out" ] || ! grep -q "jump" "$work/err"; then
   failures=$((failures + 1))
 fi
 
-# A level that cannot be opened is no error: the board stays Empty and the empty word is spelled.
-check "missing level" "$(empty_rows 12)
-man: 0
-dead: 0
-manpic: M
-caption: 本次目标单词：
-banner: right
-cue: diamond async" "$("$levelsim" "$work/missing.bdt" right key:65 cancel check)"
+# A file that gives no level stops levelsim with status 2 and the reason, before any event: a
+# "check" on no level must never say right. A pipe must not hang it.
+mkfifo "$work/pipe.bdt"
+mkdir "$work/folder.bdt"
+head -c 100 /dev/zero > "$work/short.bdt"
+for unreadable in missing.bdt pipe.bdt folder.bdt short.bdt; do
+  status=0
+  out=$(timeout 5 "$levelsim" "$work/$unreadable" right check 2> "$work/err") || status=$?
+  if [ "$status" != 2 ] || [ -n "$out" ] || ! grep -q "$unreadable" "$work/err"; then
+    echo "FAIL $unreadable: status $status, stdout '$out', stderr '$(cat "$work/err")'"
+    failures=$((failures + 1))
+  fi
+done
 
 [ $failures -eq 0 ] || exit 1
 echo "levelsim: all cases passed"
