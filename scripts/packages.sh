@@ -17,7 +17,7 @@ plinkard_test_packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox libxtst-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  lintian dpkg-dev file man-db bsdextrautils poppler-utils
+  lintian dpkg-dev file man-db bsdextrautils poppler-utils sqlite3
 )
 
 # plinkard_install_packages NAME...: installs those that are missing, asking sudo when not root.

@@ -12,8 +12,9 @@ namespace shell {
 namespace {
 
 const QString kChartName = QStringLiteral("report://minutes.png");
-constexpr int kChartWidth = 560;
-constexpr int kChartHeight = 220;
+constexpr int kChartWidth = 520;
+constexpr int kChartHeight = 200;
+constexpr double kPointSize = 10;
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -44,9 +45,9 @@ QImage MinutesChart(const ReportContent& content, double factor) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(factor, factor);
     QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     painter.setFont(font);
-    const QRectF plot(30, 20, kChartWidth - 40, kChartHeight - 50);
+    const QRectF plot(10, 20, kChartWidth - 20, kChartHeight - 60);
     painter.setPen(QColor(190, 190, 190));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     const double slot = plot.width() / kChartDays;
@@ -62,22 +63,25 @@ QImage MinutesChart(const ReportContent& content, double factor) {
                              Qt::AlignCenter,
                              QString::number(minutes[static_cast<std::size_t>(d)]));
         }
+        // The day under every bar, and the month under the first and under each first of a month.
         const QDate day = first.addDays(d);
-        painter.drawText(QRectF(plot.left() + d * slot, plot.bottom() + 4, slot, 16),
-                         Qt::AlignCenter, QStringLiteral("%1/%2").arg(day.month()).arg(day.day()));
+        const QRectF under(plot.left() + d * slot, plot.bottom() + 4, slot, 16);
+        painter.drawText(under, Qt::AlignCenter, QString::number(day.day()));
+        if (d == 0 || day.day() == 1) {
+            painter.drawText(under.translated(0, 16), Qt::AlignCenter,
+                             QStringLiteral("%1月").arg(day.month()));
+        }
     }
-    painter.drawText(QRectF(0, kChartHeight - 22, kChartWidth, 20), Qt::AlignCenter,
-                     QStringLiteral("每天玩了几分钟（最近两周，橙色是今天）"));
     return image;
 }
 
-void WriteReport(QTextDocument& document, const ReportContent& content, double pointSize) {
+void WriteReport(QTextDocument& document, const ReportContent& content, double factor) {
     std::vector<const store::WordRecord*> learned, helped;
     for (const store::WordRecord& word : content.summary.words) {
         if (word.cleanWins > 0) learned.push_back(&word);
         if (word.hints > 0 || word.wrongChecks > 0) helped.push_back(&word);
     }
-    QString html = QStringLiteral("<html><body style='font-size:%1pt'>").arg(pointSize);
+    QString html = QStringLiteral("<html><body style='font-size:%1pt'>").arg(kPointSize * factor);
     html += QStringLiteral("<h1>%1的学习报告</h1><p>%2</p>")
                 .arg(content.child.toHtmlEscaped(),
                      content.today.toString(QStringLiteral("yyyy年M月d日")));
@@ -129,11 +133,12 @@ void WriteReport(QTextDocument& document, const ReportContent& content, double p
         html += QStringLiteral("</table>");
     }
 
-    html += Section(QStringLiteral("每天玩了几分钟"));
+    html += Section(QStringLiteral("最近两周每天玩了几分钟"));
     html += QStringLiteral("<p><img src='%1' width='%2' height='%3'></p>")
                 .arg(kChartName)
-                .arg(kChartWidth)
-                .arg(kChartHeight);
+                .arg(qRound(kChartWidth * factor))
+                .arg(qRound(kChartHeight * factor));
+    html += QStringLiteral("<p style='color:#666'>橙色的一栏是今天。</p>");
 
     html += Section(QStringLiteral("每组关卡得到的星星"));
     if (content.packs.empty()) {
@@ -154,7 +159,8 @@ void WriteReport(QTextDocument& document, const ReportContent& content, double p
 
     document.clear();
     // Drawn at twice its size, so it stays sharp on paper and on dense screens.
-    document.addResource(QTextDocument::ImageResource, QUrl(kChartName), MinutesChart(content, 2));
+    document.addResource(QTextDocument::ImageResource, QUrl(kChartName),
+                         MinutesChart(content, 2 * factor));
     document.setHtml(html);
 }
 

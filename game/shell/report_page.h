@@ -33,7 +33,8 @@ struct ReportContent {
 std::vector<int> MinutesPerDay(const ReportContent& content);
 // The bar chart of MinutesPerDay, drawn at factor times its design size.
 QImage MinutesChart(const ReportContent& content, double factor);
-// Fills document with the report, its chart included, with text at pointSize.
-void WriteReport(QTextDocument& document, const ReportContent& content, double pointSize);
+// Fills document with the report, its chart included, at factor times its design size: 1 on
+// paper, the game's scale on screen.
+void WriteReport(QTextDocument& document, const ReportContent& content, double factor);
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -24,8 +25,7 @@ namespace shell {
 
 namespace {
 
-constexpr double kPointSize = 10;
-const QSize kDesignSize(600, 640);
+const QSize kDesignSize(620, 680);
 
 }  // namespace
 
@@ -108,7 +108,10 @@ void ReportWindow::Refresh() {
     content.summary = record_->Summarise(child_, first.toString(Qt::ISODate).toStdString())
                           .value_or(store::Summary{});
     if (packsOf_) content.packs = packsOf_(child_);
-    WriteReport(document_, content, scale_.MapF(kPointSize));
+    WriteReport(document_, content, scale_.factor());
+    // The browser keeps its place in the text it showed before; a new report starts at its top.
+    page_->moveCursor(QTextCursor::Start);
+    page_->verticalScrollBar()->setValue(0);
 }
 
 bool ReportWindow::ExportPdf(const QString& path) {
@@ -147,7 +150,7 @@ void ReportWindow::PrintOn(QPrinter& printer) const {
     if (record_ == nullptr) {
         paper.setHtml(document_.toHtml());
     } else {
-        WriteReport(paper, content_, kPointSize);
+        WriteReport(paper, content_, 1);
     }
     paper.print(&printer);
 }
