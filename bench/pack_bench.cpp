@@ -1,5 +1,6 @@
 // Time to turn a week's twelve spelling words of 3 to 7 letters, some with double letters, into a
-// hard pack, and how hard its levels came out: every level is proven by the solver as it is made.
+// hard pack, and what the solver found of its levels: every level is proven as it is made, and
+// each level's shortest win is found again here to report its moves and letter pushes.
 //
 //   build/bench/pack_bench
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "game/packmaker/pack_maker.h"
+#include "game/packmaker/win_shape.h"
+#include "game/solver/solver.h"
 
 namespace {
 
@@ -27,12 +30,27 @@ void BM_HardPack(benchmark::State& bench) {
         }
         pack = std::get<std::vector<packmaker::PackLevel>>(made);
     }
-    const auto hard =
-        std::count_if(pack.begin(), pack.end(), [](const auto& level) { return level.moves >= 8; });
+    int fewestMoves = 1000;
+    int mostMoves = 0;
+    int fewestPushes = 1000;
+    int mostPushes = 0;
+    int together = 0;
+    for (const packmaker::PackLevel& level : pack) {
+        const solver::Result win = solver::Solve(level.level, {.shortest = true});
+        const packmaker::WinShape shape = packmaker::ShapeOfWin(level.level, win.moves);
+        const auto moves = static_cast<int>(win.moves.size());
+        fewestMoves = std::min(fewestMoves, moves);
+        mostMoves = std::max(mostMoves, moves);
+        fewestPushes = std::min(fewestPushes, shape.pushes);
+        mostPushes = std::max(mostPushes, shape.pushes);
+        if (win.outcome == solver::Result::Outcome::Won && shape.together) ++together;
+    }
     bench.counters["levels"] = static_cast<double>(pack.size());
-    bench.counters["8+moves"] = static_cast<double>(hard);
-    bench.counters["fewest"] = pack.front().moves;
-    bench.counters["most"] = pack.back().moves;
+    bench.counters["together"] = together;
+    bench.counters["moves_min"] = fewestMoves;
+    bench.counters["moves_max"] = mostMoves;
+    bench.counters["pushes_min"] = fewestPushes;
+    bench.counters["pushes_max"] = mostPushes;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void BM_CommandToSamples(benchmark::State& bench) {
     shell::Speech speech(&output);
     for (auto _ : bench) {
         output.played = false;
-        speech.Say({"CAT"});
+        speech.Say({"CAT", std::nullopt});
         while (!output.played) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

@@ -1,5 +1,6 @@
-// One level for one word: a painted board, lettered so that its shortest win has the moves the
-// difficulty asks for, and proven by the solver.
+// One level for one word: boards painted around a trough as long as the word, each searched, and
+// the first whose shortest win ends on the word, side by side in one row, after the letter pushes
+// the difficulty asks for, proven by the solver.
 #pragma once
 
 #include <atomic>
@@ -14,7 +15,8 @@ namespace packmaker {
 
 struct MadeLevel {
     level::Level level;
-    int moves = 0;  // the moves of its shortest win
+    int moves = 0;   // the moves of its shortest win
+    int pushes = 0;  // how many of them push a letter sideways
 };
 
 // word: upper-case letters A-Z, as CheckWord gives it. The same word, difficulty and seed make

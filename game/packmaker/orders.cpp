@@ -1,14 +1,17 @@
-// A breadth-first walk over positions that notes each new reading order of the letter tiles.
+// A breadth-first walk over positions that notes each new reading order of the letter tiles, with
+// the shape the letters stand in and the pushes it took.
 #include "game/packmaker/orders.h"
 
 #include <algorithm>
 
+#include "game/packmaker/win_shape.h"
 #include "game/rules/word.h"
 
 namespace packmaker {
 
 namespace {
 
+// The solver's own order of moves, so both searches meet positions in the same order.
 constexpr solver::Move kMoves[] = {solver::Move::Left, solver::Move::Up, solver::Move::Right,
                                    solver::Move::Down};
 // How often the cancel flag is looked at, in positions expanded.
@@ -26,7 +29,8 @@ bool OrderSearch::Start() {
         return false;
     }
     positions_.Add(player_.board(), {0, 0, static_cast<std::uint8_t>(player_.man()), 0});
-    Note(player_.board(), 0);
+    pushes_.push_back(0);
+    Note(0);
     return true;
 }
 
@@ -37,13 +41,16 @@ bool OrderSearch::NextLayer(std::size_t maxPositions, const std::atomic<bool>* c
         if (index % kCancelEvery == 0 && cancel != nullptr && cancel->load()) return false;
         for (const solver::Move move : kMoves) {
             const int man = positions_.node(index).man;
-            if (!player_.Play(positions_.board(index), man, index == 0, move)) continue;
+            const std::uint8_t* from = positions_.board(index);
+            if (!player_.Play(from, man, index == 0, move)) continue;
+            const bool pushed = PushedALetter(from, man, player_.man());
             const auto [next, isNew] =
                 positions_.Add(player_.board(), {index, static_cast<std::uint8_t>(move),
                                                  static_cast<std::uint8_t>(player_.man()),
                                                  static_cast<std::uint32_t>(depth_ + 1)});
             if (!isNew) continue;
-            Note(positions_.board(next), depth_ + 1);
+            pushes_.push_back(static_cast<std::uint8_t>(pushes_[index] + (pushed ? 1 : 0)));
+            Note(next);
             if (positions_.size() >= maxPositions) {
                 ++depth_;
                 return false;
@@ -55,12 +62,17 @@ bool OrderSearch::NextLayer(std::size_t maxPositions, const std::atomic<bool>* c
     return positions_.size() > before;
 }
 
-void OrderSearch::Note(const std::uint8_t* board, int depth) {
+const OrderSearch::Order* OrderSearch::Find(const std::string& tiles) const {
+    const auto found = known_.find(tiles);
+    return found == known_.end() ? nullptr : &orders_[found->second];
+}
+
+void OrderSearch::Note(std::uint32_t index) {
+    const std::uint8_t* board = positions_.board(index);
     std::string tiles = rules::BoardWord(board);
-    const auto at = std::lower_bound(known_.begin(), known_.end(), tiles);
-    if (at != known_.end() && *at == tiles) return;
-    known_.insert(at, tiles);
-    orders_.push_back({std::move(tiles), depth});
+    if (!known_.try_emplace(tiles, orders_.size()).second) return;
+    orders_.push_back({std::move(tiles), index, static_cast<int>(positions_.node(index).depth),
+                       pushes_[index], LettersTogether(board)});
 }
 
 }  // namespace packmaker

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/solver/play.h"
@@ -21,10 +23,15 @@ class OrderSearch {
     // The tiles of sketch are told apart by their letters: 'a' is the first, 'b' the second...
     explicit OrderSearch(const level::Level& sketch);
 
-    // One order the tiles stand in, first reached after depth moves.
+    // One order the tiles stand in, as the search first met it. The search meets positions in the
+    // order the solver's breadth-first search does, so for a lettering that spells the word in
+    // this order and in none met earlier, the solver's shortest win ends on this very position.
     struct Order {
-        std::string tiles;  // the tiles' letters in reading order
-        int depth = 0;
+        std::string tiles;    // the tiles' letters in reading order
+        std::uint32_t first;  // the position it was first met at, counted in the search's order
+        int depth = 0;        // the moves to that position
+        int pushes = 0;       // of which pushed a letter sideways
+        bool together = false;
     };
 
     // Lets the board settle as the game does before the first key; false when anything moved
@@ -41,15 +48,19 @@ class OrderSearch {
     std::size_t positions() const { return positions_.size(); }
     // Every order met, in the order the search met them, so by depth.
     const std::vector<Order>& orders() const { return orders_; }
+    // The order the tiles stand in, or nothing when the search has not met it.
+    const Order* Find(const std::string& tiles) const;
 
   private:
-    void Note(const std::uint8_t* board, int depth);
+    void Note(std::uint32_t index);
 
     solver::detail::Snapshot painted_;
     solver::detail::Player player_;
     solver::detail::Positions positions_;
+    // For each position, the letter pushes on the way the search first reached it.
+    std::vector<std::uint8_t> pushes_;
     std::vector<Order> orders_;
-    std::vector<std::string> known_;  // the orders' tiles, sorted, to find one quickly
+    std::unordered_map<std::string, std::size_t> known_;  // each order's place in orders_
     std::uint32_t layerBegin_ = 0;
     int depth_ = 0;
 };

@@ -15,6 +15,8 @@ class Random {
     int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool OneIn(int n) { return Below(n) == 0; }
+    // A seed for another source.
+    std::uint64_t Next() { return engine_(); }
     // One of the choices, of which there must be at least one.
     template <typename T>
     const T& Pick(const std::vector<T>& choices) {

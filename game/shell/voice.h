@@ -49,8 +49,9 @@ class Voice {
 
 // The whole reading in one buffer: the word, a pause, each letter with a shorter pause between, so
 // that each is heard as one utterance, and after a pause the word again. The word is the
-// recording when there is one, at the voice's rate. Every utterance is brought to one loudness. Checks cancelled
-// between buffers; empty when cancelled, when the voice failed, or when there is nothing to read.
+// recording when there is one, at the voice's rate. Every utterance is brought to one loudness.
+// Checks cancelled between buffers; empty when cancelled, when the voice failed, or when there
+// is nothing to read.
 Pcm Recite(Voice& voice, const Reading& reading, const std::function<bool()>& cancelled);
 
 }  // namespace shell
