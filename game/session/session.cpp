@@ -229,11 +229,11 @@ void Session::SetAutoSay(bool on) {
 }
 
 bool Session::dictation() const {
-    return settings_ != nullptr && settings_->Flag(DictationKey(child_), false);
+    return settings_ != nullptr && settings_->Flag(kDictation, false);
 }
 
 void Session::SetDictation(bool on) {
-    if (settings_ != nullptr) settings_->SetFlag(DictationKey(child_), on);
+    if (settings_ != nullptr) settings_->SetFlag(kDictation, on);
 }
 
 WordOnShow Session::wordOnShow() const {

@@ -362,10 +362,7 @@ TEST_F(SessionTest, DictationHidesTheLettersUntilTheWordIsSpelled) {
     EXPECT_EQ(voice_.heard, (std::vector<std::string>{"say CAT", "wrong, then say CAT", "say CAT",
                                                       "right, then say CAT"}));
 
-    // Each child's own choice; the next level hides its letters again.
-    game_.SetChild(2);
-    EXPECT_FALSE(game_.dictation());
-    game_.SetChild(store::kFirstChild);
+    // The next level hides its letters again.
     game_.Next();
     EXPECT_EQ(game_.wordOnShow().text, "听写：狗");
 }

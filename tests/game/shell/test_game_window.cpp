@@ -333,6 +333,8 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
                                  "声音(&V)",
                                  "全屏(&F)",
                                  "",
+                                 "换个小朋友(&W)",
+                                 "家长…(&P)",
                                  "编辑关卡(&E)",
                                  "学习报告(&L)",
                                  "",
