@@ -17,8 +17,7 @@ namespace {
 
 constexpr std::string_view kAutoSay = "speech/autoSay";
 
-// Dictation is each child's own choice.
-std::string DictationKey(store::ChildId child) { return "dictation/child" + std::to_string(child); }
+constexpr std::string_view kDictation = "speech/dictation";
 
 // A press moved something when the man changed cells or any other cell changed: one that only
 // turned the man, or pressed him against a boulder, is no move.
