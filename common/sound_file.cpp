@@ -1,11 +1,10 @@
-// Reading sound files through libsndfile, and writing the plain WAV the editor records into.
+// Reading sound files through libsndfile.
 #include "common/sound_file.h"
 
 #include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/symbol_binder.h"
 
@@ -45,10 +44,6 @@ const SndFile* Library(std::string& error) {
     }();
     error = why;
     return library;
-}
-
-void Put(std::string& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
 }  // namespace
@@ -95,25 +90,6 @@ std::vector<std::int16_t> Resampled(const MonoSound& sound, int rate) {
                                            weight * sound.samples[after]);
     }
     return out;
-}
-
-std::string WavBytes(const MonoSound& sound) {
-    const auto dataBytes = static_cast<std::uint32_t>(sound.samples.size() * 2);
-    const auto rate = static_cast<std::uint32_t>(sound.rate);
-    std::string bytes = "RIFF";
-    Put(bytes, 36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    Put(bytes, 16, 4);
-    Put(bytes, 1, 2);  // integer PCM
-    Put(bytes, 1, 2);  // mono
-    Put(bytes, rate, 4);
-    Put(bytes, rate * 2, 4);
-    Put(bytes, 2, 2);
-    Put(bytes, 16, 2);
-    bytes += "data";
-    Put(bytes, dataBytes, 4);
-    for (const std::int16_t s : sound.samples) Put(bytes, static_cast<std::uint16_t>(s), 2);
-    return bytes;
 }
 
 }  // namespace common

@@ -1,4 +1,4 @@
-// Sound files both programs read and the editor writes: the teacher's recordings of words.
+// Sound files of the teacher's recordings of words, read for either program.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,5 @@ MonoSound ReadSoundFile(const std::filesystem::path& path, std::string& error);
 
 // The same sound at another rate, by linear interpolation: enough for speech.
 std::vector<std::int16_t> Resampled(const MonoSound& sound, int rate);
-
-// The sound as a 16-bit mono PCM WAV file's bytes.
-std::string WavBytes(const MonoSound& sound);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 // Plinkard: creates the game window and runs it.
 #include <QApplication>
+#include <ctime>
 #include <iostream>
 
 #include "common/command_line.h"
@@ -20,6 +21,10 @@ int main(int argc, char* argv[]) {
     if (common::CommandLine::Gives(argc, argv, shell::kReportSwitch)) {
         return shell::WriteReport(argc, argv, shell::RecordFile::DefaultFolder(), std::cout,
                                   std::cerr);
+    }
+    if (common::CommandLine::Gives(argc, argv, shell::kDueSwitch)) {
+        return shell::WriteDue(argc, argv, shell::RecordFile::DefaultFolder(), std::time(nullptr),
+                               std::cout, std::cerr);
     }
     shell::PrepareApplication();
     QApplication app(argc, argv);

@@ -58,8 +58,8 @@ void ToSpokenLoudness(std::vector<std::int16_t>::iterator first,
     double loudest = 0.0;
     int peak = 0;
     for (auto it = first; it != last; ++it) {
-        sum += double{*it} * *it;
-        if (it - first >= window) sum -= double{*(it - window)} * *(it - window);
+        sum += static_cast<double>(*it) * *it;
+        if (it - first >= window) sum -= static_cast<double>(*(it - window)) * *(it - window);
         loudest = std::max(loudest, sum);
         peak = std::max(peak, std::abs(int{*it}));
     }
