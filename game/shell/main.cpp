@@ -35,8 +35,10 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
+    const QString child = commandLine.parser().value(QString::fromLatin1(shell::kChildOption));
+    if (!child.isNull()) window.PlayAs(child);
     shell::ConnectSound(window, cues, programFolder);
-    shell::CloseOnQuitSignals(window);
+    shell::CloseOnQuitSignals(window, [&window] { window.CloseForGood(); });
     window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

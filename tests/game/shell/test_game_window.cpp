@@ -303,12 +303,30 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus, (QStringList{"游戏(&G)",   "选择关卡(&O)",  "关卡地图(&M)", "重新开始(&R)",
-                                 "下一关(&N)", "撤销一步(&U)",  "提示(&H)",     "审核拼写结果(&C)",
-                                 "听单词(&S)", "自动读单词",    "声音(&V)",     "全屏(&F)",
-                                 "",           "编辑关卡(&E)",  "学习报告(&L)", "",
-                                 "退出(&X)",   "帮助(&H)",      "玩法说明",     "软件主页",
-                                 "",           "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)",
+                                 "选择关卡(&O)",
+                                 "关卡地图(&M)",
+                                 "重新开始(&R)",
+                                 "下一关(&N)",
+                                 "撤销一步(&U)",
+                                 "提示(&H)",
+                                 "审核拼写结果(&C)",
+                                 "听单词(&S)",
+                                 "自动读单词",
+                                 "声音(&V)",
+                                 "全屏(&F)",
+                                 "",
+                                 "换个小朋友(&W)",
+                                 "家长…(&P)",
+                                 "编辑关卡(&E)",
+                                 "学习报告(&L)",
+                                 "",
+                                 "退出(&X)",
+                                 "帮助(&H)",
+                                 "玩法说明",
+                                 "软件主页",
+                                 "",
+                                 "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
