@@ -55,8 +55,6 @@ constexpr std::string_view kMaximizedKey = "window/maximized";
 constexpr std::string_view kSizeKey = "window/size";
 constexpr std::string_view kSoundKey = "sound/on";
 constexpr std::string_view kChildModeKey = "family/childMode";
-// The playing child's face in the menu bar, a little taller than the menus' text.
-constexpr int kChildFaceSide = 24;
 
 }  // namespace
 
@@ -263,7 +261,10 @@ void GameWindow::BuildMenus() {
     childFace_->setAutoRaise(true);
     childFace_->setFocusPolicy(Qt::NoFocus);
     childFace_->setCursor(Qt::PointingHandCursor);
-    childFace_->setIconSize(QSize(kChildFaceSide, kChildFaceSide));
+    // As tall as the menus' own line and no taller, at any size of the window: a larger face
+    // would make the bar grow under menus whose text stays the same.
+    const int faceSide = menuBar()->fontMetrics().height() * 3 / 2;
+    childFace_->setIconSize(QSize(faceSide, faceSide));
     childFace_->hide();
     connect(childFace_, &QToolButton::clicked, this, &GameWindow::AskWhoPlays);
     menuBar()->setCornerWidget(childFace_, Qt::TopLeftCorner);
@@ -544,7 +545,6 @@ void GameWindow::ScaleTo(const Scale& scale) {
     limit_->SetScale(scale);
     map_->SetScale(scale);
     if (report_) report_->SetScale(scale);
-    childFace_->setIconSize(scale.Map(QSize(kChildFaceSide, kChildFaceSide)));
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is
