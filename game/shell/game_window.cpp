@@ -111,10 +111,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
             TakePromptStep();
             return;
         }
+        keyHeld_ = true;
         session_->KeyPressed(RulesKey(key));
         Refresh();
     });
     connect(keys_, &KeyRouter::keyReleased, this, [this] {
+        keyHeld_ = false;
         if (Waiting() || map_->isVisible() || endCard_->isVisible()) return;
         session_->KeyReleased();
         Refresh();
@@ -173,8 +175,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->LetterTick();
         Refresh();
     });
-    gravityTimer_.start();
-    letterTimer_.start();
+    // Started by the first Refresh below, once the board is known.
 
     startProblems_ = session_->StartUp(
         levelFile.isEmpty() ? std::nullopt : std::optional(common::PathOf(levelFile)));
@@ -287,6 +288,21 @@ void GameWindow::Refresh() {
     undoAction_->setEnabled(session_->canUndo());
     ShowHintArrow();
     ShowPrompt();
+    TimersFollowBoard();
+}
+
+void GameWindow::TimersFollowBoard() {
+    // At rest a tick changes nothing, so the timers sleep instead of waking the program fifteen
+    // times a second; every change of the board comes through Refresh and wakes them again.
+    const bool awake = keyHeld_ || session_->ticksWouldChange();
+    if (awake == gravityTimer_.isActive()) return;
+    if (awake) {
+        gravityTimer_.start();
+        letterTimer_.start();
+    } else {
+        gravityTimer_.stop();
+        letterTimer_.stop();
+    }
 }
 
 void GameWindow::ShowPrompt() {

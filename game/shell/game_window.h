@@ -45,7 +45,7 @@ class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
+    // Builds the window, its timers ready to run, and loads levelFile, or "level1.bdt" from
     // programFolder when levelFile is empty. The level's word is read out through speechOutput,
     // the end of a pack is cheered and a hint chimes through sounds; without them none is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
@@ -120,6 +120,7 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    void TimersFollowBoard();
     // The welcome or the celebration is put aside.
     void DismissCard();
     void UpdateCommands();
@@ -178,8 +179,10 @@ class GameWindow : public QMainWindow {
     // The greeting (the word read out, the welcome back) waits for the first child to be known.
     bool greeted_ = false;
     bool closingForGood_ = false;
+    // They run only while a tick could change the board or a key is held.
     QTimer gravityTimer_;
     QTimer letterTimer_;
+    bool keyHeld_ = false;
     std::vector<session::LoadOutcome> startProblems_;
     // How long an arrow stays up; the cards stay until the child answers them.
     QTimer hintShowing_;

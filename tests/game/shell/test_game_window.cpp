@@ -130,6 +130,7 @@ class TestGameWindow : public QObject {
     void anyKeyHidesTheResultLabels();
     void timersDriveGravityAndLetters();
     void timersRunUnderAModalDialog();
+    void timersSleepWhileNothingCanMove();
     void chooseLevelLoadsThePickedFile();
     void checkShowsOneResultLabel();
     void editorIsStartedFromTheProgramFolder();
@@ -418,6 +419,8 @@ void TestGameWindow::timersRunUnderAModalDialog() {
         state.SetPicture(21, Picture::Empty);
         state.SetPicture(3, rules::LetterPicture(1));
         state.SetPicture(23, Picture::Empty);
+        // The window learns of every change through Refresh; resting timers wake there.
+        window_->Refresh();
         QDialog dialog(window_.get());
         QTimer poll;
         connect(&poll, &QTimer::timeout, &dialog, [&] {
@@ -431,6 +434,29 @@ void TestGameWindow::timersRunUnderAModalDialog() {
     };
     Trigger("mnuOpen");
     QCOMPARE(desktop_.askedFolders, QStringList{folder_->path()});
+}
+
+void TestGameWindow::timersSleepWhileNothingCanMove() {
+    MakeWindow();
+    auto* gravity = Find<QTimer>("Timer1");
+    auto* letters = Find<QTimer>("Timer2");
+    const auto awake = [&] { return gravity->isActive() && letters->isActive(); };
+    const auto asleep = [&] { return !gravity->isActive() && !letters->isActive(); };
+    // Grass all round the man: no tick could change the board.
+    QVERIFY(asleep());
+    // A held key keeps them running; letting go at rest puts them to sleep again.
+    QTest::keyPress(window_.get(), Qt::Key_Right);
+    QVERIFY(awake());
+    QTest::keyRelease(window_.get(), Qt::Key_Right);
+    QTRY_VERIFY(asleep());
+    // A change that lets a boulder fall wakes them, and they sleep once it has landed.
+    rules::GameState& state = window_->state();
+    state.SetPicture(1, Picture::Boulder);
+    state.SetPicture(21, Picture::Empty);
+    window_->Refresh();
+    QVERIFY(awake());
+    QTRY_COMPARE(state.picture(21), Picture::Boulder);
+    QTRY_VERIFY(asleep());
 }
 
 void TestGameWindow::chooseLevelLoadsThePickedFile() {
