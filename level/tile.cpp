@@ -12,7 +12,8 @@ std::optional<Tile> TileFromCode(std::uint8_t code) {
         case 'P': return Tile::Place;
         default: break;
     }
-    if (code >= 'a' && code <= 'z') return LetterTile(code - 'a' + 1);
+    if (IsLowerLetter(static_cast<char>(code)))
+        return LetterTile(LetterNumberOf(static_cast<char>(code)));
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "level/word.h"
+
 namespace level {
 
 // Letters follow Place in alphabetical order so that LetterA + (k - 1) is the k-th letter.
@@ -29,7 +31,7 @@ constexpr int LetterNumber(Tile letter) {
     return static_cast<int>(letter) - static_cast<int>(Tile::LetterA) + 1;
 }
 // The lower-case letter a letter tile stands for; it is also its tile code.
-constexpr char LetterTag(int k) { return static_cast<char>('a' + k - 1); }
+constexpr char LetterTag(int k) { return LowerLetterOf(k); }
 
 // What a level file stores for an open cell. It names no tile, so it reads back as Empty.
 inline constexpr char kEmptyCode = ' ';

@@ -31,6 +31,28 @@ static Window AwaitMapped(Display* dpy, const char* title, double deadline) {
     return 0;
 }
 
+/* The first frame is told by a pixel that is no longer the black root, so nothing may be mapped
+ * when the program starts: a window left over from the run before would pass for a frame that was
+ * never drawn. Waits for the screen to be bare; 0 when time runs out. */
+static int AwaitBareScreen(Display* dpy, double deadline) {
+    while (NowMs() < deadline) {
+        Window root, parent, *children = NULL;
+        unsigned int count = 0, mapped = 0;
+        if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(dpy, children[i], &attributes) &&
+                    attributes.map_state != IsUnmapped)
+                    ++mapped;
+            }
+            if (children != NULL) XFree(children);
+        }
+        if (mapped == 0) return 1;
+        usleep(10000);
+    }
+    return 0;
+}
+
 static int Painted(Display* dpy, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(dpy, window, &attributes)) return 0;
@@ -61,6 +83,10 @@ int main(int argc, char* argv[]) {
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
 
+    if (!AwaitBareScreen(dpy, NowMs() + kTimeoutMs)) {
+        fprintf(stderr, "first_frame: a window is still mapped from before the start\n");
+        return 2;
+    }
     const double start = NowMs();
     const double deadline = start + kTimeoutMs;
     pid_t pid = fork();

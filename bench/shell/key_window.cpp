@@ -1,9 +1,12 @@
 // The baseline for the key-to-pixel benchmark: a Qt window of the game window's size, or full
-// screen with --fullscreen, that paints itself in the other of two colours at every key press.
+// screen with --fullscreen, that paints two cells in the other of two colours at every key press,
+// as the game repaints the man's cell and the one he steps into.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,13 +15,22 @@ class KeyWindow : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent*) override {
         light_ = !light_;
-        update();
+        update(TwoCells());
     }
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), light_ ? QColor(229, 255, 254) : QColor(128, 204, 230));
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(128, 204, 230));
+        painter.fillRect(TwoCells() & event->rect(),
+                         light_ ? QColor(229, 255, 254) : QColor(60, 120, 160));
     }
 
   private:
+    // Two cells of a board of 20 × 13.5 cells scaled to the window, as the game's cells are.
+    QRect TwoCells() const {
+        const int side = std::max(1, std::min(width() / 20, height() * 2 / 27));
+        return QRect(side, side, 2 * side, side);
+    }
+
     bool light_ = false;
 };
 

@@ -77,17 +77,19 @@ idle() {
 read -r minimal_rss minimal_cpu < <(idle "minimal window" "$work/minimal_window")
 read -r plinkard_rss plinkard_cpu < <(idle "Zorvik Lumastel V$("$plinkard" --version | cut -d" " -f2)" "$plinkard")
 
-ratio=$(awk -v a="$plinkard_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')
+# The floor is the minimal window showing one line of Chinese: the game cannot draw its caption
+# faster than Qt finds a Chinese face.
+ratio=$(awk -v a="$plinkard_ms" -v b="$label_ms" 'BEGIN {printf "%.2f", a / b}')
 extra_mb=$(awk -v a="$plinkard_rss" -v b="$minimal_rss" 'BEGIN {printf "%.1f", (a - b) / 1024}')
 verdict() { if awk "BEGIN {exit !($1)}"; then echo ok; else echo OVER; fi; }
 
-printf '%-28s %12s %12s   %s\n' "" "minimal" "Plinkard" "target"
-printf '%-28s %12s %12s   %s (ratio %s) %s\n' "start to first frame, ms" "$minimal_ms" "$plinkard_ms" \
-  "<= 1.3x" "$ratio" "$(verdict "$ratio <= 1.3")"
+printf '%-28s %12s %12s   %s\n' "" "reference" "Plinkard" "target"
+printf '%-28s %12s %12s   %s (ratio %s) %s\n' "start to first frame, ms" "$label_ms" "$plinkard_ms" \
+  "<= 1.15x" "$ratio" "$(verdict "$ratio <= 1.15")"
 printf '%-28s %12s %12s   %s (extra %s MB) %s\n' "resident memory, kB" "$minimal_rss" "$plinkard_rss" \
-  "<= +18 MB" "$extra_mb" "$(verdict "$extra_mb <= 18")"
+  "<= +16 MB" "$extra_mb" "$(verdict "$extra_mb <= 16")"
 printf '%-28s %12s %12s   %s %s\n' "idle CPU over 10 s, % core" "$minimal_cpu" "$plinkard_cpu" \
-  "<= 0.2" "$(verdict "$plinkard_cpu <= 0.2")"
-printf 'reference: the minimal window with one line of Chinese text, %s ms (ratio %s)\n' "$label_ms" \
-  "$(awk -v a="$label_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')"
+  "<= 0.02" "$(verdict "$plinkard_cpu <= 0.02")"
+printf 'reference: the bare minimal window, %s ms (the Chinese-text floor at %s of it)\n' \
+  "$minimal_ms" "$(awk -v a="$label_ms" -v b="$minimal_ms" 'BEGIN {printf "%.2f", a / b}')"
 echo "start-up medians of $runs runs each, taken in turn"

@@ -74,10 +74,12 @@ std::optional<std::string> CleanName(std::string_view typed) {
 }
 
 std::string FreeFace(const std::vector<Child>& children) {
-    for (const Face& face : kFaces) {
-        const bool taken = std::any_of(children.begin(), children.end(),
-                                       [&](const Child& c) { return c.picture == face.key; });
-        if (!taken) return std::string(face.key);
+    for (std::size_t k = 0; k < kFaces.size(); ++k) {
+        // A child with no picture yet shows the first face, so that one is taken too.
+        const bool taken = std::any_of(children.begin(), children.end(), [&](const Child& c) {
+            return FaceIndex(c.picture) == static_cast<int>(k);
+        });
+        if (!taken) return std::string(kFaces[k].key);
     }
     return std::string(kFaces[children.size() % kFaces.size()].key);
 }

@@ -35,7 +35,19 @@ class ChildList {
     // Removes the child with everything they earned.
     virtual bool Remove(std::int64_t id) = 0;
     virtual Earned EarnedBy(std::int64_t id) = 0;
+
+    // A child's own choices (the daily limit, reading the word aloud): "" when never set.
+    virtual std::string Choice(std::int64_t id, std::string_view name) = 0;
+    virtual bool SetChoice(std::int64_t id, std::string_view name, std::string_view value) = 0;
+    // Adds seconds to what the child played on day ("2026-12-14") and returns the day's total, in
+    // one step, so that two windows counting at once add up rather than overwrite each other.
+    virtual std::int64_t AddPlayed(std::int64_t id, const std::string& day,
+                                   std::int64_t seconds) = 0;
 };
+
+// The names of the choices kept per child.
+inline constexpr std::string_view kDailyMinutes = "dailyMinutes";
+inline constexpr std::string_view kGoOnDay = "goOnDay";  // the day a grown-up let play go on
 
 inline constexpr int kLongestName = 12;  // characters, so a name fits under its picture
 

@@ -2,6 +2,7 @@
 // frequent counts neither lose nor gain time.
 #include "game/family/daily_limit.h"
 
+#include <charconv>
 #include <ctime>
 
 namespace family {
@@ -17,6 +18,25 @@ std::string SystemClock::Today() const {
     char day[16];
     std::strftime(day, sizeof day, "%Y-%m-%d", &local);
     return day;
+}
+
+int ChildPlayTime::LimitMinutes() const {
+    const std::string kept = list_.Choice(child_, kDailyMinutes);
+    int minutes = 0;
+    const auto [end, error] = std::from_chars(kept.data(), kept.data() + kept.size(), minutes);
+    // Anything but a plain number of minutes is no limit: a typo must not lock a child out.
+    if (error != std::errc() || end != kept.data() + kept.size() || minutes < 0) return 0;
+    return minutes;
+}
+
+std::int64_t ChildPlayTime::AddSeconds(const std::string& day, std::int64_t seconds) {
+    return list_.AddPlayed(child_, day, seconds);
+}
+
+std::string ChildPlayTime::ExtendedDay() const { return list_.Choice(child_, kGoOnDay); }
+
+void ChildPlayTime::SetExtendedDay(const std::string& day) {
+    list_.SetChoice(child_, kGoOnDay, day);
 }
 
 DailyLimit::DailyLimit(const Clock& clock, PlayTime& time)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/family/children.h"
+
 namespace family {
 
 class Clock {
@@ -36,6 +38,20 @@ class PlayTime {
     // The day a grown-up let play go on past the limit, or "" when none did.
     virtual std::string ExtendedDay() const = 0;
     virtual void SetExtendedDay(const std::string& day) = 0;
+};
+
+// One child's limit and time, as the list of children keeps them.
+class ChildPlayTime : public PlayTime {
+  public:
+    ChildPlayTime(ChildList& list, std::int64_t child) : list_(list), child_(child) {}
+    int LimitMinutes() const override;
+    std::int64_t AddSeconds(const std::string& day, std::int64_t seconds) override;
+    std::string ExtendedDay() const override;
+    void SetExtendedDay(const std::string& day) override;
+
+  private:
+    ChildList& list_;
+    std::int64_t child_;
 };
 
 class DailyLimit {

@@ -3,6 +3,29 @@
 
 namespace rules {
 
+namespace {
+
+class NoCues : public CuePlayer {
+  public:
+    void PlayCue(Cue, CueMode) override {}
+    void Beep() override {}
+};
+
+}  // namespace
+
+bool TickWouldChange(const GameState& state) {
+    // Asked of a copy running the real ticks, so the answer can never drift from the rules.
+    NoCues silent;
+    GameState probe(silent);
+    const GameState::Snapshot now = state.snapshot();
+    for (void (GameState::*timer)() : {&GameState::GravityTick, &GameState::LetterTick}) {
+        probe.Restore(now);
+        (probe.*timer)();
+        if (probe.snapshot() != now) return true;
+    }
+    return false;
+}
+
 bool Settle(GameState& state, const std::function<void(const GameState&)>& afterTick) {
     // Gravity and letters only ever move tiles downwards, so this ends; the cap guards our rules.
     constexpr int kMaxCycles = 10 * level::kCellCount;

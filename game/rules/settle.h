@@ -12,4 +12,9 @@ namespace rules {
 // every tick, for those who show the board coming to rest.
 bool Settle(GameState& state, const std::function<void(const GameState&)>& afterTick = {});
 
+// Whether a gravity tick or a letter tick would change anything now: a tile that can fall or
+// roll, or a letter with room below. While it is false every tick is a no-op that plays no cue,
+// so the window may stop its timers until the next key or change and play exactly as before.
+bool TickWouldChange(const GameState& state);
+
 }  // namespace rules

@@ -14,6 +14,7 @@
 
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
+#include "game/rules/settle.h"
 #include "game/session/packs.h"
 #include "game/session/progress.h"
 #include "game/solver/hint.h"
@@ -116,6 +117,8 @@ class Session {
     void KeyReleased() { state_.KeyReleased(); }
     void GravityTick() { state_.GravityTick(); }
     void LetterTick() { state_.LetterTick(); }
+    // False while the board is at rest: the timers may sleep until the next key or change.
+    bool ticksWouldChange() const { return rules::TickWouldChange(state_); }
     // A right spelling counts the level as won. Either way the answer is heard, with the word said
     // again when the word is read out by itself.
     void CheckSpelling();

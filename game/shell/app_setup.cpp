@@ -42,8 +42,15 @@ void AddGameOptions(common::CommandLine& commandLine) {
         {QString::fromLatin1(kReportSwitch),
          QStringLiteral("Writes every try at a level as CSV to standard output, oldest first, "
                         "and ends; needs no display.")});
+    commandLine.AddOption(
+        {QString::fromLatin1(kDueSwitch),
+         QStringLiteral("Writes the words due for review today to standard output, one a line, "
+                        "oldest due first, and ends; needs no display.")});
     commandLine.AddOption({QString::fromLatin1(kChildOption),
-                           QStringLiteral("With --report: only the tries of this child."),
+                           QStringLiteral("Plays as the child NAME, who is added when new: a "
+                                          "shortcut per child skips 谁来玩？. With --report: only "
+                                          "the tries of this child. With --due: this child's "
+                                          "words, not the first child's."),
                            QStringLiteral("NAME")});
 }
 

@@ -20,14 +20,19 @@
 #include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
+#include "game/shell/child_switcher.h"
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
+#include "game/shell/gate_dialog.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
 #include "game/shell/key_router.h"
 #include "game/shell/level_map_view.h"
+#include "game/shell/parents_corner.h"
+#include "game/shell/picker_card.h"
 #include "game/shell/pictures.h"
+#include "game/shell/play_limit.h"
 #include "game/shell/product.h"
 #include "game/shell/report_window.h"
 #include "game/shell/speech.h"
@@ -48,6 +53,7 @@ constexpr std::string_view kFullScreenKey = "window/fullScreen";
 constexpr std::string_view kMaximizedKey = "window/maximized";
 constexpr std::string_view kSizeKey = "window/size";
 constexpr std::string_view kSoundKey = "sound/on";
+constexpr std::string_view kChildModeKey = "family/childMode";
 
 }  // namespace
 
@@ -62,7 +68,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
       speech_(new Speech(speechOutput, this)),
       sounds_(sounds),
       session_(std::make_unique<session::Session>(cues, common::PathOf(programFolder), speech_,
-                                                  &settings_, &record_)) {
+                                                  &childSettings_, &record_)) {
     setObjectName(QStringLiteral("frmBoulder"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(pictures_->icon());
@@ -83,14 +89,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
             [this] { session_->SayWord(); });
-    connect(this, &GameWindow::firstFrameShown, this, [this] {
-        // The record is opened here, not before: the first frame never waits for the disk.
-        record_.Open();
-        session_->Shown();
-        Refresh();
-        const QString problem = record_.TakeProblem();
-        if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
-    });
+    connect(this, &GameWindow::firstFrameShown, this, &GameWindow::StartFamily);
 
     keys_ = new KeyRouter(this);
     qApp->installEventFilter(keys_);
@@ -101,6 +100,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     keys_->SetCommandKeys(commandKeys);
     connect(keys_, &KeyRouter::keyPressed, this, [this](int key) {
         // While the map or a card is open, its keys are its own.
+        if (children_->picker()->TakeKey(key) || limit_->TakeKey(key)) return;
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
         if (key == Qt::Key_Escape && Escape()) return;
         // While the prompt shows, Enter and Space take its step: one key for a child who cannot
@@ -110,11 +110,13 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
             TakePromptStep();
             return;
         }
+        keyHeld_ = true;
         session_->KeyPressed(RulesKey(key));
         Refresh();
     });
     connect(keys_, &KeyRouter::keyReleased, this, [this] {
-        if (map_->isVisible() || endCard_->isVisible()) return;
+        keyHeld_ = false;
+        if (Waiting() || map_->isVisible() || endCard_->isVisible()) return;
         session_->KeyReleased();
         Refresh();
     });
@@ -137,6 +139,22 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     endCard_ = new EndCard(board_);
     connect(endCard_, &EndCard::mapWanted, this, &GameWindow::OpenMap);
     connect(endCard_, &EndCard::closed, this, &GameWindow::DismissCard);
+    children_ = new ChildSwitcher(settings_, board_, this);
+    connect(children_, &ChildSwitcher::playing, this, &GameWindow::ChildPlays);
+    connect(children_, &ChildSwitcher::nameRefused, this, [this](const QString& name) {
+        desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
+                      QStringLiteral("“%1”不能做小朋友的名字：名字要有 1 到 %2 个字。")
+                          .arg(name)
+                          .arg(family::kLongestName));
+    });
+    limit_ = new PlayLimit(
+        board_, [this] { return isActiveWindow() && !children_->picker()->isVisible(); }, this);
+    // The level in play when the minutes run out is recorded as left, as if the window closed.
+    connect(limit_, &PlayLimit::reached, this, [this] {
+        session_->Leave();
+        Refresh();
+    });
+    connect(limit_, &PlayLimit::otherChildWanted, this, &GameWindow::AskWhoPlays);
     map_ = new LevelMapView(*pictures_, board_);
     connect(map_, &LevelMapView::chosen, this,
             [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
@@ -156,8 +174,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->LetterTick();
         Refresh();
     });
-    gravityTimer_.start();
-    letterTimer_.start();
+    // Started by the first Refresh below, once the board is known.
 
     startProblems_ = session_->StartUp(
         levelFile.isEmpty() ? std::nullopt : std::optional(common::PathOf(levelFile)));
@@ -191,11 +208,11 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuCheck", QStringLiteral("审核拼写结果(&C)"), &GameWindow::CheckSpelling);
     addItem(game, "mnuSay", QStringLiteral("听单词(&S)"), [this] { session_->SayWord(); });
     game->findChild<QAction*>(QStringLiteral("mnuSay"))->setShortcut(Qt::Key_F5);
-    QAction* autoSay = game->addAction(QStringLiteral("自动读单词"));
-    autoSay->setObjectName(QStringLiteral("mnuAutoSay"));
-    autoSay->setCheckable(true);
-    autoSay->setChecked(session_->autoSay());
-    connect(autoSay, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
+    autoSayAction_ = game->addAction(QStringLiteral("自动读单词"));
+    autoSayAction_->setObjectName(QStringLiteral("mnuAutoSay"));
+    autoSayAction_->setCheckable(true);
+    autoSayAction_->setChecked(session_->autoSay());
+    connect(autoSayAction_, &QAction::toggled, this, [this](bool on) { session_->SetAutoSay(on); });
     QMenu* sound = game->addMenu(QStringLiteral("声音(&V)"));
     soundAction_ = sound->addAction(QStringLiteral("开启声音"));
     soundAction_->setObjectName(QStringLiteral("mnuSound"));
@@ -213,10 +230,17 @@ void GameWindow::BuildMenus() {
     fullScreenAction_->setShortcut(Qt::Key_F11);
     connect(fullScreenAction_, &QAction::toggled, this, &GameWindow::SetFullScreen);
     game->addSeparator();
-    addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
+    switchChildAction_ =
+        addItem(game, "mnuSwitchChild", QStringLiteral("换个小朋友(&W)"), &GameWindow::AskWhoPlays);
+    switchChildAction_->setEnabled(false);
+    addItem(game, "mnuParents", QStringLiteral("家长…(&P)"), &GameWindow::OpenParentsCorner);
+    editAction_ =
+        addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
     addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
     game->addSeparator();
-    addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
+    exitAction_ = addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
+    // 儿童模式 as the last run left it.
+    SetChildMode(settings_.Flag(kChildModeKey, false));
 
     // At the far end of the menu bar, where a child can find it without reading the menus.
     auto* hintButton = new QToolButton(menuBar());
@@ -249,6 +273,21 @@ void GameWindow::Refresh() {
     undoAction_->setEnabled(session_->canUndo());
     ShowHintArrow();
     ShowPrompt();
+    TimersFollowBoard();
+}
+
+void GameWindow::TimersFollowBoard() {
+    // At rest a tick changes nothing, so the timers sleep instead of waking the program fifteen
+    // times a second; every change of the board comes through Refresh and wakes them again.
+    const bool awake = keyHeld_ || session_->ticksWouldChange();
+    if (awake == gravityTimer_.isActive()) return;
+    if (awake) {
+        gravityTimer_.start();
+        letterTimer_.start();
+    } else {
+        gravityTimer_.stop();
+        letterTimer_.stop();
+    }
 }
 
 void GameWindow::ShowPrompt() {
@@ -312,7 +351,7 @@ void GameWindow::DismissCard() {
 }
 
 void GameWindow::ShowHint() {
-    if (session_->hintPending()) return;
+    if (Waiting() || session_->hintPending()) return;
     const session::HintQuestion question = session_->AskHint();
     session::Session* session = session_.get();
     hintSearch_.Start(
@@ -374,11 +413,18 @@ void GameWindow::ReportRefusal(const session::LoadOutcome& refused, const QStrin
 }
 
 void GameWindow::ChooseLevel() {
+    if (Waiting()) return;
+    // 儿童模式 keeps the child among the levels of the packs: the map instead of the file dialog.
+    if (childMode()) {
+        if (!map_->isVisible()) OpenMap();
+        return;
+    }
     const QString path = desktop_.AskForLevel(this, programFolder_);
     Loaded(session_->Choose(path.isEmpty() ? std::nullopt : std::optional(common::PathOf(path))));
 }
 
 void GameWindow::OpenMap() {
+    if (Waiting()) return;
     if (map_->isVisible()) {
         map_->hide();
         return;
@@ -412,16 +458,22 @@ void GameWindow::OpenReport() {
     report_->show();
 }
 
-void GameWindow::RestartLevel() { Loaded(session_->Restart()); }
+void GameWindow::RestartLevel() {
+    if (!Waiting()) Loaded(session_->Restart());
+}
 
 void GameWindow::Undo() {
+    if (Waiting()) return;
     session_->Undo();
     Refresh();
 }
 
-void GameWindow::NextLevel() { Loaded(session_->Next()); }
+void GameWindow::NextLevel() {
+    if (!Waiting()) Loaded(session_->Next());
+}
 
 void GameWindow::CheckSpelling() {
+    if (Waiting()) return;
     session_->CheckSpelling();
     Refresh();
 }
@@ -490,6 +542,8 @@ void GameWindow::ScaleTo(const Scale& scale) {
     prompt_->SetScale(scale);
     welcome_->SetScale(scale);
     endCard_->SetScale(scale);
+    children_->SetScale(scale);
+    limit_->SetScale(scale);
     map_->SetScale(scale);
     if (report_) report_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
@@ -553,10 +607,96 @@ void GameWindow::ReportStartProblems() {
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
+    if (!closingForGood_ && childMode() && !GrownUpPasses(this, QStringLiteral("关闭游戏"))) {
+        event->ignore();
+        return;
+    }
     RememberWindow();
     session_->Leave();
     session_->state().CloseLevelFile();
     QMainWindow::closeEvent(event);
+}
+
+}  // namespace shell
+
+namespace shell {
+
+void GameWindow::StartFamily() {
+    // The record is opened here, not before: the first frame never waits for the disk.
+    record_.Open();
+    if (record_.store() != nullptr) children_->Open(record_.store()->file());
+    children_->Start(childNamed_);
+    // Without a record the game plays as one child and greets them at once; with one, the
+    // greeting waits until the child playing is known.
+    if (children_->children() == nullptr) {
+        greeted_ = true;
+        session_->Shown();
+    }
+    Refresh();
+    const QString problem = record_.TakeProblem();
+    if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
+}
+
+void GameWindow::ChildPlays(const family::Child& child) {
+    childSettings_.Follow(children_->children(), child.id);
+    session_->SetChild(child.id);
+    {
+        const QSignalBlocker quiet(autoSayAction_);
+        autoSayAction_->setChecked(session_->autoSay());
+    }
+    switchChildAction_->setEnabled(children_->hasChoice());
+    limit_->Follow(children_->children(), child, children_->hasChoice());
+    if (!std::exchange(greeted_, true)) session_->Shown();
+    UpdateCommands();
+    Refresh();
+}
+
+bool GameWindow::Waiting() const { return children_->picker()->isVisible() || limit_->resting(); }
+
+void GameWindow::AskWhoPlays() {
+    if (!children_->hasChoice()) return;
+    map_->hide();
+    children_->AskWho();
+}
+
+void GameWindow::OpenParentsCorner() {
+    family::ChildList* children = children_->children();
+    if (children == nullptr) {
+        desktop_.Warn(this, QStringLiteral("家长"),
+                      QStringLiteral("学习记录打不开，现在不能设置小朋友。游戏照常进行。"));
+        return;
+    }
+    if (!GrownUpPasses(this, QStringLiteral("进入家长设置"))) return;
+    ParentsCorner corner(*children, childMode(), this);
+    if (children_->child()) corner.Choose(children_->child()->id);
+    // The report opens once the corner has closed: a window behind a dialog cannot be read.
+    std::optional<std::int64_t> reportFor;
+    corner.OfferReport();
+    connect(&corner, &ParentsCorner::reportWanted, &corner, [&](std::int64_t child) {
+        reportFor = child;
+        corner.accept();
+    });
+    corner.exec();
+    SetChildMode(corner.childMode());
+    // The child playing may have been renamed, given a new face or a limit, or removed.
+    children_->Reread();
+    if (children_->child()) {
+        limit_->Follow(children, children_->child(), children_->hasChoice());
+    }
+    switchChildAction_->setEnabled(children_->hasChoice());
+}
+
+void GameWindow::CloseForGood() {
+    closingForGood_ = true;
+    close();
+}
+
+bool GameWindow::childMode() const { return !exitAction_->isVisible(); }
+
+void GameWindow::SetChildMode(bool on) {
+    settings_.SetFlag(kChildModeKey, on);
+    editAction_->setVisible(!on);
+    exitAction_->setVisible(!on);
 }
 
 }  // namespace shell

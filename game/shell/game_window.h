@@ -6,18 +6,22 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/job_runner.h"
+#include "game/family/children.h"
 #include "game/rules/cues.h"
 #include "game/rules/game_state.h"
 #include "game/session/session.h"
+#include "game/shell/child_settings.h"
 #include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 
 namespace shell {
 
 class BoardPrompt;
+class ChildSwitcher;
 class BoardView;
 class Desktop;
 class EndCard;
@@ -26,6 +30,7 @@ class HintArrow;
 class KeyRouter;
 class LevelMapView;
 class Pictures;
+class PlayLimit;
 class ReportWindow;
 class Scale;
 class Speech;
@@ -38,7 +43,7 @@ class GameWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Builds the window with both timers running and loads levelFile, or "level1.bdt" from
+    // Builds the window, its timers ready to run, and loads levelFile, or "level1.bdt" from
     // programFolder when levelFile is empty. The level's word is read out through speechOutput,
     // the end of a pack is cheered and a hint chimes through sounds; without them none is heard.
     GameWindow(const QString& programFolder, rules::CuePlayer& cues, Desktop& desktop,
@@ -69,6 +74,22 @@ class GameWindow : public QMainWindow {
     void ShowAbout();
     void Exit();
 
+    // Starts as the child of this name, added when new, instead of asking who plays. Before the
+    // window shows.
+    void PlayAs(const QString& childName) { childNamed_ = childName; }
+    // 换个小朋友: who plays next is picked on the picker.
+    void AskWhoPlays();
+    // 家长: the parent's corner, past the gate.
+    void OpenParentsCorner();
+    // 儿童模式: the file dialog, 编辑关卡 and 退出 are hidden, and closing the window asks the
+    // gate. Kept for the next run.
+    bool childMode() const;
+    void SetChildMode(bool on);
+    // Closes without the gate: the program is asked to end (a quit signal), not a child.
+    void CloseForGood();
+    ChildSwitcher* childSwitcher() const { return children_; }
+    PlayLimit* playLimit() const { return limit_; }
+
     // Shows the window as the last run left it: at its size, maximised or full screen; full
     // screen in any case when fullScreen.
     void ShowAsLeft(bool fullScreen);
@@ -97,6 +118,7 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    void TimersFollowBoard();
     // The welcome or the celebration is put aside.
     void DismissCard();
     void UpdateCommands();
@@ -109,11 +131,19 @@ class GameWindow : public QMainWindow {
     bool Escape();
     // Keeps the window's size and whether it fills the screen for the next run.
     void RememberWindow();
+    // The record is open and the window on screen: who plays is decided, then the game greets
+    // them.
+    void StartFamily();
+    void ChildPlays(const family::Child& child);
+    // While the picker or the rest card is up, nobody plays: the commands wait too.
+    bool Waiting() const;
 
     QString programFolder_;
     Desktop& desktop_;
     std::unique_ptr<Pictures> pictures_;
     QtSettings settings_;
+    // Before the session, which keeps its choices through it.
+    ChildSettings childSettings_{settings_};
     RecordFile record_;
     Speech* speech_;
     WindowSounds* sounds_;
@@ -133,8 +163,20 @@ class GameWindow : public QMainWindow {
     QAction* undoAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     QAction* soundAction_ = nullptr;
+    QAction* autoSayAction_ = nullptr;
+    QAction* editAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* switchChildAction_ = nullptr;
+    ChildSwitcher* children_ = nullptr;
+    PlayLimit* limit_ = nullptr;
+    std::optional<QString> childNamed_;
+    // The greeting (the word read out, the welcome back) waits for the first child to be known.
+    bool greeted_ = false;
+    bool closingForGood_ = false;
+    // They run only while a tick could change the board or a key is held.
     QTimer gravityTimer_;
     QTimer letterTimer_;
+    bool keyHeld_ = false;
     std::vector<session::LoadOutcome> startProblems_;
     // How long an arrow stays up; the cards stay until the child answers them.
     QTimer hintShowing_;

@@ -1,5 +1,6 @@
 // Plinkard: creates the game window and runs it.
 #include <QApplication>
+#include <ctime>
 #include <iostream>
 
 #include "common/command_line.h"
@@ -21,6 +22,10 @@ int main(int argc, char* argv[]) {
         return shell::WriteReport(argc, argv, shell::RecordFile::DefaultFolder(), std::cout,
                                   std::cerr);
     }
+    if (common::CommandLine::Gives(argc, argv, shell::kDueSwitch)) {
+        return shell::WriteDue(argc, argv, shell::RecordFile::DefaultFolder(), std::time(nullptr),
+                               std::cout, std::cerr);
+    }
     shell::PrepareApplication();
     QApplication app(argc, argv);
     shell::SetUpApplication(app);
@@ -30,8 +35,10 @@ int main(int argc, char* argv[]) {
     shell::SdlCuePlayer cues;
     shell::QtDesktop desktop;
     shell::GameWindow window(programFolder, cues, desktop, level, &cues, &cues);
+    const QString child = commandLine.parser().value(QString::fromLatin1(shell::kChildOption));
+    if (!child.isNull()) window.PlayAs(child);
     shell::ConnectSound(window, cues, programFolder);
-    shell::CloseOnQuitSignals(window);
+    shell::CloseOnQuitSignals(window, [&window] { window.CloseForGood(); });
     window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();
 }

@@ -19,6 +19,16 @@ bool QtSettings::Flag(std::string_view name, bool byDefault) const {
 
 void QtSettings::SetFlag(std::string_view name, bool on) { file_.SetValue(Key(name), on); }
 
+qint64 QtSettings::Number(std::string_view name, qint64 byDefault) const {
+    bool ok = false;
+    const qint64 value = file_.value(Key(name), byDefault).toLongLong(&ok);
+    return ok ? value : byDefault;
+}
+
+void QtSettings::SetNumber(std::string_view name, qint64 value) {
+    file_.SetValue(Key(name), value);
+}
+
 QSize QtSettings::Size(std::string_view name, QSize byDefault) const {
     return file_.value(Key(name), byDefault).toSize();
 }

@@ -19,6 +19,10 @@ class QtSettings : public session::Settings {
     bool Flag(std::string_view name, bool byDefault) const override;
     void SetFlag(std::string_view name, bool on) override;
 
+    // A whole number, such as the child who played last.
+    qint64 Number(std::string_view name, qint64 byDefault) const;
+    void SetNumber(std::string_view name, qint64 value);
+
     // What the window keeps of itself beside the flags: its size.
     QSize Size(std::string_view name, QSize byDefault) const;
     void SetSize(std::string_view name, QSize size);

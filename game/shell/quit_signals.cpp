@@ -23,14 +23,14 @@ void Caught(int) {
 
 }  // namespace
 
-void CloseOnQuitSignals(QWidget& window) {
+void CloseOnQuitSignals(QWidget& window, std::function<void()> close) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeUp) != 0) return;
     auto* notifier = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [close = std::move(close)] {
         char bytes[16];
         while (::read(wakeUp[1], bytes, sizeof bytes) > 0) {
         }
-        window.close();
+        close();
     });
     struct sigaction action {};
     action.sa_handler = Caught;

@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/file_names.h"
 #include "game/store/csv.h"
+#include "game/store/schedule.h"
 #include "game/store/store.h"
 
 namespace shell {
@@ -26,32 +28,78 @@ std::optional<std::string> ChildGiven(int argc, char** argv) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int WriteReport(int argc, char** argv, const QString& folder, std::ostream& out,
-                std::ostream& err) {
+// The record in folder, with any trouble opening it told to err; null when it cannot be read.
+std::unique_ptr<store::Store> OpenRecord(const QString& folder, std::ostream& err) {
     store::Store::Opened opened =
         store::Store::Open(common::PathOf(QDir(folder).filePath(QStringLiteral("record.db"))));
     if (!opened.store) {
         err << "plinkard: the record cannot be read: " << opened.problem << "\n";
-        return 1;
+        return nullptr;
     }
     if (opened.movedAside) err << "plinkard: the record " << opened.problem << "\n";
-    std::optional<store::ChildId> child;
-    if (const std::optional<std::string> name = ChildGiven(argc, argv)) {
-        const std::optional<store::Child> found = opened.store->ChildNamed(*name);
-        if (!found) {
-            err << "plinkard: no child is called \"" << *name << "\"\n";
-            return 2;
-        }
-        child = found->id;
+    return std::move(opened.store);
+}
+
+// The child --child names: nullopt with no --child; a null id inside for a name not known.
+std::optional<std::optional<store::ChildId>> ChildChosen(int argc, char** argv,
+                                                         store::Store& record, std::ostream& err) {
+    const std::optional<std::string> name = ChildGiven(argc, argv);
+    if (!name) return std::nullopt;
+    const std::optional<store::Child> found = record.ChildNamed(*name);
+    if (!found) {
+        err << "plinkard: no child is called \"" << *name << "\"\n";
+        return std::optional<store::ChildId>();
     }
-    const auto rows = opened.store->Tries(child);
+    return std::optional<store::ChildId>(found->id);
+}
+
+class FixedClock : public store::Clock {
+  public:
+    explicit FixedClock(std::time_t now) : now_(now) {}
+    std::time_t Now() const override { return now_; }
+
+  private:
+    std::time_t now_;
+};
+
+}  // namespace
+
+int WriteReport(int argc, char** argv, const QString& folder, std::ostream& out,
+                std::ostream& err) {
+    const std::unique_ptr<store::Store> record = OpenRecord(folder, err);
+    if (!record) return 1;
+    const auto chosen = ChildChosen(argc, argv, *record, err);
+    if (chosen && !*chosen) return 2;
+    const auto rows = record->Tries(chosen ? *chosen : std::nullopt);
     if (!rows) {
         err << "plinkard: the record cannot be read\n";
         return 1;
     }
     store::WriteCsv(out, *rows);
+    out.flush();
+    return out ? 0 : 1;
+}
+
+int WriteDue(int argc, char** argv, const QString& folder, std::time_t now, std::ostream& out,
+             std::ostream& err) {
+    const std::unique_ptr<store::Store> record = OpenRecord(folder, err);
+    if (!record) return 1;
+    const auto chosen = ChildChosen(argc, argv, *record, err);
+    if (chosen && !*chosen) return 2;
+    const auto due =
+        store::DueToday(*record, chosen ? **chosen : store::kFirstChild, FixedClock(now));
+    if (!due) {
+        err << "plinkard: the record cannot be read\n";
+        return 1;
+    }
+    // The record keeps words in upper case already; a script may rely on it all the same.
+    for (const store::WordSchedule& word : *due) {
+        std::string upper = word.word;
+        for (char& letter : upper) {
+            if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        }
+        out << upper << "\n";
+    }
     out.flush();
     return out ? 0 : 1;
 }

@@ -22,6 +22,16 @@ QString Section(const QString& title) {
     return QStringLiteral("<h2 style='color:#2e7d32'>%1</h2>").arg(title.toHtmlEscaped());
 }
 
+// The words in bold with their count, or none when there are none.
+QString WordList(const std::vector<std::string>& words, const QString& none) {
+    if (words.empty()) return QStringLiteral("<p>%1</p>").arg(none);
+    QStringList escaped;
+    for (const std::string& word : words) escaped << Escaped(word);
+    return QStringLiteral("<p><b>%1</b>　共 %2 个</p>")
+        .arg(escaped.join(QStringLiteral("、")))
+        .arg(words.size());
+}
+
 }  // namespace
 
 std::vector<int> MinutesPerDay(const ReportContent& content) {
@@ -96,6 +106,11 @@ void WriteReport(QTextDocument& document, const ReportContent& content, double f
                     .arg(words.join(QStringLiteral("、")))
                     .arg(learned.size());
     }
+
+    html += Section(QStringLiteral("记住了的单词（三天都没用提示拼对，不用再复习）"));
+    html += WordList(content.remembered, QStringLiteral("还没有。"));
+    html += Section(QStringLiteral("今天要复习的单词"));
+    html += WordList(content.dueToday, QStringLiteral("今天没有要复习的单词。"));
 
     html += Section(QStringLiteral("练习过的单词"));
     if (content.summary.words.empty()) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "game/store/store.h"
@@ -24,7 +25,9 @@ struct PackStars {
 struct ReportContent {
     QString child;
     QDate today;
-    store::Summary summary;  // the days from kChartDays - 1 days before today
+    store::Summary summary;               // the days from kChartDays - 1 days before today
+    std::vector<std::string> remembered;  // won cleanly on enough days: they come back no more
+    std::vector<std::string> dueToday;    // the review waiting today, oldest due first
     std::vector<PackStars> packs;
 };
 

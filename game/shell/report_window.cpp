@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "game/store/csv.h"
+#include "game/store/schedule.h"
 
 namespace shell {
 
@@ -107,6 +108,16 @@ void ReportWindow::Refresh() {
     const QDate first = content.today.addDays(1 - kChartDays);
     content.summary = record_->Summarise(child_, first.toString(Qt::ISODate).toStdString())
                           .value_or(store::Summary{});
+    const auto schedule = store::ScheduleOf(*record_, child_);
+    if (schedule) {
+        for (const store::WordSchedule& word : *schedule) {
+            if (word.learned) content.remembered.push_back(word.word);
+        }
+        for (const store::WordSchedule& word :
+             store::DueOn(*schedule, content.today.toString(Qt::ISODate).toStdString())) {
+            content.dueToday.push_back(word.word);
+        }
+    }
     if (packsOf_) content.packs = packsOf_(child_);
     WriteReport(document_, content, scale_.factor());
     // The browser keeps its place in the text it showed before; a new report starts at its top.

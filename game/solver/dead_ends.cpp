@@ -17,6 +17,7 @@
 
 #include "game/rules/picture.h"
 #include "level/board.h"
+#include "level/word.h"
 
 namespace solver::detail {
 
@@ -160,7 +161,7 @@ struct Tiles {
 bool LaysOut(const std::string& word, std::size_t at, int after, const std::array<Tiles, 27>& tiles,
              std::array<std::uint32_t, 27>& used) {
     if (at == word.size()) return true;
-    const int letter = word[at] - 'a' + 1;
+    const int letter = level::LetterNumberOf(word[at]);
     for (int t = 0; t < tiles[letter].count; ++t) {
         if (used[letter] >> t & 1) continue;
         const int cell = FirstAfter(tiles[letter].reach[t], after);

@@ -7,6 +7,7 @@
 #include "game/rules/picture.h"
 #include "game/solver/letters.h"
 #include "level/board.h"
+#include "level/word.h"
 
 namespace solver::detail {
 
@@ -18,7 +19,8 @@ constexpr int kMaxLetters = 64;
 }  // namespace
 
 Estimator::Estimator(const std::string& word) : word_(word) {
-    for (int i = 0; i < static_cast<int>(word.size()); ++i) places_[word[i] - 'a' + 1].push_back(i);
+    for (int i = 0; i < static_cast<int>(word.size()); ++i)
+        places_[level::LetterNumberOf(word[i])].push_back(i);
 }
 
 Estimator::Estimate Estimator::operator()(const std::uint8_t* board, int man) const {

@@ -6,6 +6,7 @@
 
 #include "game/rules/word.h"
 #include "game/solver/play.h"
+#include "level/word.h"
 
 namespace solver {
 
@@ -15,7 +16,7 @@ std::array<int, level::kLetterCount + 1> LettersWanted(const Snapshot& board,
                                                        std::string_view target) {
     std::array<int, level::kLetterCount + 1> wanted{};
     for (const char c : target) {
-        if (c >= 'a' && c <= 'z') ++wanted[c - 'a' + 1];
+        if (level::IsLowerLetter(c)) ++wanted[level::LetterNumberOf(c)];
     }
     for (int c = 1; c <= level::kCellCount; ++c) {
         if (rules::IsLetter(board.board[c])) --wanted[rules::LetterNumber(board.board[c])];
@@ -30,7 +31,7 @@ LetterMismatch CompareLetters(const level::Level& level) {
         detail::LettersWanted(detail::Loaded(level), rules::TargetWord(level.word));
     LetterMismatch mismatch;
     for (int k = 1; k <= level::kLetterCount; ++k) {
-        const char letter = static_cast<char>('A' + k - 1);
+        const char letter = level::UpperLetterOf(k);
         mismatch.missing.append(static_cast<std::size_t>(std::max(wanted[k], 0)), letter);
         mismatch.extra.append(static_cast<std::size_t>(std::max(-wanted[k], 0)), letter);
     }

@@ -53,7 +53,26 @@ bool ToVersion2(sqlite3* db) {
     )") == SQLITE_OK;
 }
 
-constexpr std::array kSteps = {&ToVersion1, &ToVersion2};
+// Version 3: each child's own choices (the daily limit, reading the word aloud) and the time
+// played on each day, which the daily limit adds to from every window.
+bool ToVersion3(sqlite3* db) {
+    return Execute(db, R"(
+        CREATE TABLE child_choices (
+            child INTEGER NOT NULL REFERENCES children (id),
+            name TEXT NOT NULL,
+            value TEXT NOT NULL,
+            PRIMARY KEY (child, name)
+        );
+        CREATE TABLE played (
+            child INTEGER NOT NULL REFERENCES children (id),
+            day TEXT NOT NULL,
+            seconds INTEGER NOT NULL,
+            PRIMARY KEY (child, day)
+        );
+    )") == SQLITE_OK;
+}
+
+constexpr std::array kSteps = {&ToVersion1, &ToVersion2, &ToVersion3};
 
 int VersionOf(sqlite3* db) {
     Statement read(db, "PRAGMA user_version");

@@ -33,6 +33,10 @@ class Statement {
     int prepared_ = SQLITE_OK;
 };
 
+// How long a connection waits for another's write: long enough for another window's write, which
+// takes milliseconds, and short enough that a program holding the database for good is noticed.
+inline constexpr int kBusyMilliseconds = 5000;
+
 // Runs SQL without results; the SQLite result code.
 int Execute(sqlite3* db, const char* sql);
 

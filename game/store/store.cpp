@@ -14,10 +14,6 @@ namespace store {
 
 namespace {
 
-// Long enough for another window's write, which takes milliseconds, and short enough that a
-// program holding the database for good is noticed.
-constexpr int kBusyMilliseconds = 5000;
-
 enum class Health { Good, Damaged, Newer, Failed };
 
 struct Attempt {

@@ -13,6 +13,7 @@
 #include "level/board.h"
 #include "level/level.h"
 #include "level/tile.h"
+#include "level/word.h"
 #include "tests/support/level_writer.h"
 
 namespace {
@@ -74,6 +75,30 @@ Level Sample(const std::string& word) {
     sample.codes[239] = ' ';
     sample.word = word;
     return sample;
+}
+
+TEST(Words, OnlyAToZChangeCaseAndCarryANumber) {
+    const struct {
+        char c;
+        char lower;
+        char upper;
+        int number;
+    } cases[] = {
+        {'a', 'a', 'A', 1}, {'Z', 'z', 'Z', 26},   {'m', 'm', 'M', 13},
+        {'@', '@', '@', 0}, {'[', '[', '[', 0},    {'`', '`', '`', 0},
+        {'{', '{', '{', 0}, {'\0', '\0', '\0', 0}, {'\xC1', '\xC1', '\xC1', 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(level::LowerLetter(c.c), c.lower) << int(c.c);
+        EXPECT_EQ(level::UpperLetter(c.c), c.upper) << int(c.c);
+        EXPECT_EQ(level::LetterNumberOf(c.c), c.number) << int(c.c);
+    }
+    for (int k = 1; k <= level::kLetterCount; ++k) {
+        EXPECT_EQ(level::LetterNumberOf(level::LowerLetterOf(k)), k);
+        EXPECT_EQ(level::UpperLetterOf(k), level::UpperLetter(level::LowerLetterOf(k)));
+    }
+    EXPECT_EQ(level::Lowered("Fox-\xC1Z"), "fox-\xC1z");
+    EXPECT_EQ(level::Uppered("fox-\xE1z"), "FOX-\xE1Z");
 }
 
 TEST(LevelFile, StoresTheRecordsAtTheirOffsetsAndReadsThemBack) {

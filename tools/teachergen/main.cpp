@@ -26,6 +26,7 @@
 #include "game/solver/play.h"
 #include "game/solver/solver.h"
 #include "level/level.h"
+#include "level/word.h"
 
 namespace {
 
@@ -123,11 +124,6 @@ std::string Walk(const Kind& kind, const level::Level& painted, Random& random) 
     return after == before ? std::string() : after;
 }
 
-std::string Upper(std::string word) {
-    for (char& c : word) c = static_cast<char>(c - 'a' + 'A');
-    return word;
-}
-
 // Whether breadth-first search finds the level hard, and what it found, in words.
 bool Hard(const level::Level& candidate, std::string& found) {
     solver::Options options;
@@ -179,7 +175,7 @@ int main(int argc, char** argv) {
     Random random(seed);
     for (int made = 0, tried = 0, fit = 0; made < count; ++tried) {
         level::Level candidate = Paint(*kind, random);
-        candidate.word = Upper(Walk(*kind, candidate, random));
+        candidate.word = level::Uppered(Walk(*kind, candidate, random));
         if (candidate.word.empty()) continue;
         std::string found;
         if (kind->keepOnlyHard && !Hard(candidate, found)) continue;

@@ -6,29 +6,11 @@
 
 #include "game/family/children.h"
 #include "game/family/faces.h"
+#include "tests/game/family/fake_children.h"
 
 namespace {
 
-class FakeList : public family::ChildList {
-  public:
-    FakeList() { children.push_back({1, "宝宝", ""}); }
-    std::vector<family::Child> Children() override { return children; }
-    std::optional<family::Child> Add(const std::string& name, const std::string& picture) override {
-        if (refuse || std::any_of(children.begin(), children.end(),
-                                  [&](const family::Child& c) { return c.name == name; })) {
-            return std::nullopt;
-        }
-        children.push_back({children.back().id + 1, name, picture});
-        return children.back();
-    }
-    bool Rename(std::int64_t, const std::string&) override { return false; }
-    bool SetPicture(std::int64_t, const std::string&) override { return false; }
-    bool Remove(std::int64_t) override { return false; }
-    family::Earned EarnedBy(std::int64_t) override { return {}; }
-
-    std::vector<family::Child> children;
-    bool refuse = false;
-};
+using FakeList = family_test::FakeChildren;
 
 TEST(ChildName, IsTrimmedAndKeptShortAndPrintable) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
@@ -48,12 +30,14 @@ TEST(ChildName, IsTrimmedAndKeptShortAndPrintable) {
 }
 
 TEST(ChildFace, EachNewChildGetsAFaceNoOneHas) {
-    std::vector<family::Child> children;
-    for (std::size_t k = 0; k < family::kFaces.size(); ++k) {
+    // The first child has no picture yet, and shows the first face.
+    std::vector<family::Child> children = {{1, "宝宝", ""}};
+    for (std::size_t k = 1; k < family::kFaces.size(); ++k) {
         const std::string face = family::FreeFace(children);
-        EXPECT_TRUE(std::none_of(children.begin(), children.end(),
-                                 [&](const family::Child& c) { return c.picture == face; }));
-        children.push_back({static_cast<std::int64_t>(k), "x", face});
+        EXPECT_TRUE(std::none_of(children.begin(), children.end(), [&](const family::Child& c) {
+            return family::FaceIndex(c.picture) == family::FaceIndex(face);
+        })) << face;
+        children.push_back({static_cast<std::int64_t>(k + 1), "x", face});
     }
     // Past the last face they are given round again rather than none.
     EXPECT_EQ(family::FreeFace(children), family::kFaces[0].key);

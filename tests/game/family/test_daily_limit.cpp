@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/family/daily_limit.h"
+#include "tests/game/family/fake_children.h"
 
 namespace {
 
@@ -130,6 +131,29 @@ TEST(DailyLimit, AWindowLeftOpenOvernightStartsTheDayAfresh) {
     ASSERT_TRUE(limit.Reached());
     clock.today = "2026-12-15";
     EXPECT_FALSE(limit.Reached());
+}
+
+// Each child's limit and minutes are their own, and a limit a parent mistyped limits nothing.
+TEST(ChildPlayTime, KeepsEachChildsLimitAndMinutesApart) {
+    family_test::FakeChildren children;
+    children.Add("小明", "dog");
+    children.SetChoice(1, family::kDailyMinutes, "10");
+    family::ChildPlayTime baby(children, 1);
+    family::ChildPlayTime ming(children, 2);
+    FakeClock clock;
+    family::DailyLimit babyLimit(clock, baby);
+    family::DailyLimit mingLimit(clock, ming);
+    Play(clock, babyLimit, 10);
+    EXPECT_TRUE(babyLimit.Reached());
+    EXPECT_FALSE(mingLimit.Reached());
+    babyLimit.GoOnToday();
+    EXPECT_EQ(children.Choice(1, family::kGoOnDay), "2026-12-14");
+    EXPECT_EQ(children.Choice(2, family::kGoOnDay), "");
+
+    for (const char* kept : {"", "ten", "10x", "-5", "99999999999"}) {
+        children.SetChoice(2, family::kDailyMinutes, kept);
+        EXPECT_EQ(ming.LimitMinutes(), 0) << kept;
+    }
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ inline std::vector<std::string> PadRows(std::vector<std::string> rows) {
     return rows;
 }
 
+// With `sleeping`, a tick is skipped whenever the session says it would change nothing, as the
+// window's sleeping timers skip it; the outcome must not tell the two apart.
 inline Outcome Play(const std::vector<std::string>& rows, const std::string& word,
-                    const std::vector<std::string>& events) {
+                    const std::vector<std::string>& events, bool sleeping = false) {
     testing_support::TempDir dir;
     testing_support::WriteLevel(dir / "level.bdt", rows, word);
     levelsim::CueLog cues;
@@ -30,6 +32,9 @@ inline Outcome Play(const std::vector<std::string>& rows, const std::string& wor
     for (const std::string& word : events) {
         auto event = levelsim::ParseEvent(word);
         if (!event) throw std::invalid_argument(word);
+        const bool tick = event->kind == levelsim::Event::Kind::Gravity ||
+                          event->kind == levelsim::Event::Kind::Letters;
+        if (sleeping && tick && !session.ticksWouldChange()) continue;
         if (auto line = levelsim::Apply(session, *event)) cues.lines.push_back(*line);
     }
     const std::string report = levelsim::Report(session.state(), cues);

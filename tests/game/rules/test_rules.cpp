@@ -4,7 +4,10 @@
 // starts Empty. Rows not given are all Empty before and after.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/rules/board_text.h"
+#include "game/rules/settle.h"
 #include "tests/game/rules/scenario.h"
 
 namespace {
@@ -31,9 +34,12 @@ std::string State(int man, int dead, char manpic, const std::string& word, const
 void RunScenarios(const std::vector<Scenario>& scenarios) {
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
-        const rules_test::Outcome outcome = Play(s.level, s.word, s.events);
-        EXPECT_EQ(outcome.rows, PadRows(s.board));
-        EXPECT_EQ(outcome.state, s.state);
+        for (const bool sleeping : {false, true}) {
+            SCOPED_TRACE(sleeping ? "timers sleeping at rest" : "timers always running");
+            const rules_test::Outcome outcome = Play(s.level, s.word, s.events, sleeping);
+            EXPECT_EQ(outcome.rows, PadRows(s.board));
+            EXPECT_EQ(outcome.state, s.state);
+        }
     }
 }
 
@@ -298,3 +304,60 @@ TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mostly grass with room here and there, so tiles fall, roll, crush and drop letters, and the
+// board also comes to rest between the man's digs.
+void FillRandomly(rules::GameState& state, std::mt19937& random) {
+    using rules::Picture;
+    const Picture kinds[] = {Picture::Empty,   Picture::Grass, Picture::Grass,
+                             Picture::Grass,   Picture::Grass, Picture::Boulder,
+                             Picture::Diamond, Picture::Place, rules::LetterPicture(1)};
+    for (int c = 1; c <= level::kCellCount; ++c) {
+        state.SetPicture(c, kinds[random() % std::size(kinds)]);
+    }
+    const int man = 1 + static_cast<int>(random() % level::kCellCount);
+    state.SetManCell(man);
+    state.SetPicture(man, state.currentManPicture());
+}
+
+}  // namespace
+
+TEST(SleepingTimers, SkippingTicksAtRestNeverChangesPlay) {
+    using Event = void (*)(rules::GameState&);
+    const Event events[] = {
+        [](rules::GameState& s) { s.KeyPressed(rules::Key::Left); },
+        [](rules::GameState& s) { s.KeyPressed(rules::Key::Right); },
+        [](rules::GameState& s) { s.KeyPressed(rules::Key::Up); },
+        [](rules::GameState& s) { s.KeyPressed(rules::Key::Down); },
+        [](rules::GameState& s) { s.KeyReleased(); },
+        [](rules::GameState& s) { s.GravityTick(); },
+        [](rules::GameState& s) { s.LetterTick(); },
+        [](rules::GameState& s) { s.LetterTick(); },
+    };
+    std::mt19937 random(35);
+    int skipped = 0;
+    for (int board = 0; board < 200; ++board) {
+        levelsim::CueLog alwaysCues, sleepingCues;
+        rules::GameState always(alwaysCues), sleeping(sleepingCues);
+        FillRandomly(always, random);
+        sleeping.Restore(always.snapshot());
+        for (int step = 0; step < 200; ++step) {
+            const std::size_t pick = random() % std::size(events);
+            const bool tick = pick >= 5;
+            events[pick](always);
+            if (tick && !rules::TickWouldChange(sleeping)) {
+                ++skipped;
+            } else {
+                events[pick](sleeping);
+            }
+            ASSERT_EQ(always.snapshot(), sleeping.snapshot())
+                << "board " << board << " step " << step;
+            ASSERT_EQ(alwaysCues.lines, sleepingCues.lines)
+                << "board " << board << " step " << step;
+        }
+    }
+    // The comparison means something only if the boards really come to rest.
+    EXPECT_GT(skipped, 1000);
+}

@@ -1,6 +1,7 @@
 #!/bin/bash
 # plinkard --report with no display at all: the exact header, oldest first, CSV quoting of a pack
-# name with a comma, one child's tries with --child, and status 2 for a child no one is.
+# name with a comma, one child's tries with --child, and status 2 for a child no one is; --due
+# reads the same record.
 # Usage: report_command.sh PLINKARD
 set -euo pipefail
 
@@ -40,4 +41,14 @@ report --child Nobody > "$work/out" 2> "$work/err" || status=$?
 [[ $status == 2 ]] || fail "an unknown child ends with status $status"
 [[ ! -s $work/out ]] || fail "an unknown child still wrote: $(cat "$work/out")"
 grep -q Nobody "$work/err" || fail "no message names the unknown child: $(cat "$work/err")"
+# The same record through --due: both words were missed on their days, so both are due by now.
+due() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_DATA_HOME="$work/data" \
+    "$program" --due "$@"
+}
+[[ $(due) == DOG ]] || fail "the first child's due words: $(due)"
+[[ $(due --child Ming) == CAT ]] || fail "Ming's due words: $(due --child Ming)"
+status=0
+due --child Nobody > "$work/out" 2> "$work/err" || status=$?
+[[ $status == 2 && ! -s $work/out ]] || fail "--due for an unknown child ends with status $status"
 echo "report: header, order, quoting, --child and an unknown child all as they should be"

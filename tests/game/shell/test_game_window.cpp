@@ -130,6 +130,7 @@ class TestGameWindow : public QObject {
     void anyKeyHidesTheResultLabels();
     void timersDriveGravityAndLetters();
     void timersRunUnderAModalDialog();
+    void timersSleepWhileNothingCanMove();
     void chooseLevelLoadsThePickedFile();
     void checkShowsOneResultLabel();
     void editorIsStartedFromTheProgramFolder();
@@ -302,12 +303,30 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
         menus << menu->text();
         for (QAction* item : menu->menu()->actions()) menus << item->text();
     }
-    QCOMPARE(menus, (QStringList{"游戏(&G)",   "选择关卡(&O)",  "关卡地图(&M)", "重新开始(&R)",
-                                 "下一关(&N)", "撤销一步(&U)",  "提示(&H)",     "审核拼写结果(&C)",
-                                 "听单词(&S)", "自动读单词",    "声音(&V)",     "全屏(&F)",
-                                 "",           "编辑关卡(&E)",  "学习报告(&L)", "",
-                                 "退出(&X)",   "帮助(&H)",      "玩法说明",     "软件主页",
-                                 "",           "关于本软件(&A)"}));
+    QCOMPARE(menus, (QStringList{"游戏(&G)",
+                                 "选择关卡(&O)",
+                                 "关卡地图(&M)",
+                                 "重新开始(&R)",
+                                 "下一关(&N)",
+                                 "撤销一步(&U)",
+                                 "提示(&H)",
+                                 "审核拼写结果(&C)",
+                                 "听单词(&S)",
+                                 "自动读单词",
+                                 "声音(&V)",
+                                 "全屏(&F)",
+                                 "",
+                                 "换个小朋友(&W)",
+                                 "家长…(&P)",
+                                 "编辑关卡(&E)",
+                                 "学习报告(&L)",
+                                 "",
+                                 "退出(&X)",
+                                 "帮助(&H)",
+                                 "玩法说明",
+                                 "软件主页",
+                                 "",
+                                 "关于本软件(&A)"}));
     QCOMPARE(Find<QAction>("mnuSay")->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(Find<QAction>("mnuMap")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(Find<QAction>("mnuFullScreen")->shortcut(), QKeySequence(Qt::Key_F11));
@@ -400,6 +419,8 @@ void TestGameWindow::timersRunUnderAModalDialog() {
         state.SetPicture(21, Picture::Empty);
         state.SetPicture(3, rules::LetterPicture(1));
         state.SetPicture(23, Picture::Empty);
+        // The window learns of every change through Refresh; resting timers wake there.
+        window_->Refresh();
         QDialog dialog(window_.get());
         QTimer poll;
         connect(&poll, &QTimer::timeout, &dialog, [&] {
@@ -413,6 +434,29 @@ void TestGameWindow::timersRunUnderAModalDialog() {
     };
     Trigger("mnuOpen");
     QCOMPARE(desktop_.askedFolders, QStringList{folder_->path()});
+}
+
+void TestGameWindow::timersSleepWhileNothingCanMove() {
+    MakeWindow();
+    auto* gravity = Find<QTimer>("Timer1");
+    auto* letters = Find<QTimer>("Timer2");
+    const auto awake = [&] { return gravity->isActive() && letters->isActive(); };
+    const auto asleep = [&] { return !gravity->isActive() && !letters->isActive(); };
+    // Grass all round the man: no tick could change the board.
+    QVERIFY(asleep());
+    // A held key keeps them running; letting go at rest puts them to sleep again.
+    QTest::keyPress(window_.get(), Qt::Key_Right);
+    QVERIFY(awake());
+    QTest::keyRelease(window_.get(), Qt::Key_Right);
+    QTRY_VERIFY(asleep());
+    // A change that lets a boulder fall wakes them, and they sleep once it has landed.
+    rules::GameState& state = window_->state();
+    state.SetPicture(1, Picture::Boulder);
+    state.SetPicture(21, Picture::Empty);
+    window_->Refresh();
+    QVERIFY(awake());
+    QTRY_COMPARE(state.picture(21), Picture::Boulder);
+    QTRY_VERIFY(asleep());
 }
 
 void TestGameWindow::chooseLevelLoadsThePickedFile() {

@@ -97,6 +97,19 @@ TEST_F(ReportWindowTest, TellsWhatWasLearnedPractisedAndHelpedOnScreenAndOnPaper
     EXPECT_TRUE(screen.contains(QStringLiteral("DOG\n3 次\n1 次")));
 }
 
+TEST_F(ReportWindowTest, NamesTheWordsRememberedAndTheWordsDueToday) {
+    // HEN: clean on three days, so remembered and due no more.
+    for (int daysAgo : {12, 9, 2})
+        ASSERT_TRUE(opened_.store->Add(ATry(daysAgo, "HEN", store::Result::Won, 0, 0)));
+    auto window = Window();
+    const QString text = window->document().toPlainText().normalized(QString::NormalizationForm_KC);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QStringLiteral("复习)\nHEN 共 1 个")));
+    // OWL was due long ago; CAT three days after its clean win, DOG the day after its misses.
+    // SUN, left today, is due tomorrow.
+    EXPECT_TRUE(text.contains(QStringLiteral("今天要复习的单词\nOWL、CAT、DOG 共 3 个")));
+}
+
 TEST_F(ReportWindowTest, TheChartCountsMinutesOnTheirDays) {
     shell::ReportContent content;
     content.today = QDate(2026, 12, 14);
