@@ -99,7 +99,8 @@ Pack ReadPackOf(const std::filesystem::path& level, const std::filesystem::path&
 
 LevelMap ReadMap(const std::filesystem::path& programFolder,
                  const std::filesystem::path& userLevels,
-                 const std::optional<std::filesystem::path>& inPlay, const Progress& progress) {
+                 const std::optional<std::filesystem::path>& inPlay, const Progress& progress,
+                 const std::vector<std::filesystem::path>& childFolders) {
     LevelMap map;
     auto add = [&](Pack::Kind kind, const std::filesystem::path& folder,
                    const std::vector<std::filesystem::path>& levels) {
@@ -111,6 +112,9 @@ LevelMap ReadMap(const std::filesystem::path& programFolder,
         for (const std::filesystem::path& folder : FoldersIn(userLevels)) {
             add(Pack::Kind::Folder, folder, level::LevelsIn(folder));
         }
+    }
+    for (const std::filesystem::path& folder : childFolders) {
+        add(Pack::Kind::Folder, folder, level::LevelsIn(folder));
     }
 
     std::optional<MapSpot> playing;

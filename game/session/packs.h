@@ -69,10 +69,11 @@ struct LevelMap {
     MapSpot start;
 };
 
-// The shipped pack, the levels right in the user's level folder, then each folder in it by name;
-// packs without levels are left out.
+// The shipped pack, the levels right in the user's level folder, each folder in it by name, then
+// the child's own folders (today's review); packs without levels are left out.
 LevelMap ReadMap(const std::filesystem::path& programFolder,
                  const std::filesystem::path& userLevels,
-                 const std::optional<std::filesystem::path>& inPlay, const Progress& progress);
+                 const std::optional<std::filesystem::path>& inPlay, const Progress& progress,
+                 const std::vector<std::filesystem::path>& childFolders = {});
 
 }  // namespace session

@@ -93,6 +93,19 @@ LoadOutcome Session::Continue() {
     return Choose(target);
 }
 
+const Review* Session::review() const {
+    return review_ && review_->child == child_ ? &*review_ : nullptr;
+}
+
+LoadOutcome Session::PlayReview() {
+    const Review* today = review();
+    if (today == nullptr) return {};
+    const Pack pack = ReadPack(Pack::Kind::Folder, today->folder, level::LevelsIn(today->folder),
+                               record_.Now(child_));
+    if (pack.levels.empty()) return {};
+    return Choose(pack.levels[pack.firstUnwon().value_or(0)].path);
+}
+
 void Session::Dismiss() {
     welcome_.reset();
     celebrated_ = true;
@@ -138,8 +151,10 @@ Pack Session::PackInPlay() const {
 
 LevelMap Session::Map(const std::filesystem::path& userLevels,
                       std::optional<store::ChildId> child) const {
-    return ReadMap(programFolder_, userLevels, state_.levelPath(),
-                   record_.Now(child.value_or(child_)));
+    const store::ChildId shown = child.value_or(child_);
+    std::vector<std::filesystem::path> own;
+    if (review_ && review_->child == shown) own.push_back(review_->folder);
+    return ReadMap(programFolder_, userLevels, state_.levelPath(), record_.Now(shown), own);
 }
 
 void Session::KeyPressed(rules::Key key) {

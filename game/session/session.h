@@ -17,6 +17,7 @@
 #include "game/rules/settle.h"
 #include "game/session/packs.h"
 #include "game/session/progress.h"
+#include "game/session/review.h"
 #include "game/solver/hint.h"
 #include "level/level.h"
 
@@ -103,6 +104,12 @@ class Session {
     LoadOutcome Next();
     // The welcome's step: the first level of the shipped pack not won yet.
     LoadOutcome Continue();
+    // Today's review, once made: offered to its child alone, on the welcome and on the map.
+    void ReviewReady(Review review) { review_ = std::move(review); }
+    // The review offered to the child playing; null when none is ready for them.
+    const Review* review() const;
+    // 今日复习's step: the review's first level not won yet, else its first.
+    LoadOutcome PlayReview();
     // The welcome or the celebration is put aside without its step.
     void Dismiss();
     // The game is closing, or another child takes over: the level in play is left.
@@ -204,6 +211,7 @@ class Session {
     };
     std::optional<Playing> playing_;  // nothing once the level is won, or before one is loaded
     std::optional<Pack> welcome_;
+    std::optional<Review> review_;
     bool mayWelcome_ = false;  // started with no level named, and not yet on screen
     bool celebrated_ = false;  // the celebration of this right spelling was put aside
 };
