@@ -15,10 +15,6 @@ namespace session {
 
 namespace {
 
-constexpr std::string_view kAutoSay = "speech/autoSay";
-
-constexpr std::string_view kDictation = "speech/dictation";
-
 // A press moved something when the man changed cells or any other cell changed: one that only
 // turned the man, or pressed him against a boulder, is no move.
 bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Snapshot& after) {
@@ -236,18 +232,20 @@ void Session::SayWord() {
     if (voice_ != nullptr) voice_->Say(WordToSay());
 }
 
-bool Session::autoSay() const { return settings_ == nullptr || settings_->Flag(kAutoSay, true); }
+bool Session::autoSay() const {
+    return settings_ == nullptr || settings_->Flag(kAutoSaySetting, true);
+}
 
 void Session::SetAutoSay(bool on) {
-    if (settings_ != nullptr) settings_->SetFlag(kAutoSay, on);
+    if (settings_ != nullptr) settings_->SetFlag(kAutoSaySetting, on);
 }
 
 bool Session::dictation() const {
-    return settings_ != nullptr && settings_->Flag(kDictation, false);
+    return settings_ != nullptr && settings_->Flag(kDictationSetting, false);
 }
 
 void Session::SetDictation(bool on) {
-    if (settings_ != nullptr) settings_->SetFlag(kDictation, on);
+    if (settings_ != nullptr) settings_->SetFlag(kDictationSetting, on);
 }
 
 WordOnShow Session::wordOnShow() const {

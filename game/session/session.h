@@ -73,6 +73,11 @@ class WordVoice {
     virtual void Stop() = 0;
 };
 
+// The remembered choice to say the word aloud; it is each child's own, so the shell names it too.
+inline constexpr std::string_view kAutoSaySetting = "speech/autoSay";
+// The remembered choice of dictation; each child's own too.
+inline constexpr std::string_view kDictationSetting = "speech/dictation";
+
 // Choices remembered between runs.
 class Settings {
   public:

@@ -8,7 +8,8 @@ namespace shell {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kChildsOwn = {"speech/autoSay", "speech/dictation"};
+constexpr std::array<std::string_view, 2> kChildsOwn = {session::kAutoSaySetting,
+                                                        session::kDictationSetting};
 
 }  // namespace
 
