@@ -77,6 +77,8 @@ class GameWindow : public QMainWindow {
     // Starts as the child of this name, added when new, instead of asking who plays. Before the
     // window shows.
     void PlayAs(const QString& childName) { childNamed_ = childName; }
+    // The day 今日复习 is made for; before the window shows.
+    void UseClock(const store::Clock& clock) { clock_ = &clock; }
     // 换个小朋友: who plays next is picked on the picker.
     void AskWhoPlays();
     // 家长: the parent's corner, past the gate.
@@ -135,6 +137,8 @@ class GameWindow : public QMainWindow {
     // them.
     void StartFamily();
     void ChildPlays(const family::Child& child);
+    // 今日复习 for the child playing, when words are due: made off this thread, offered when made.
+    void MakeReview();
     // While the picker or the rest card is up, nobody plays: the commands wait too.
     bool Waiting() const;
 
@@ -180,8 +184,12 @@ class GameWindow : public QMainWindow {
     std::vector<session::LoadOutcome> startProblems_;
     // How long an arrow stays up; the cards stay until the child answers them.
     QTimer hintShowing_;
+    store::SystemClock systemClock_;
+    const store::Clock* clock_ = &systemClock_;
     // Declared after the session, so its threads end before the session they ask goes.
     common::JobRunner hintSearch_;
+    // Today's review for the child playing, made once the first frame is on screen.
+    common::JobRunner reviewMaking_;
 };
 
 }  // namespace shell
