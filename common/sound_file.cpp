@@ -92,4 +92,29 @@ std::vector<std::int16_t> Resampled(const MonoSound& sound, int rate) {
     return out;
 }
 
+std::string WavBytes(const MonoSound& sound) {
+    // Every field is little-endian, whatever the machine.
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    const auto dataSize = static_cast<std::uint32_t>(sound.samples.size() * 2);
+    const auto rate = static_cast<std::uint32_t>(sound.rate);
+    bytes += "RIFF";
+    put(36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // one channel
+    put(rate, 4);
+    put(rate * 2, 4);  // bytes a second
+    put(2, 2);         // bytes a frame
+    put(16, 2);        // bits a sample
+    bytes += "data";
+    put(dataSize, 4);
+    for (const std::int16_t sample : sound.samples) put(static_cast<std::uint16_t>(sample), 2);
+    return bytes;
+}
+
 }  // namespace common

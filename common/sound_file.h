@@ -21,6 +21,10 @@ inline constexpr int kLongestRecordingSeconds = 10;
 // into one. Empty, with the reason in error, when it cannot be read.
 MonoSound ReadSoundFile(const std::filesystem::path& path, std::string& error);
 
+// The sound as a WAV file's bytes: 16-bit mono PCM at its rate, as the teacher's recordings are
+// saved.
+std::string WavBytes(const MonoSound& sound);
+
 // The same sound at another rate, by linear interpolation: enough for speech.
 std::vector<std::int16_t> Resampled(const MonoSound& sound, int rate);
 

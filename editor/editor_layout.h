@@ -10,7 +10,7 @@
 
 namespace editor::layout {
 
-inline constexpr QSize kClient(639, 468);
+inline constexpr QSize kClient(639, 494);
 
 // The top bar: the letters' row, then the file buttons, the palette and the check.
 constexpr QRect LetterBox(int letter) { return {10 + 24 * (letter - 1), 3, 22, 22}; }
@@ -37,6 +37,13 @@ inline constexpr QRect kHiddenCellBox(69, 435, common::kCellPixels, common::kCel
 inline constexpr QRect kWordLabel(6, 438, 169, 16);
 inline constexpr QRect kWordBox(186, 437, 140, 22);
 inline constexpr QRect kHint(336, 434, 305, 32);
+
+// Below, the teacher's recording of the word: what there is, and the buttons to record, hear and
+// delete it.
+inline constexpr QRect kRecordingStatus(6, 471, 400, 20);
+inline constexpr QRect kRecordButton(414, 471, 70, 20);
+inline constexpr QRect kHearRecordingButton(488, 471, 70, 20);
+inline constexpr QRect kDeleteRecordingButton(562, 471, 70, 20);
 
 // Text sizes in pixels: the client area's own face (8 points at 96 dpi, at which the two lines of
 // the hint fit its 32 pixels), the word's label, the word box and the menus.

@@ -21,6 +21,7 @@
 #include "editor/help_window.h"
 #include "editor/image_box.h"
 #include "editor/qt_editor_dialogs.h"
+#include "editor/sdl_sound_device.h"
 #include "editor/window_title.h"
 #include "editor/word_list_dialog.h"
 
@@ -56,6 +57,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
     : ownDialogs_(seams.dialogs ? nullptr : std::make_unique<QtEditorDialogs>(this)),
       ownLauncher_(seams.launcher ? nullptr : std::make_unique<DetachedGameLauncher>()),
       ownChecker_(seams.checker ? nullptr : MakeSolverChecker()),
+      ownSound_(seams.sound ? nullptr : std::make_unique<SdlSoundDevice>()),
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
@@ -68,6 +70,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
           [this](EditorDialogs::Leaving leaving) { return files_.MayLeave(leaving); },
           seams.recoveryDelay),
       tryOut_(editor_, dialogs_, launcher_),
+      recorder_(seams.sound ? *seams.sound : *ownSound_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(art_.icon());
@@ -90,6 +93,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
     BuildBoard();
     BuildWordBox();
     BuildCommands();
+    BuildRecording();
     menus_ = new EditorMenus(*this, editor_, files_, check_.get(),
                              {.makePackFromWords = [this] { MakePackFromWords(); },
                               .tryOut = [this] { tryOut_.Start(); },
@@ -269,6 +273,48 @@ void EditorWindow::BuildCommands() {
     setTabOrder(btnOPEN, checkButton_ ? checkButton_ : play);
     if (checkButton_) setTabOrder(checkButton_, play);
     wordBox_->setFocus();
+}
+
+void EditorWindow::BuildRecording() {
+    QLabel* status = Place(MakeLabel(QStringLiteral("lblRecording"), QString(), kPeach, client_),
+                           layout::kRecordingStatus);
+    QPushButton* record =
+        AddButton(QStringLiteral("btnRECORD"), QStringLiteral("录音"), layout::kRecordButton);
+    QPushButton* hear = AddButton(QStringLiteral("btnHEARRECORDING"), QStringLiteral("试听"),
+                                  layout::kHearRecordingButton);
+    QPushButton* remove = AddButton(QStringLiteral("btnDELETERECORDING"), QStringLiteral("删除"),
+                                    layout::kDeleteRecordingButton);
+    record->setToolTip(
+        QStringLiteral("录下您读这一关单词的声音（最长 %1 秒），游戏里用它代替电脑的声音")
+            .arg(VoiceRecorder::kLongestSeconds));
+    connect(record, &QPushButton::clicked, &recorder_, &VoiceRecorder::RecordClicked);
+    connect(hear, &QPushButton::clicked, &recorder_, &VoiceRecorder::Play);
+    connect(remove, &QPushButton::clicked, &recorder_, &VoiceRecorder::Delete);
+    connect(&recorder_, &VoiceRecorder::problem, this,
+            [this](const QString& text) { dialogs_.ShowProblem(text); });
+    connect(&files_, &FileCommands::levelReplaced, &recorder_, &VoiceRecorder::LevelReplaced);
+    connect(&files_, &FileCommands::levelSaved, &recorder_, &VoiceRecorder::LevelSaved);
+    // A level restored from a recovery copy, or a step undone, may name another file.
+    connect(&editor_, &LevelEditor::fileStateChanged, &recorder_,
+            [this] { recorder_.Follow(editor_.levelPath()); });
+    const auto show = [this, status, record, hear, remove] {
+        status->setText(recorder_.status());
+        const bool has = recorder_.hasRecording();
+        const bool canRecord = recorder_.captureProblem().isEmpty();
+        const bool canHear = recorder_.playbackProblem().isEmpty();
+        record->setText(!canRecord              ? QStringLiteral("无法录音")
+                        : recorder_.recording() ? QStringLiteral("停止")
+                                                : QStringLiteral("录音"));
+        record->setEnabled(canRecord);
+        if (!canRecord)
+            record->setToolTip(QStringLiteral("无法录音：%1").arg(recorder_.captureProblem()));
+        hear->setText(canHear ? QStringLiteral("试听") : QStringLiteral("无法试听"));
+        hear->setToolTip(canHear ? QString() : recorder_.playbackProblem());
+        hear->setEnabled(canHear && has && !recorder_.recording());
+        remove->setEnabled(has && !recorder_.recording());
+    };
+    connect(&recorder_, &VoiceRecorder::changed, status, show);
+    show();
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

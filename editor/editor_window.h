@@ -19,6 +19,7 @@
 #include "editor/level_editor.h"
 #include "editor/template_art.h"
 #include "editor/try_out.h"
+#include "editor/voice_recorder.h"
 #include "editor/work_keeper.h"
 #include "level/board.h"
 
@@ -32,12 +33,14 @@ class HelpWindow;
 class ImageBox;
 
 // What the window talks to beyond itself; each left out is the desktop's own, the checker the
-// level solver, and the recovery copy follows changes at its usual pace.
+// level solver, the sound the desktop's through SDL, and the recovery copy follows changes at its
+// usual pace.
 struct WindowSeams {
     EditorDialogs* dialogs = nullptr;
     GameLauncher* launcher = nullptr;
     LevelChecker* checker = nullptr;
     std::chrono::milliseconds recoveryDelay = WorkKeeper::kDefaultDelay;
+    SoundDevice* sound = nullptr;
 };
 
 class EditorWindow : public QMainWindow {
@@ -50,6 +53,7 @@ class EditorWindow : public QMainWindow {
     const LevelEditor& levelEditor() const { return editor_; }
     LevelEditor& levelEditor() { return editor_; }
     FileCommands& files() { return files_; }
+    VoiceRecorder& recorder() { return recorder_; }
     // Below the menu bar: every control, at the place the layout gives it.
     QWidget* clientArea() const { return client_; }
 
@@ -70,6 +74,7 @@ class EditorWindow : public QMainWindow {
     void BuildBoard();
     void BuildWordBox();
     void BuildCommands();
+    void BuildRecording();
     ImageBox* AddTemplate(const QString& name, const QRect& geometry, const QImage& image,
                           bool bordered);
     QPushButton* AddButton(const QString& name, const QString& text, const QRect& geometry);
@@ -98,6 +103,7 @@ class EditorWindow : public QMainWindow {
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<DetachedGameLauncher> ownLauncher_;
     std::unique_ptr<LevelChecker> ownChecker_;
+    std::unique_ptr<SoundDevice> ownSound_;
     EditorDialogs& dialogs_;
     GameLauncher& launcher_;
     // Without a checker there is no check: no button, and saves are not held up.
@@ -107,6 +113,7 @@ class EditorWindow : public QMainWindow {
     FileCommands files_;
     WorkKeeper keeper_;
     TryOut tryOut_;
+    VoiceRecorder recorder_;
     TemplateArt art_;
     QWidget* client_ = nullptr;
     EditorMenus* menus_ = nullptr;

@@ -15,7 +15,9 @@ FileCommands::FileCommands(LevelEditor& editor, EditorDialogs& dialogs, Approve 
     : editor_(editor), dialogs_(dialogs), approve_(std::move(approve)) {}
 
 void FileCommands::NewLevel() {
-    if (MayLeave(EditorDialogs::Leaving::AnotherLevel)) editor_.NewLevel();
+    if (!MayLeave(EditorDialogs::Leaving::AnotherLevel)) return;
+    editor_.NewLevel();
+    emit levelReplaced(std::nullopt);
 }
 
 void FileCommands::OpenChosen() {
@@ -33,6 +35,7 @@ bool FileCommands::OpenLevelFile(const QString& path) {
         dialogs_.ShowProblem(ReadProblemText(*problem, path));
         return false;
     }
+    emit levelReplaced(file);
     emit fileUsed(file);
     return true;
 }
@@ -91,10 +94,12 @@ bool FileCommands::Save() {
 }
 
 bool FileCommands::Write(const std::filesystem::path& path, const level::Level& level) {
+    const std::optional<std::filesystem::path> from = editor_.levelPath();
     if (editor_.WriteTo(path, level)) {
         dialogs_.ShowProblem(WriteProblemText(path));
         return false;
     }
+    emit levelSaved(from, path);
     emit fileUsed(path);
     return true;
 }

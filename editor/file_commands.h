@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "editor/editor_dialogs.h"
 #include "editor/level_editor.h"
@@ -45,6 +46,11 @@ class FileCommands : public QObject {
     void setLastFolder(const QString& folder) { lastFolder_ = folder; }
 
   signals:
+    // A new level (no file) or the one read from `file` took the board's place.
+    void levelReplaced(const std::optional<std::filesystem::path>& file);
+    // The level was written to `to`; `from` is the file it had before, if any.
+    void levelSaved(const std::optional<std::filesystem::path>& from,
+                    const std::filesystem::path& to);
     // A file was opened or saved: the recent files and the last folder take it.
     void fileUsed(const std::filesystem::path& file);
     // The teacher chose not to save the work as the window closes.

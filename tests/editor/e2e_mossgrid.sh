@@ -116,8 +116,8 @@ start_editor() {
     form=$(xdotool search --onlyvisible --pid "$pid" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$form")"
     # The client area, as laid out, lies below the menu bar.
-    ((WIDTH == 639 && HEIGHT > 468 && HEIGHT < 468 + 40)) || fail "the window is ${WIDTH}x${HEIGHT}"
-    menu_bar=$((HEIGHT - 468))
+    ((WIDTH == 639 && HEIGHT > 494 && HEIGHT < 494 + 40)) || fail "the window is ${WIDTH}x${HEIGHT}"
+    menu_bar=$((HEIGHT - 494))
 }
 
 # btnSAVE. A build with the level solver first checks the level and, when it cannot show it

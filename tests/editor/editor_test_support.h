@@ -20,6 +20,7 @@
 #include "editor/game_launcher.h"
 #include "editor/level_checker.h"
 #include "editor/level_editor.h"
+#include "editor/sound_device.h"
 #include "level/tile.h"
 #include "tests/support/level_writer.h"
 
@@ -106,6 +107,33 @@ class FakeLauncher : public editor::GameLauncher {
 };
 
 // Gives a preset answer, or holds each check until it is cancelled, and keeps every level asked.
+// A microphone that hears `heard`, all of it at the first look, and a speaker that remembers.
+class FakeSound : public editor::SoundDevice {
+  public:
+    std::string CaptureProblem() override { return captureProblem; }
+    std::string PlaybackProblem() override { return playbackProblem; }
+    bool StartCapture(int rate, std::string&) override {
+        rate_ = rate;
+        pending_ = heard;
+        return true;
+    }
+    std::vector<std::int16_t> TakeCaptured() override { return std::exchange(pending_, {}); }
+    void StopCapture() override { pending_.clear(); }
+    bool Play(const common::MonoSound& sound, std::string&) override {
+        played.push_back(sound.samples);
+        return true;
+    }
+
+    std::string captureProblem;
+    std::string playbackProblem;
+    std::vector<std::int16_t> heard;
+    std::vector<std::vector<std::int16_t>> played;
+
+  private:
+    int rate_ = 0;
+    std::vector<std::int16_t> pending_;
+};
+
 class FakeChecker : public editor::LevelChecker {
   public:
     editor::CheckAnswer Check(const level::Level& level, const std::atomic<bool>& cancel) override {

@@ -37,6 +37,7 @@ using editor_test::BoardCodes;
 using editor_test::FakeChecker;
 using editor_test::FakeDialogs;
 using editor_test::FakeLauncher;
+using editor_test::FakeSound;
 using editor_test::LevelBytes;
 using editor_test::ReadBytes;
 using editor_test::WriteBytes;
@@ -100,9 +101,9 @@ class EditorWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form_.operator->()));
         // The client area is the layout's, whole, right below the menu bar.
         const QWidget* client = form_->clientArea();
-        QCOMPARE(client->size(), QSize(639, 468));
-        QCOMPARE(client->geometry(), QRect(QPoint(0, form_->menuBar()->height()), QSize(639, 468)));
-        QCOMPARE(form_->height(), form_->menuBar()->height() + 468);
+        QCOMPARE(client->size(), QSize(639, 494));
+        QCOMPARE(client->geometry(), QRect(QPoint(0, form_->menuBar()->height()), QSize(639, 494)));
+        QCOMPARE(form_->height(), form_->menuBar()->height() + 494);
         QCOMPARE(form_->minimumSize(), form_->size());
         QCOMPARE(client->palette().color(QPalette::Window), QColor(128, 64, 0));
         QVERIFY(client->autoFillBackground());
@@ -111,8 +112,8 @@ class EditorWindowTest : public QObject {
     void grownTwiceAsLargeEverythingIsDrawnTwiceAsLarge() {
         ShowActive();
         const int menu = form_->menuBar()->height();
-        form_->resize(2 * 639, menu + 2 * 468);
-        QTRY_COMPARE(form_->clientArea()->size(), QSize(2 * 639, 2 * 468));
+        form_->resize(2 * 639, menu + 2 * 494);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(2 * 639, 2 * 494));
         const struct {
             const char* name;
             QRect geometry;
@@ -152,8 +153,8 @@ class EditorWindowTest : public QObject {
         QCOMPARE(BoardCodes(form_->levelEditor()), painted);
 
         // Any other size: whole cells, as large as fit, the picture centred.
-        form_->resize(1000, menu + 700);
-        QTRY_COMPARE(form_->clientArea()->size(), QSize(1000, 700));
+        form_->resize(1000, menu + 740);
+        QTRY_COMPARE(form_->clientArea()->size(), QSize(1000, 740));
         const QRect first = Cell(1)->geometry();
         const QRect last = Cell(240)->geometry();
         QCOMPARE(first.size(), QSize(47, 47));
@@ -335,7 +336,8 @@ class EditorWindowTest : public QObject {
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Text1"));
-        for (const char* next : {"btnSAVE", "btnOPEN", "btnCHECK", "btnPLAY", "Text1"}) {
+        for (const char* next :
+             {"btnSAVE", "btnOPEN", "btnCHECK", "btnPLAY", "btnRECORD", "Text1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Find<QWidget>(next));
         }
@@ -1167,7 +1169,8 @@ class EditorWindowTest : public QObject {
     void MakeForm() {
         form_.reset();
         // The recovery copy follows changes at once, so its tests need not wait.
-        form_.emplace(editor::WindowSeams{&dialogs_, &launcher_, &*checker_, kRecoveryDelay});
+        form_.emplace(
+            editor::WindowSeams{&dialogs_, &launcher_, &*checker_, kRecoveryDelay, &sound_});
     }
     void ShowActive() {
         form_->show();
@@ -1210,6 +1213,7 @@ class EditorWindowTest : public QObject {
     QTemporaryDir runtime_;
     FakeDialogs dialogs_;
     FakeLauncher launcher_;
+    FakeSound sound_;
     std::optional<FakeChecker> checker_;
     std::optional<EditorWindow> form_;
 };
