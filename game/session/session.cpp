@@ -14,8 +14,6 @@ namespace session {
 
 namespace {
 
-constexpr std::string_view kAutoSay = "speech/autoSay";
-
 // A press moved something when the man changed cells or any other cell changed: one that only
 // turned the man, or pressed him against a boulder, is no move.
 bool Moved(const rules::GameState::Snapshot& before, const rules::GameState::Snapshot& after) {
@@ -230,10 +228,12 @@ void Session::SayWord() {
     if (voice_ != nullptr) voice_->Say(WordToSay());
 }
 
-bool Session::autoSay() const { return settings_ == nullptr || settings_->Flag(kAutoSay, true); }
+bool Session::autoSay() const {
+    return settings_ == nullptr || settings_->Flag(kAutoSaySetting, true);
+}
 
 void Session::SetAutoSay(bool on) {
-    if (settings_ != nullptr) settings_->SetFlag(kAutoSay, on);
+    if (settings_ != nullptr) settings_->SetFlag(kAutoSaySetting, on);
 }
 
 LoadOutcome Session::Outcome(const std::filesystem::path& path,

@@ -72,6 +72,9 @@ class WordVoice {
     virtual void Stop() = 0;
 };
 
+// The remembered choice to say the word aloud; it is each child's own, so the shell names it too.
+inline constexpr std::string_view kAutoSaySetting = "speech/autoSay";
+
 // Choices remembered between runs.
 class Settings {
   public:

@@ -8,7 +8,7 @@ namespace shell {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> kChildsOwn = {"speech/autoSay"};
+constexpr std::array<std::string_view, 1> kChildsOwn = {session::kAutoSaySetting};
 
 }  // namespace
 

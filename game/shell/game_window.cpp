@@ -24,6 +24,7 @@
 #include "game/shell/child_switcher.h"
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
+#include "game/shell/face_pictures.h"
 #include "game/shell/gate_dialog.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
@@ -256,6 +257,20 @@ void GameWindow::BuildMenus() {
     hintButton->setToolTip(QStringLiteral("不知道怎么走了？点这里，看看下一步往哪儿走。"));
     connect(hintButton, &QToolButton::clicked, this, &GameWindow::ShowHint);
     menuBar()->setCornerWidget(hintButton, Qt::TopRightCorner);
+    // The child playing, small at the near end of the menu bar: their own animal tells whose game
+    // this is without reading, and a click on it asks who plays next.
+    childFace_ = new QToolButton(menuBar());
+    childFace_->setObjectName(QStringLiteral("childFace"));
+    childFace_->setAutoRaise(true);
+    childFace_->setFocusPolicy(Qt::NoFocus);
+    childFace_->setCursor(Qt::PointingHandCursor);
+    // As tall as the menus' own line and no taller, at any size of the window: a larger face
+    // would make the bar grow under menus whose text stays the same.
+    const int faceSide = menuBar()->fontMetrics().height() * 3 / 2;
+    childFace_->setIconSize(QSize(faceSide, faceSide));
+    childFace_->hide();
+    connect(childFace_, &QToolButton::clicked, this, &GameWindow::AskWhoPlays);
+    menuBar()->setCornerWidget(childFace_, Qt::TopLeftCorner);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -647,8 +662,8 @@ void GameWindow::ChildPlays(const family::Child& child) {
         const QSignalBlocker quiet(autoSayAction_);
         autoSayAction_->setChecked(session_->autoSay());
     }
-    switchChildAction_->setEnabled(children_->hasChoice());
     limit_->Follow(children_->children(), child, children_->hasChoice());
+    ShowWhoPlays();
     if (!std::exchange(greeted_, true)) session_->Shown();
     UpdateCommands();
     Refresh();
@@ -703,7 +718,24 @@ void GameWindow::OpenParentsCorner() {
     if (children_->child()) {
         limit_->Follow(children, children_->child(), children_->hasChoice());
     }
+    ShowWhoPlays();
+}
+
+void GameWindow::ShowWhoPlays() {
     switchChildAction_->setEnabled(children_->hasChoice());
+    const QString caption = QString::fromUtf8(kWindowCaption);
+    // One child alone needs no face: the game is theirs whoever sits down.
+    if (!children_->hasChoice() || !children_->child()) {
+        childFace_->hide();
+        setWindowTitle(caption);
+        return;
+    }
+    const family::Child& child = *children_->child();
+    const QString name = QString::fromStdString(child.name);
+    childFace_->setIcon(FaceIcon(child.picture));
+    childFace_->setToolTip(QStringLiteral("%1在玩。点这里换个小朋友。").arg(name));
+    childFace_->show();
+    setWindowTitle(QStringLiteral("%1 - %2").arg(name, caption));
 }
 
 void GameWindow::CloseForGood() {

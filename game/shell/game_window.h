@@ -18,6 +18,8 @@
 #include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 
+class QToolButton;
+
 namespace shell {
 
 class BoardPrompt;
@@ -139,6 +141,9 @@ class GameWindow : public QMainWindow {
     void ChildPlays(const family::Child& child);
     // 今日复习 for the child playing, when words are due: made off this thread, offered when made.
     void MakeReview();
+    // The face and name of the child playing, in the menu bar and the title, once there is a
+    // choice of children; the command to change child is offered then too.
+    void ShowWhoPlays();
     // While the picker or the rest card is up, nobody plays: the commands wait too.
     bool Waiting() const;
 
@@ -171,6 +176,7 @@ class GameWindow : public QMainWindow {
     QAction* editAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* switchChildAction_ = nullptr;
+    QToolButton* childFace_ = nullptr;
     ChildSwitcher* children_ = nullptr;
     PlayLimit* limit_ = nullptr;
     std::optional<QString> childNamed_;

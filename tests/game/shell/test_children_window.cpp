@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <ctime>
 #include <memory>
@@ -154,6 +155,7 @@ void TestChildrenWindow::oneChildPlaysWithoutBeingAsked() {
     QCOMPARE(children->child()->name, std::string("宝宝"));
     QVERIFY(!children->picker()->isVisible());
     QVERIFY(!window->findChild<QAction*>(QStringLiteral("mnuSwitchChild"))->isEnabled());
+    QVERIFY(window->findChild<QToolButton*>(QStringLiteral("childFace"))->isHidden());
 }
 
 void TestChildrenWindow::thePickerTakesArrowsEnterAndClicks() {
@@ -188,6 +190,13 @@ void TestChildrenWindow::thePickerTakesArrowsEnterAndClicks() {
     QTest::mouseClick(picker->tiles()[2], Qt::LeftButton);
     QVERIFY(!picker->isVisible());
     QCOMPARE(window->session().child(), picker->tiles()[2]->child().id);
+    // The child picked is seen while they play, and their face is the way back to the picker.
+    const QString name = QString::fromStdString(picker->tiles()[2]->child().name);
+    QVERIFY(window->windowTitle().startsWith(name));
+    auto* face = window->findChild<QToolButton*>(QStringLiteral("childFace"));
+    QVERIFY(!face->isHidden() && !face->icon().isNull());
+    face->click();
+    QVERIFY(picker->isVisible());
 }
 
 void TestChildrenWindow::aChildNamedOnTheCommandLineIsFoundOrAdded() {
