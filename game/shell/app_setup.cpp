@@ -45,7 +45,7 @@ void AddGameOptions(common::CommandLine& commandLine) {
     commandLine.AddOption(
         {QString::fromLatin1(kDueSwitch),
          QStringLiteral("Writes the words due for review today to standard output, one a line, "
-                        "oldest due first, and ends; needs no display.")});
+                        "in upper case, oldest due first, and ends; needs no display.")});
     commandLine.AddOption({QString::fromLatin1(kChildOption),
                            QStringLiteral("Plays as the child NAME, who is added when new: a "
                                           "shortcut per child skips 谁来玩？. With --report: only "

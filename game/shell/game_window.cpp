@@ -17,6 +17,7 @@
 
 #include "common/file_names.h"
 #include "common/level_problem.h"
+#include "common/state_folders.h"
 #include "common/user_levels.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
@@ -138,6 +139,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(welcome_, &WelcomeCard::continued, this, [this] { Loaded(session_->Continue()); });
     connect(welcome_, &WelcomeCard::stayed, this, &GameWindow::DismissCard);
     connect(welcome_, &WelcomeCard::mapWanted, this, &GameWindow::OpenMap);
+    connect(welcome_, &WelcomeCard::reviewWanted, this, [this] { Loaded(session_->PlayReview()); });
     endCard_ = new EndCard(board_);
     connect(endCard_, &EndCard::mapWanted, this, &GameWindow::OpenMap);
     connect(endCard_, &EndCard::closed, this, &GameWindow::DismissCard);
@@ -669,6 +671,7 @@ void GameWindow::StartFamily() {
 void GameWindow::ChildPlays(const family::Child& child) {
     childSettings_.Follow(children_->children(), child.id);
     session_->SetChild(child.id);
+    MakeReview();
     {
         const QSignalBlocker quiet(autoSayAction_);
         autoSayAction_->setChecked(session_->autoSay());
@@ -679,6 +682,23 @@ void GameWindow::ChildPlays(const family::Child& child) {
     if (!std::exchange(greeted_, true)) session_->Shown();
     UpdateCommands();
     Refresh();
+}
+
+void GameWindow::MakeReview() {
+    reviewMaking_.Cancel();
+    if (record_.store() == nullptr) return;
+    std::optional<session::ReviewPlan> plan =
+        session::PlanReview(*record_.store(), session_->child(), *clock_, common::DataFolder());
+    if (!plan) return;
+    reviewMaking_.Start(
+        [plan = std::move(*plan)](const std::atomic<bool>& cancel) {
+            return session::MakeReview(plan, &cancel);
+        },
+        [this](const std::optional<session::Review>& review) {
+            if (!review) return;
+            session_->ReviewReady(*review);
+            Refresh();
+        });
 }
 
 bool GameWindow::Waiting() const { return children_->picker()->isVisible() || limit_->resting(); }

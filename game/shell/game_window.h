@@ -79,6 +79,8 @@ class GameWindow : public QMainWindow {
     // Starts as the child of this name, added when new, instead of asking who plays. Before the
     // window shows.
     void PlayAs(const QString& childName) { childNamed_ = childName; }
+    // The day 今日复习 is made for; before the window shows.
+    void UseClock(const store::Clock& clock) { clock_ = &clock; }
     // 换个小朋友: who plays next is picked on the picker.
     void AskWhoPlays();
     // 家长: the parent's corner, past the gate.
@@ -137,6 +139,8 @@ class GameWindow : public QMainWindow {
     // them.
     void StartFamily();
     void ChildPlays(const family::Child& child);
+    // 今日复习 for the child playing, when words are due: made off this thread, offered when made.
+    void MakeReview();
     // The face and name of the child playing, in the menu bar and the title, once there is a
     // choice of children; the command to change child is offered then too.
     void ShowWhoPlays();
@@ -186,8 +190,12 @@ class GameWindow : public QMainWindow {
     std::vector<session::LoadOutcome> startProblems_;
     // How long an arrow stays up; the cards stay until the child answers them.
     QTimer hintShowing_;
+    store::SystemClock systemClock_;
+    const store::Clock* clock_ = &systemClock_;
     // Declared after the session, so its threads end before the session they ask goes.
     common::JobRunner hintSearch_;
+    // Today's review for the child playing, made once the first frame is on screen.
+    common::JobRunner reviewMaking_;
 };
 
 }  // namespace shell

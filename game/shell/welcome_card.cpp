@@ -57,6 +57,8 @@ void WelcomeCard::Build() {
     });
     connect(fromFirst_, &QPushButton::clicked, this, &WelcomeCard::stayed);
     connect(map_, &QPushButton::clicked, this, &WelcomeCard::mapWanted);
+    review_ = card::BigButton("welcomeReview", card::Sign::Go, QString(), 17, this);
+    connect(review_, &QPushButton::clicked, this, &WelcomeCard::reviewWanted);
 
     auto* others = new QHBoxLayout;
     others->setSpacing(12);
@@ -70,6 +72,7 @@ void WelcomeCard::Build() {
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addWidget(nextPicture_);
     layout->addWidget(goOn_);
+    layout->addWidget(review_);
     layout->addLayout(others);
     card::Zoom(this, scale_);
 }
@@ -109,6 +112,17 @@ void WelcomeCard::Follow(session::Offer offer, const session::Session& game) {
         return;
     }
     if (!isVisible()) Show(*game.welcome());
+    ShowReview(game.review());
+}
+
+void WelcomeCard::ShowReview(const session::Review* review) {
+    const QString text = review != nullptr
+                             ? QStringLiteral(" ") + QString::fromStdString(review->offer())
+                             : QString();
+    if (review_->text() == text && review_->isVisibleTo(this) == (review != nullptr)) return;
+    review_->setText(text);
+    review_->setVisible(review != nullptr);
+    card::CentreOverCells(this, scale_);
 }
 
 void WelcomeCard::Show(const session::Pack& pack) {

@@ -36,12 +36,15 @@ class WelcomeCard : public QWidget {
     QPushButton* continueButton() const { return goOn_; }
     QPushButton* fromFirstButton() const { return fromFirst_; }
     QPushButton* mapButton() const { return map_; }
+    // 今日复习 (N 个单词), while a review is ready for the child playing.
+    QPushButton* reviewButton() const { return review_; }
     const card::StarRow* stars() const { return stars_; }
 
   signals:
     void continued();
     void stayed();
     void mapWanted();
+    void reviewWanted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +54,8 @@ class WelcomeCard : public QWidget {
     // is the time a child waits.
     void Build();
     void Show(const session::Pack& pack);
+    // The review is made after the card shows, so it may join the card later.
+    void ShowReview(const session::Review* review);
     // The level that comes next, as small as the card is large.
     void ShowNextPicture();
 
@@ -66,6 +71,7 @@ class WelcomeCard : public QWidget {
     QPushButton* goOn_ = nullptr;
     QPushButton* fromFirst_ = nullptr;
     QPushButton* map_ = nullptr;
+    QPushButton* review_ = nullptr;
 };
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <ctime>
 #include <memory>
 
 #include "common/file_names.h"
@@ -45,6 +46,15 @@ class FakeClock : public family::Clock {
     std::string today = "2026-12-14";
 };
 
+class FixedDayClock : public store::Clock {
+  public:
+    explicit FixedDayClock(std::time_t now) : now_(now) {}
+    std::time_t Now() const override { return now_; }
+
+  private:
+    std::time_t now_;
+};
+
 class TestChildrenWindow : public QObject {
     Q_OBJECT
 
@@ -60,6 +70,7 @@ class TestChildrenWindow : public QObject {
     void twoWindowsOfOneChildKeepBothWins();
     void childModeHidesTheWayOutAndSurvivesARestart();
     void theDailyLimitStopsPlayUntilTomorrow();
+    void aWordDueComesBackAsTodaysReview();
 
   private:
     std::unique_ptr<shell::GameWindow> MakeWindow(const QString& child = QString());
@@ -350,6 +361,58 @@ void TestChildrenWindow::theDailyLimitStopsPlayUntilTomorrow() {
     clock.now += 10s;
     limit->Count();
     QVERIFY(!limit->resting());
+}
+
+void TestChildrenWindow::aWordDueComesBackAsTodaysReview() {
+    {
+        // Spelled cleanly today: CAT is due again a few days on.
+        const auto window = MakeWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->childSwitcher()->child().has_value());
+        window->CheckSpelling();
+        QVERIFY(Won(*window, QStringLiteral("level1.bdt")));
+    }
+    const auto soon = [](int days) {
+        return FixedDayClock(std::time(nullptr) + static_cast<std::time_t>(days) * 24 * 60 * 60);
+    };
+    const auto welcomed = [&](const store::Clock& clock) {
+        auto window = std::make_unique<shell::GameWindow>(folder_->path(), cues_, desktop_);
+        window->UseClock(clock);
+        window->ShowAsLeft(false);
+        return window;
+    };
+    const QWidget* card = nullptr;
+    {
+        // Tomorrow nothing is due yet: the welcome offers no review.
+        const FixedDayClock tomorrow = soon(1);
+        const auto window = welcomed(tomorrow);
+        card = window->findChild<QWidget*>(QStringLiteral("welcomeCard"));
+        QTRY_VERIFY(card->isVisible());
+        QTest::qWait(200);
+        QVERIFY(!card->findChild<QPushButton*>(QStringLiteral("welcomeReview"))->isVisible());
+    }
+    const FixedDayClock later = soon(4);
+    const auto window = welcomed(later);
+    card = window->findChild<QWidget*>(QStringLiteral("welcomeCard"));
+    QTRY_VERIFY(card->isVisible());
+    auto* review = card->findChild<QPushButton*>(QStringLiteral("welcomeReview"));
+    QTRY_VERIFY_WITH_TIMEOUT(review->isVisible(), 30000);
+    QCOMPARE(review->text().trimmed(), QStringLiteral("今日复习 (1 个单词)"));
+
+    const std::filesystem::path folder =
+        session::ReviewFolder(session::ReviewHome(common::DataFolder(), store::kFirstChild),
+                              store::LocalDay(later.Now()));
+    review->click();
+    QCOMPARE(window->state().levelPath()->parent_path(), folder);
+    QCOMPARE(QString::fromStdString(window->state().word()).toUpper(), QStringLiteral("CAT"));
+
+    // The map lists it among the packs.
+    window->OpenMap();
+    auto* map = window->findChild<shell::LevelMapView*>();
+    QVERIFY(map->isVisible());
+    bool listed = false;
+    for (const session::Pack& pack : map->levels().packs) listed = listed || pack.folder == folder;
+    QVERIFY(listed);
 }
 
 }  // namespace
