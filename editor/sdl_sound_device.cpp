@@ -27,12 +27,12 @@ namespace {
 // One device, either way, asked for in the format of the recordings; SDL converts whatever the
 // hardware has.
 SDL_AudioSpec MonoSpec(int rate) {
-    SDL_AudioSpec spec{};
-    spec.freq = rate;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = 1024;
-    return spec;
+    SDL_AudioSpec wanted{};
+    wanted.freq = rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    return wanted;
 }
 
 }  // namespace
