@@ -19,6 +19,7 @@
 #include "common/level_problem.h"
 #include "common/state_folders.h"
 #include "common/user_levels.h"
+#include "game/shell/board_pointer.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/child_switcher.h"
@@ -123,6 +124,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->KeyReleased();
         Refresh();
     });
+
+    // A click, a tap or a swipe is an arrow key like the keyboard's.
+    auto* pointer = new BoardPointer(board_, session_->state(),
+                                     [this] { return !Waiting() && !map_->isVisible(); });
+    connect(pointer, &BoardPointer::arrowPressed, keys_, &KeyRouter::keyPressed);
+    connect(pointer, &BoardPointer::arrowReleased, keys_, &KeyRouter::keyReleased);
 
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
     connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
