@@ -107,11 +107,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         if (children_->picker()->TakeKey(key) || limit_->TakeKey(key)) return;
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
         if (key == Qt::Key_Escape && Escape()) return;
-        // While the prompt shows, Enter and Space take its step: one key for a child who cannot
-        // read the menus yet.
-        const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (stepKey && prompt_->isVisible()) {
-            TakePromptStep();
+        // Enter and Space take the prompt's step while it shows, else check the word: one key
+        // for a child who cannot read the menus yet.
+        if (IsGoOnKey(key)) {
+            if (prompt_->isVisible()) {
+                TakePromptStep();
+            } else {
+                CheckSpelling();
+            }
             return;
         }
         keyHeld_ = true;

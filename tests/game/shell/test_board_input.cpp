@@ -1,4 +1,5 @@
-// The game played without the arrow keys: clicks, taps and swipes on the board.
+// The game played without the arrow keys: clicks, taps and swipes on the board, and Enter and
+// Space for the check.
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -39,6 +40,7 @@ class TestBoardInput : public QObject {
     void aClickOnTheManOrOffHisLinesDoesNothing();
     void aFarClickWalksAndStopsBeforeABoulder();
     void aSwipeIsAnArrowAndATapAClick();
+    void enterAndSpaceCheckTheWord();
 
   private:
     void MakeWindow(const std::vector<std::string>& rows, const std::string& word = "CAT");
@@ -181,6 +183,22 @@ void TestBoardInput::aSwipeIsAnArrowAndATapAClick() {
     QTest::touchEvent(board_, screen).release(0, CentreOf(67) + QPoint(2, -2));
     QCOMPARE(state.manCell(), 67);
     QCOMPARE(window_->session().canUndo(), true);
+}
+
+void TestBoardInput::enterAndSpaceCheckTheWord() {
+    MakeWindow(Level({{2, "-----M--------------"}, {5, "-----tac------------"}}));
+    auto* wrong = window_->findChild<QLabel*>(QStringLiteral("lblWRONG"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(window_.get(), Qt::Key_Right);
+        QVERIFY(!wrong->isVisible());
+        QTest::keyClick(window_.get(), key);
+        QVERIFY(wrong->isVisible());
+    }
+
+    MakeWindow(Level({{2, "-----M--------------"}, {5, "-----cat------------"}}));
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    QVERIFY(window_->findChild<QLabel*>(QStringLiteral("lblRIGHT"))->isVisible());
+    QCOMPARE(window_->state().manCell(), 46);
 }
 
 QTEST_MAIN(TestBoardInput)
