@@ -64,6 +64,8 @@ class GameWindow : public QMainWindow {
     void OpenMap();
     // 学习报告 for the adult: what the child playing learned, from the record.
     void OpenReport();
+    // 学习报告 from the menu: past the grown-ups' gate first.
+    void OpenReportPastGate();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
