@@ -351,7 +351,7 @@ void TestChildrenWindow::theDailyLimitStopsPlayUntilTomorrow() {
         limit->Count();
     }
     QVERIFY(limit->resting());
-    AnswerNextGate(true);
+    shell_test::AnswerNextGate(true);
     limit->card()->grownUpButton()->click();
     QVERIFY(!limit->resting());
     clock.now += 10s;
@@ -402,13 +402,16 @@ void TestChildrenWindow::aWordDueComesBackAsTodaysReview() {
     QCOMPARE(window->state().levelPath()->parent_path(), folder);
     QCOMPARE(QString::fromStdString(window->state().word()).toUpper(), QStringLiteral("CAT"));
 
-    // The map lists it among the packs.
+    // The map lists it among the packs, by the name the welcome gave it, not by its date.
     window->OpenMap();
     auto* map = window->findChild<shell::LevelMapView*>();
     QVERIFY(map->isVisible());
-    bool listed = false;
-    for (const session::Pack& pack : map->levels().packs) listed = listed || pack.folder == folder;
-    QVERIFY(listed);
+    const std::vector<session::Pack>& packs = map->levels().packs;
+    const auto listed = std::find_if(packs.begin(), packs.end(), [&](const session::Pack& pack) {
+        return pack.folder == folder;
+    });
+    QVERIFY(listed != packs.end());
+    QCOMPARE(QString::fromStdString(listed->title), QStringLiteral("今日复习 (1 个单词)"));
 }
 
 }  // namespace
