@@ -185,20 +185,25 @@ HintQuestion Session::AskHint() {
     if (playing_) ++playing_->attempt.hints;
     hint_.reset();
     pendingHint_ = ++lastQuestion_;
-    return {pendingHint_, state_.snapshot(), state_.word()};
+    return {pendingHint_, state_.snapshot(), history_, state_.word()};
 }
 
-void Session::HintFound(const HintQuestion& question, solver::Hint answer) {
+void Session::HintFound(const HintQuestion& question, const solver::HintAnswer& answer) {
     if (question.id != pendingHint_) return;
     pendingHint_ = 0;
-    hint_ = answer;
+    hint_ = answer.hint;
+    hintUndoSteps_ = answer.undoSteps;
 }
 
 solver::Hint Session::HintNow() {
     const HintQuestion question = AskHint();
-    const solver::Hint answer = SearchHint(question, nullptr);
-    HintFound(question, answer);
-    return answer;
+    HintFound(question, SearchHint(question, nullptr));
+    return hint_.value_or(solver::Hint::Unknown);
+}
+
+void Session::TakeBackAsHinted() {
+    if (hint_ != solver::Hint::Undo) return;
+    for (std::size_t step = hintUndoSteps_; step > 0 && canUndo(); --step) Undo();
 }
 
 void Session::PutHintAway() { hint_.reset(); }
@@ -215,6 +220,7 @@ void Session::LookForNext() {
 
 Offer Session::offer() const {
     if (hint_ == solver::Hint::None) return Offer::NoWayOn;
+    if (hint_ == solver::Hint::Undo) return Offer::TakeBack;
     if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;

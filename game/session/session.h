@@ -42,13 +42,16 @@ enum class Offer {
     WelcomeBack,    // a new run after levels were won: go on at the first level not won
     AllWon,         // a new run after every level of the pack was won: the map
     NoWayOn,        // the hint found no win from here: take a move back, or start again
+    TakeBack,       // the hint found a win a few moves back: take them back, or start again
     HintUndecided,  // the hint's search ran out before it found a win or ruled one out
 };
 
-// One request for a hint: the game as it was when the child asked.
+// One request for a hint: the game as it was when the child asked, and before each move that led
+// there, the latest last.
 struct HintQuestion {
     std::uint64_t id = 0;
     rules::GameState::Snapshot position;
+    std::vector<rules::GameState::Snapshot> history;
     std::string word;
 };
 
@@ -143,20 +146,24 @@ class Session {
     // banners hidden and the man alive if that press led to his crush. No cue plays.
     void Undo();
     bool canUndo() const { return !history_.empty(); }
+    // Undoes as many moves as the hint on show says, counted as one undo each.
+    void TakeBackAsHinted();
 
     // The hint is asked here and searched wherever the caller likes: SearchHint may run on any
     // thread while the game goes on. Its answer shows only if the child has not moved since.
     HintQuestion AskHint();
-    solver::Hint SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
-        return hinter_.Next(question.position, question.word, cancel);
+    solver::HintAnswer SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
+        return hinter_.Next(question.position, question.history, question.word, cancel);
     }
-    void HintFound(const HintQuestion& question, solver::Hint answer);
+    void HintFound(const HintQuestion& question, const solver::HintAnswer& answer);
     // Asks, searches and shows at once, for tools without a window.
     solver::Hint HintNow();
     // A question is out and its answer still wanted.
     bool hintPending() const { return pendingHint_ != 0; }
     // The answer on show, until the child moves or it is put away.
     const std::optional<solver::Hint>& hint() const { return hint_; }
+    // With Hint::Undo on show: how many moves back a win is found.
+    std::size_t hintUndoSteps() const { return hintUndoSteps_; }
     void PutHintAway();
 
     bool canRestart() const { return state_.hasLevelFile(); }
@@ -220,6 +227,7 @@ class Session {
     std::uint64_t lastQuestion_ = 0;
     std::uint64_t pendingHint_ = 0;
     std::optional<solver::Hint> hint_;
+    std::size_t hintUndoSteps_ = 0;
     Record record_;
     store::ChildId child_ = store::kFirstChild;
     const store::Clock* clock_ = nullptr;  // the system's when none is set

@@ -356,6 +356,15 @@ void GameWindow::ShowPrompt() {
                            QStringLiteral("撤销一步"), QStringLiteral("重新开始"));
             prompt_->SetStepEnabled(session_->canUndo());
             break;
+        case session::Offer::TakeBack: {
+            // The undo command lives in the menu: the card itself is where to take the steps back.
+            const std::size_t steps = session_->hintUndoSteps();
+            prompt_->Offer(
+                BoardPrompt::Step::TakeBack, QStringLiteral("往回退几步，就又能走到终点啦！"),
+                steps == 1 ? QStringLiteral("撤销一步") : QStringLiteral("撤销 %1 步").arg(steps),
+                QStringLiteral("重新开始"));
+            break;
+        }
         case session::Offer::HintUndecided:
             prompt_->Offer(BoardPrompt::Step::NextLevel,
                            QStringLiteral("这一步有点难，我一下子也没想出来。"),
@@ -376,6 +385,10 @@ void GameWindow::TakePromptStep() {
         case session::Offer::NextLevel: NextLevel(); break;
         case session::Offer::NoWayOn:
             if (session_->canUndo()) Undo();
+            break;
+        case session::Offer::TakeBack:
+            session_->TakeBackAsHinted();
+            Refresh();
             break;
         case session::Offer::HintUndecided:
             session_->PutHintAway();
@@ -401,7 +414,7 @@ void GameWindow::ShowHint() {
         [session, question](const std::atomic<bool>& cancel) {
             return session->SearchHint(question, &cancel);
         },
-        [this, question](solver::Hint answer) {
+        [this, question](const solver::HintAnswer& answer) {
             session_->HintFound(question, answer);
             HintArrived();
         });
@@ -420,7 +433,8 @@ void GameWindow::ShowHintArrow() {
     if (!session_->hintPending() && hintSearch_.running()) hintSearch_.Cancel();
     const std::optional<solver::Hint>& hint = session_->hint();
     const int man = session_->state().manCell();
-    if (!hint || *hint == solver::Hint::None || *hint == solver::Hint::Unknown) {
+    if (!hint || *hint == solver::Hint::None || *hint == solver::Hint::Unknown ||
+        *hint == solver::Hint::Undo) {
         hintShowing_.stop();
         hintArrow_->Clear();
         return;
@@ -607,7 +621,8 @@ void GameWindow::ScaleTo(const Scale& scale) {
 bool GameWindow::Escape() {
     const session::Offer offer = session_->offer();
     if (prompt_->isVisible() &&
-        (offer == session::Offer::NoWayOn || offer == session::Offer::HintUndecided)) {
+        (offer == session::Offer::NoWayOn || offer == session::Offer::TakeBack ||
+         offer == session::Offer::HintUndecided)) {
         // A hint's card closes, and the game goes on as it was.
         session_->PutHintAway();
         Refresh();
