@@ -19,6 +19,7 @@
 #include "common/level_problem.h"
 #include "common/state_folders.h"
 #include "common/user_levels.h"
+#include "game/shell/board_pointer.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/child_switcher.h"
@@ -106,11 +107,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         if (children_->picker()->TakeKey(key) || limit_->TakeKey(key)) return;
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
         if (key == Qt::Key_Escape && Escape()) return;
-        // While the prompt shows, Enter and Space take its step: one key for a child who cannot
-        // read the menus yet.
-        const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (stepKey && prompt_->isVisible()) {
-            TakePromptStep();
+        // Enter and Space take the prompt's step while it shows, else check the word: one key
+        // for a child who cannot read the menus yet.
+        if (IsGoOnKey(key)) {
+            if (prompt_->isVisible()) {
+                TakePromptStep();
+            } else {
+                CheckSpelling();
+            }
             return;
         }
         keyHeld_ = true;
@@ -123,6 +127,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->KeyReleased();
         Refresh();
     });
+
+    // A click, a tap or a swipe is an arrow key like the keyboard's.
+    auto* pointer = new BoardPointer(board_, session_->state(),
+                                     [this] { return !Waiting() && !map_->isVisible(); });
+    connect(pointer, &BoardPointer::arrowPressed, keys_, &KeyRouter::keyPressed);
+    connect(pointer, &BoardPointer::arrowReleased, keys_, &KeyRouter::keyReleased);
 
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
     connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
@@ -159,6 +169,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
     connect(limit_, &PlayLimit::otherChildWanted, this, &GameWindow::AskWhoPlays);
+    connect(limit_, &PlayLimit::resumed, this, &GameWindow::Refresh);
     map_ = new LevelMapView(*pictures_, board_);
     connect(map_, &LevelMapView::chosen, this,
             [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
@@ -251,7 +262,7 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuParents", QStringLiteral("家长…(&P)"), &GameWindow::OpenParentsCorner);
     editAction_ =
         addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
-    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
+    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReportPastGate);
     game->addSeparator();
     exitAction_ = addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
     // 儿童模式 as the last run left it.
@@ -322,7 +333,8 @@ void GameWindow::TimersFollowBoard() {
 }
 
 void GameWindow::ShowPrompt() {
-    const session::Offer offer = session_->offer();
+    // The picker and the rest card stand for the whole game: no card of a level shows over them.
+    const session::Offer offer = Waiting() ? session::Offer::None : session_->offer();
     welcome_->Follow(offer, *session_);
     if (endCard_->Follow(offer, *session_) && sounds_ != nullptr) sounds_->PlayFanfare();
     switch (offer) {
@@ -487,6 +499,11 @@ void GameWindow::OpenReport() {
     report_ = new ReportWindow(record_.store(), packsOf, session_->child(), this);
     report_->SetScale(stage_->scale());
     report_->show();
+}
+
+void GameWindow::OpenReportPastGate() {
+    // What a child did is for the grown-ups to read, as everything else of theirs.
+    if (GrownUpPasses(this, QStringLiteral("看学习报告"))) OpenReport();
 }
 
 void GameWindow::RestartLevel() {
