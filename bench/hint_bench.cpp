@@ -1,7 +1,8 @@
 // How fast the solver wins each benchmark level from its start, and how fast the hint answers from
 // positions a child could reach: the start, and every fifth move of three random walks at a child's
-// pace. Long walks leave many levels in a muddle no hint can undo, and some where the search
-// reaches its budget: those show the slowest answers.
+// pace, each with the walk so far to take back. Long walks leave many levels in a muddle, and some
+// where the search from there reaches its budget: the hint then looks back along the walk, and
+// those show the slowest answers.
 //
 //   build/bench/hint_bench [LEVEL_FOLDER...]
 //
