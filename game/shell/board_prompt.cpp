@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "game/shell/board_view.h"
 #include "game/shell/card_look.h"
 
 namespace shell {
@@ -56,7 +57,15 @@ void BoardPrompt::SetScale(const Scale& scale) {
     if (scale == scale_) return;
     scale_ = scale;
     card::Zoom(this, scale_);
-    if (isVisible()) card::CentreOverCells(this, scale_);
+    if (isVisible()) Place();
+}
+
+void BoardPrompt::Place() {
+    if (keepClear_) {
+        card::PlaceOverCellsClearOf(this, CellRect(*keepClear_, scale_), scale_);
+    } else {
+        card::CentreOverCells(this, scale_);
+    }
 }
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
@@ -73,7 +82,7 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
     alternative_->setText(alternativeText);
     alternative_->setVisible(!alternativeText.isEmpty());
     card::SetSign(button_, SignOf(step));
-    card::CentreOverCells(this, scale_);
+    Place();
     show();
     raise();
 }
