@@ -62,7 +62,10 @@ void BoardPrompt::SetScale(const Scale& scale) {
 
 void BoardPrompt::Place() {
     if (keepClear_) {
-        card::PlaceOverCellsClearOf(this, CellRect(*keepClear_, scale_), scale_);
+        // The cells around too: where the boulder fell from, where the man could have gone.
+        const int side = scale_.cellPixels();
+        card::PlaceOverCellsClearOf(
+            this, CellRect(*keepClear_, scale_).adjusted(-side, -side, side, side), scale_);
     } else {
         card::CentreOverCells(this, scale_);
     }

@@ -25,8 +25,8 @@ class BoardPrompt : public QWidget {
     // put aside while offering just that. An alternative text adds the second button.
     void Offer(Step step, const QString& message, const QString& buttonText,
                const QString& alternativeText = QString());
-    // The cell the panel leaves in sight from the next offer on, so the child sees what happened
-    // there; nothing: the panel stands in the middle.
+    // The cell the panel leaves in sight from the next offer on, with the cells around it, so the
+    // child sees what happened there; nothing: the panel stands in the middle.
     void KeepClearOf(std::optional<int> cell) { keepClear_ = cell; }
     // Puts the panel aside: it stays hidden while the same step is offered.
     void Dismiss();

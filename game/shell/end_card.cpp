@@ -50,7 +50,7 @@ void EndCard::Build() {
     // The word just spelled, large, with its picture and meaning: what the pack ended on.
     picture_ = new WordPicture(this);
     picture_->setObjectName(QStringLiteral("endWordPicture"));
-    picture_->setMinimumHeight(110);
+    picture_->setMinimumHeight(72);
     word_ = new QLabel(this);
     word_->setObjectName(QStringLiteral("endWord"));
     word_->setAlignment(Qt::AlignCenter);
@@ -70,8 +70,9 @@ void EndCard::Build() {
     buttons->addWidget(map_, 2);
     buttons->addWidget(close_, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(36, 22, 36, 24);
-    layout->setSpacing(12);
+    // Within the board's cells, the top bar and the bottom row still in sight, at any scale.
+    layout->setContentsMargins(36, 14, 36, 16);
+    layout->setSpacing(8);
     layout->addWidget(title_);
     layout->addWidget(message_);
     layout->addWidget(picture_);

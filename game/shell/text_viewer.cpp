@@ -15,7 +15,8 @@ namespace shell {
 
 namespace {
 
-constexpr double kDesignPoints = 10.5;
+constexpr double kDesignPoints = 9;  // as the report's text
+constexpr double kDesignMargin = 8;
 constexpr int kDesignHeight = 560;  // design pixels: most of a section in sight at once
 
 QFont ReadmeFont() {
@@ -43,7 +44,6 @@ TextViewer::TextViewer(const QString& path, QWidget* parent) : QPlainTextEdit(pa
     }
     lines_ = toPlainText().split(u'\n');
     setFont(ReadmeFont());
-    SetScale(scale_);
 }
 
 void TextViewer::SetScale(const Scale& scale) {
@@ -51,6 +51,7 @@ void TextViewer::SetScale(const Scale& scale) {
     QFont font = this->font();
     font.setPointSizeF(scale.MapF(kDesignPoints));
     setFont(font);
+    document()->setDocumentMargin(scale.MapF(kDesignMargin));
     // Wide enough for the widest line, so the columns stay together, unless the screen is not.
     int widest = 0;
     for (const QString& line : lines_) {
@@ -59,11 +60,23 @@ void TextViewer::SetScale(const Scale& scale) {
     const int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
                        2 * static_cast<int>(document()->documentMargin()) +
                        fontMetrics().averageCharWidth();
-    QSize size(widest + around, scale.Map(kDesignHeight));
-    if (const QScreen* screen = this->screen()) {
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    QRect area(QPoint(), QSize(widest + around, scale.Map(kDesignHeight)));
+    const QScreen* screen = this->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    if (room.isValid()) area.setSize(area.size().boundedTo(room.size() * 9 / 10));
+    if (placed_) {
+        resize(area.size());
+        return;
     }
-    resize(size);
+    // First over the middle of the game, whose help it is; then wherever it is moved.
+    placed_ = true;
+    if (const QWidget* game = parentWidget()) area.moveCenter(game->window()->geometry().center());
+    if (room.isValid()) {
+        area.moveLeft(std::clamp(area.left(), room.left(), room.right() + 1 - area.width()));
+        area.moveTop(std::clamp(area.top(), room.top(), room.bottom() + 1 - area.height()));
+    }
+    resize(area.size());
+    move(area.topLeft());
 }
 
 }  // namespace shell

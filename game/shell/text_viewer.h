@@ -14,11 +14,13 @@ class TextViewer : public QPlainTextEdit {
     TextViewer(const QString& path, QWidget* parent);
 
     // Its text grows with the game's picture, and the window with its text, within the screen.
+    // First before it shows: it comes up over the middle of the game at that size.
     void SetScale(const Scale& scale);
 
   private:
     Scale scale_;
     QStringList lines_;
+    bool placed_ = false;
 };
 
 }  // namespace shell

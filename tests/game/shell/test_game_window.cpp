@@ -165,7 +165,7 @@ class TestGameWindow : public QObject {
     void cellsAreDrawnAtTheScale_data();
     void cellsAreDrawnAtTheScale();
     void clicksReachTheSameAreaAndCellAtAnyScale();
-    void pictureIsCentredInThePond();
+    void pictureHangsUnderTheMenuBarInThePond();
     void f11AndEscapeSwitchFullScreenWithoutReachingTheRules();
     void escapePutsTheCardAsideFirst();
     void fullScreenAndSizeAreRemembered();
@@ -853,12 +853,15 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QCOMPARE(QToolTip::font().pointSizeF(), tipPoints * 64 / 78);
 }
 
-void TestGameWindow::pictureIsCentredInThePond() {
+void TestGameWindow::pictureHangsUnderTheMenuBarInThePond() {
     MakeWindow();
     ResizeClientTo({1000, 900});
     auto* board = Find<shell::BoardView>("Image1");
-    // 1000 pixels across allow 50 to a cell: 1000 × 673, with 227 rows to share above and below.
-    QCOMPARE(board->geometry(), QRect(0, 113, 1000, 673));
+    // 1000 pixels across allow 50 to a cell: 1000 × 673, the top bar right under the menu bar and
+    // the pond's water below the picture.
+    QCOMPARE(board->geometry(), QRect(0, 0, 1000, 673));
+    const QImage tall = Rgb(window_->centralWidget()->grab());
+    QCOMPARE(tall.pixel(500, 800), qRgb(128, 204, 230));
     ResizeClientTo({1400, 862});
     QCOMPARE(board->geometry(), QRect(60, 0, 1280, 862));
     // Beside the picture its bands go on: the top bar's brown, then sky, then water; never black.
@@ -1439,6 +1442,9 @@ void TestGameWindow::theEndOfAPackWithLevelsLeftSendsTheChildBackThenOn() {
     QVERIFY2(Find<QLabel>("endMessage")->text().contains(QStringLiteral("第 1、2 关")),
              qPrintable(Find<QLabel>("endMessage")->text()));
     QCOMPARE(card->goButton()->text(), QStringLiteral(" 去玩第 1 关"));
+    // Over the cells, the top bar and the bottom row in sight.
+    const QRect cells(0, 46, 640, 385);
+    QVERIFY(cells.contains(card->geometry()));
     QTest::keyClick(window_.get(), Qt::Key_Return);
     QVERIFY(!card->isVisible());
     QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
@@ -1453,6 +1459,7 @@ void TestGameWindow::theEndOfAPackWithLevelsLeftSendsTheChildBackThenOn() {
     QCOMPARE(sounds_.fanfares, 1);
     QCOMPARE(Stars(card->stars()), QStringLiteral("***"));
     QCOMPARE(card->goButton()->text(), QStringLiteral(" 下一关"));
+    QVERIFY(cells.contains(card->geometry()));
     QVERIFY(card->mapButton()->isVisible() && !card->closeButton()->isVisible());
     QVERIFY(Find<QAction>("mnuNext")->isEnabled());
     QTest::keyClick(window_.get(), Qt::Key_Return);
