@@ -29,6 +29,9 @@ std::vector<std::filesystem::path> FoldersIn(const std::filesystem::path& folder
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
+        // A hidden folder is no pack: a pack still being made (or whose maker was killed) waits
+        // under a hidden name until it is whole.
+        if (it->path().filename().string().starts_with('.')) continue;
         if (it->is_directory(error)) folders.push_back(it->path());
     }
     std::sort(folders.begin(), folders.end());
@@ -68,14 +71,14 @@ std::string PackName(const Pack& pack) {
 std::string PackName(const std::filesystem::path& level,
                      const std::filesystem::path& programFolder) {
     if (level::PackOf(level, programFolder) == level::ShippedPack(programFolder)) {
-        return PackName(Pack{Pack::Kind::Shipped, programFolder, {}});
+        return PackName(Pack{Pack::Kind::Shipped, programFolder, {}, {}});
     }
-    return PackName(Pack{Pack::Kind::Folder, level.parent_path(), {}});
+    return PackName(Pack{Pack::Kind::Folder, level.parent_path(), {}, {}});
 }
 
 Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
               const std::vector<std::filesystem::path>& levels, const Progress& progress) {
-    Pack pack{kind, std::move(folder), {}};
+    Pack pack{kind, std::move(folder), {}, {}};
     for (const std::filesystem::path& path : levels) {
         PackLevel entry{path, false, std::nullopt, {}};
         const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);

@@ -2,6 +2,7 @@
 // that fails, and the packs the map and the cards show.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,12 @@ namespace {
 using session::Offer;
 using session::Pack;
 namespace fs = std::filesystem;
+
+// An evening in March, so that a try dated by any other clock shows.
+struct EveningClock : store::Clock {
+    std::time_t Now() const override { return 1'772'388'000; }
+};
+const EveningClock kSomeEvening{};
 
 // The store as the game uses it, in memory, and able to fail.
 struct MemoryStore : session::ProgressStore {
@@ -176,6 +183,9 @@ TEST_F(ProgressTest, TheMapShowsEveryPackWithItsWinsAndTheNextLevel) {
     testing_support::WriteLevel(user / "animals" / "notes.txt", {"M"}, "NOT");
     // A level file cut short: on the map, and in the pack order, but with no board to show.
     std::ofstream(user / "animals" / "c.bdt") << "MMM";
+    // A pack half made when its maker was killed, and any other hidden folder: never a pack.
+    fs::create_directories(user / ".birds.4242.x1Yz9Q");
+    testing_support::WriteLevel(user / ".birds.4242.x1Yz9Q" / "a.bdt", {"M", "owl"}, "OWL");
 
     session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
     game.StartUp(std::nullopt);
@@ -406,6 +416,7 @@ TEST_F(ProgressTest, EachWayOfLeavingALevelIsOneTryWithItsCounts) {
         SCOPED_TRACE(c.name);
         store_ = {};
         session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
+        game.UseClock(kSomeEvening);
         game.StartUp(Level(1));
         c.play(game, Level(2));
         if (!c.result) {
@@ -419,8 +430,8 @@ TEST_F(ProgressTest, EachWayOfLeavingALevelIsOneTryWithItsCounts) {
         EXPECT_EQ(kept.word, "DOG");
         EXPECT_EQ(kept.pack, "游戏自带的关卡");
         EXPECT_EQ(kept.level, session::ProgressKey(Level(1)));
-        EXPECT_EQ(kept.time.size(), 19u) << kept.time;
-        EXPECT_EQ(kept.time[10], 'T') << kept.time;
+        // Dated by the session's clock, which the schedule of words due reads too.
+        EXPECT_EQ(kept.time, store::LocalTime(kSomeEvening.Now()));
         EXPECT_EQ(std::tie(kept.moves, kept.undos, kept.hints, kept.wrongChecks),
                   std::tie(c.moves, c.undos, c.hints, c.wrongChecks));
         EXPECT_EQ(store_.kept.size(), *c.result == Result::Won ? 1u : 0u);
