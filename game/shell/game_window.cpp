@@ -426,7 +426,8 @@ void GameWindow::TakePromptAlternative() {
     switch (session_->offer()) {
         case session::Offer::PlayAgain:
         case session::Offer::ChooseAnother: Undo(); break;
-        case session::Offer::NoWayOn: RestartLevel(); break;
+        case session::Offer::NoWayOn:
+        case session::Offer::TakeBack: RestartLevel(); break;
         case session::Offer::NextLevel:
         case session::Offer::HintUndecided:
         case session::Offer::WelcomeBack:
