@@ -38,6 +38,7 @@ class Scale;
 class Speech;
 class SpeechOutput;
 class Stage;
+class TextViewer;
 class TopBar;
 class WelcomeCard;
 
@@ -129,6 +130,8 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The prompt's second button: a crush taken back, or a level with no way on started again.
+    void TakePromptAlternative();
     void TimersFollowBoard();
     // The welcome or the celebration is put aside.
     void DismissCard();
@@ -173,6 +176,7 @@ class GameWindow : public QMainWindow {
     EndCard* endCard_;
     LevelMapView* map_;
     QPointer<ReportWindow> report_;
+    QPointer<TextViewer> readme_;
     HintArrow* hintArrow_;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;

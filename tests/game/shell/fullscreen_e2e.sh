@@ -78,12 +78,12 @@ menu_bar=$((HEIGHT - 431))
 
 xdotool key F11
 wait_for_size 1920x1080
-# The picture at its largest whole-pixel cell that fits under the menu bar, centred.
+# The picture at its largest whole-pixel cell that fits, right under the menu bar, centred across.
 cell=$(((1080 - menu_bar) * 32 / 431))
 ((1920 * 32 / 640 < cell)) && cell=$((1920 * 32 / 640))
 scaled() { echo $((($1 * cell + 16) / 32)); }
 left=$(((1920 - $(scaled 640)) / 2))
-top=$((menu_bar + (1080 - menu_bar - $(scaled 431)) / 2))
+top=$menu_bar
 echo "full screen: cells of $cell pixels, picture at $left,$top"
 
 # Cell 106 shows the letter C of the next larger drawing, smoothly reduced to the cell.
