@@ -88,8 +88,18 @@ LoadOutcome Session::Continue() {
     if (!unwon) return {};
     const std::filesystem::path& target = pack.levels[*unwon].path;
     // Level 1 is already on the board, fresh from start-up.
-    if (state_.levelPath() && level::SameFile(*state_.levelPath(), target)) return {};
+    if (state_.levelPath() && level::SameFile(*state_.levelPath(), target)) {
+        SayHeldWord();
+        return {};
+    }
     return Choose(target);
+}
+
+LoadOutcome Session::PlayFirstLeft() {
+    if (!endOfPack_) return {};
+    const std::optional<int> left = endOfPack_->firstUnwon();
+    if (!left) return {};
+    return Choose(endOfPack_->levels[*left].path);
 }
 
 const Review* Session::review() const {
@@ -106,6 +116,11 @@ LoadOutcome Session::PlayReview() {
 }
 
 void Session::Dismiss() {
+    DismissForMap();
+    SayHeldWord();
+}
+
+void Session::DismissForMap() {
     welcome_.reset();
     celebrated_ = true;
 }
@@ -144,6 +159,7 @@ void Session::CheckSpelling() {
     }
     // Checked again after the win, the level is not tried again: nothing more is counted.
     EndTry(store::Result::Won, won);
+    if (lastOfPack_) endOfPack_ = PackInPlay();
 }
 
 Pack Session::PackInPlay() const {
@@ -210,7 +226,14 @@ void Session::ForgetHint() {
 
 void Session::LookForNext() {
     next_.reset();
-    if (const auto& open = state_.levelPath()) next_ = level::NextLevel(*open, programFolder_);
+    lastOfPack_ = false;
+    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    if (!open) return;
+    next_ = level::NextLevel(*open, programFolder_);
+    if (next_) return;
+    lastOfPack_ = true;
+    const LevelMap map = Map(userLevels_);
+    if (map.afterPack) next_ = map.packs[map.afterPack->pack].levels[map.afterPack->level].path;
 }
 
 Offer Session::offer() const {
@@ -219,8 +242,9 @@ Offer Session::offer() const {
     if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
-    if (next_) return Offer::NextLevel;
-    return state_.hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
+    if (!lastOfPack_) return next_ ? Offer::NextLevel : Offer::None;
+    if (!endOfPack_ || celebrated_) return Offer::None;
+    return endOfPack_->firstUnwon() ? Offer::LevelsLeft : Offer::PackDone;
 }
 
 void Session::Shown() {
@@ -229,10 +253,16 @@ void Session::Shown() {
                                 level::ShippedPack(programFolder_), record_.Now(child_));
         if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
     }
+    // Said once the child has answered the welcome, for the level they go to.
+    if (welcome_) {
+        wordHeld_ = true;
+        return;
+    }
     SayOnLoad();
 }
 
 void Session::SayWord() {
+    wordHeld_ = false;
     if (voice_ != nullptr) voice_->Say(WordToSay());
 }
 
@@ -269,6 +299,8 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
     // A level has come into play: the moves, the welcome and the celebration of the one before go.
     history_.clear();
     welcome_.reset();
+    wordHeld_ = false;
+    endOfPack_.reset();
     celebrated_ = false;
     revealed_ = false;
     meaningFor_.reset();
@@ -315,6 +347,10 @@ void Session::SayOnLoad() {
     } else {
         voice_->Stop();
     }
+}
+
+void Session::SayHeldWord() {
+    if (std::exchange(wordHeld_, false)) SayOnLoad();
 }
 
 Saying Session::WordToSay() const {

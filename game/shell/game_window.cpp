@@ -90,6 +90,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     BuildMenus();
     setFocusPolicy(Qt::StrongFocus);
 
+    // The home page, as 软件主页 opens it; 儿童模式 keeps the child in the game.
+    connect(topBar_->home(), &HotArea::clicked, this, [this] {
+        if (!childMode()) OpenHomePage();
+    });
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
@@ -136,7 +140,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(pointer, &BoardPointer::arrowReleased, keys_, &KeyRouter::keyReleased);
 
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
-    connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
+    connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::TakePromptAlternative);
     hintArrow_ = new HintArrow(board_);
     firstSteps_ = new FirstSteps(board_);
     connect(firstSteps_, &FirstSteps::hintWanted, this, &GameWindow::ShowHint);
@@ -156,6 +160,13 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(welcome_, &WelcomeCard::reviewWanted, this, [this] { Loaded(session_->PlayReview()); });
     endCard_ = new EndCard(board_);
     connect(endCard_, &EndCard::mapWanted, this, &GameWindow::OpenMap);
+    connect(endCard_, &EndCard::goWanted, this, [this] {
+        if (session_->offer() == session::Offer::LevelsLeft) {
+            if (!Waiting()) Loaded(session_->PlayFirstLeft());
+        } else {
+            NextLevel();
+        }
+    });
     connect(endCard_, &EndCard::closed, this, &GameWindow::DismissCard);
     children_ = new ChildSwitcher(settings_, board_, this);
     connect(children_, &ChildSwitcher::playing, this, &GameWindow::ChildPlays);
@@ -177,6 +188,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     map_ = new LevelMapView(*pictures_, board_);
     connect(map_, &LevelMapView::chosen, this,
             [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
+    connect(map_, &LevelMapView::closed, this, &GameWindow::DismissCard);
 
     // Children of the window, so they live and die with it.
     gravityTimer_.setParent(this);
@@ -195,6 +207,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     });
     // Started by the first Refresh below, once the board is known.
 
+    session_->SetUserLevels(common::PathOf(common::UserLevelFolder()));
     startProblems_ = session_->StartUp(
         levelFile.isEmpty() ? std::nullopt : std::optional(common::PathOf(levelFile)));
     UpdateCommands();
@@ -343,14 +356,20 @@ void GameWindow::ShowPrompt() {
     const session::Offer offer = Waiting() ? session::Offer::None : session_->offer();
     welcome_->Follow(offer, *session_);
     if (endCard_->Follow(offer, *session_) && sounds_ != nullptr) sounds_->PlayFanfare();
+    // Where the man was crushed, or stuck, stays in sight beside the card.
+    const bool aboutTheMan = offer == session::Offer::PlayAgain ||
+                             offer == session::Offer::ChooseAnother ||
+                             offer == session::Offer::NoWayOn;
+    prompt_->KeepClearOf(aboutTheMan ? std::optional(session_->state().manCell()) : std::nullopt);
+    const QString takeBack = session_->canUndo() ? QStringLiteral("撤销一步") : QString();
     switch (offer) {
         case session::Offer::PlayAgain:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("再试一次"));
+                           QStringLiteral("再试一次"), takeBack);
             break;
         case session::Offer::ChooseAnother:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("选择关卡"));
+                           QStringLiteral("选择关卡"), takeBack);
             break;
         case session::Offer::NextLevel:
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
@@ -370,6 +389,7 @@ void GameWindow::ShowPrompt() {
         case session::Offer::WelcomeBack:
         case session::Offer::AllWon:
         case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
         case session::Offer::None: prompt_->Withdraw(); break;
     }
     if (map_->isVisible()) map_->raise();
@@ -390,6 +410,22 @@ void GameWindow::TakePromptStep() {
         case session::Offer::WelcomeBack:
         case session::Offer::AllWon:
         case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
+        case session::Offer::None: break;
+    }
+}
+
+void GameWindow::TakePromptAlternative() {
+    switch (session_->offer()) {
+        case session::Offer::PlayAgain:
+        case session::Offer::ChooseAnother: Undo(); break;
+        case session::Offer::NoWayOn: RestartLevel(); break;
+        case session::Offer::NextLevel:
+        case session::Offer::HintUndecided:
+        case session::Offer::WelcomeBack:
+        case session::Offer::AllWon:
+        case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
         case session::Offer::None: break;
     }
 }
@@ -432,8 +468,8 @@ void GameWindow::ShowHintArrow() {
         return;
     }
     if (*hint == solver::Hint::Check) {
-        const QRect check = topBar_->check()->geometry().translated(topBar_->pos());
-        hintArrow_->PointUpAt(check.center().x());
+        // The arrow draws in design pixels, whatever the bar's size on screen.
+        hintArrow_->PointUpAt(topBar_->DesignRect(topBar_->check()).center().x());
         return;
     }
     const int dx = *hint == solver::Hint::Left ? -1 : *hint == solver::Hint::Right ? 1 : 0;
@@ -478,10 +514,12 @@ void GameWindow::OpenMap() {
     if (Waiting()) return;
     if (map_->isVisible()) {
         map_->hide();
+        DismissCard();
         return;
     }
     // The map takes the place of the card that offered it.
-    DismissCard();
+    session_->DismissForMap();
+    Refresh();
     map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
@@ -546,10 +584,15 @@ void GameWindow::LaunchEditor() {
 }
 
 void GameWindow::ShowReadme() {
-    const QString readme = QDir(programFolder_).filePath(QStringLiteral("readme.txt"));
-    if (desktop_.OpenUrl(QUrl::fromLocalFile(readme))) return;
-    auto* viewer = new TextViewer(readme, this);
-    viewer->show();
+    // Our own window rather than the desktop's choice of program for a text file, which may be
+    // a terminal editor, or nothing at all.
+    if (!readme_) {
+        readme_ = new TextViewer(QDir(programFolder_).filePath(QStringLiteral("readme.txt")), this);
+        readme_->SetScale(stage_->scale());
+    }
+    readme_->show();
+    readme_->raise();
+    readme_->activateWindow();
 }
 
 void GameWindow::OpenHomePage() { desktop_.OpenUrl(QUrl(QString::fromLatin1(kHomePage))); }
@@ -610,6 +653,7 @@ void GameWindow::ScaleTo(const Scale& scale) {
     limit_->SetScale(scale);
     map_->SetScale(scale);
     if (report_) report_->SetScale(scale);
+    if (readme_) readme_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is

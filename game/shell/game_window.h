@@ -40,6 +40,7 @@ class Scale;
 class Speech;
 class SpeechOutput;
 class Stage;
+class TextViewer;
 class TopBar;
 class WelcomeCard;
 
@@ -131,6 +132,8 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The prompt's second button: a crush taken back, or a level with no way on started again.
+    void TakePromptAlternative();
     void TimersFollowBoard();
     // The welcome or the celebration is put aside.
     void DismissCard();
@@ -178,6 +181,7 @@ class GameWindow : public QMainWindow {
     EndCard* endCard_;
     LevelMapView* map_;
     QPointer<ReportWindow> report_;
+    QPointer<TextViewer> readme_;
     HintArrow* hintArrow_;
     FirstSteps* firstSteps_;
     // The level in play is the first of the shipped pack, for a child who has won nothing yet.

@@ -15,6 +15,8 @@ namespace shell {
 namespace {
 
 constexpr int kFrame = 2;  // the thin sunken three-dimensional border, in design pixels
+// Reaching past both sides of the client area, as the bar always has.
+constexpr QRect kBar(-8, 0, 657, 49);
 const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
 constexpr int kCaptionPixels = 17;
 
@@ -50,10 +52,9 @@ QString TopBar::Caption(const std::string& word) {
 TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("picTop"));
 
-    // The home area only shows its tooltip and hand: the home page is in the Help menu.
-    Place(new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
-                      this),
-          {8, 0, 71, 45});
+    home_ = new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
+                        this);
+    Place(home_, {8, 0, 71, 45});
     open_ = new HotArea(QStringLiteral("imgOpen"),
                         QStringLiteral("请选择关卡，每个关卡都有不同的单词哦。"), pictures.hand(),
                         this);
@@ -113,9 +114,15 @@ void TopBar::SetScale(const Scale& scale) {
     update();
 }
 
+QRect TopBar::DesignRect(const QWidget* child) const {
+    for (const Placed& placed : placed_) {
+        if (placed.child == child) return placed.inner.translated(kBar.topLeft());
+    }
+    return {};
+}
+
 void TopBar::Layout() {
-    // Reaching past both sides of the client area, as the bar always has.
-    setGeometry(scale_.Map(QRect(-8, 0, 657, 49)));
+    setGeometry(scale_.Map(kBar));
     for (const Placed& placed : placed_) placed.child->setGeometry(scale_.Map(placed.inner));
 }
 

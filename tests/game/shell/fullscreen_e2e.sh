@@ -75,28 +75,16 @@ windowed=${WIDTH}x$HEIGHT
 # The first start: the picture twice its size below the menu bar, the largest whole scale that
 # fits in four fifths of the screen.
 [[ $WIDTH == 1280 ]] || fail "the window is $windowed, not 1280 pixels wide"
+menu_bar=$((HEIGHT - 862))
 
 xdotool key F11
 wait_for_size 1920x1080
-sleep 1
-# The picture at its largest whole-pixel cell that fits under the menu bar, which grew too,
-# centred: its top is where the top bar's grey frame begins, below the menu bar.
-import -window root "$work/screen.png"
-top=$(convert "$work/screen.png" -crop 1x1080+960+0 +repage -depth 8 txt:- |
-  awk -F'[,: ]+' 'NR > 1 && /#808080/ && !found {print $2; found = 1}')
-cell=0
-for c in $(seq 64 96); do
-  menu_bar=$((top - (1080 - top - (431 * c + 16) / 32)))
-  fits=$(((1080 - menu_bar) * 32 / 431))
-  ((1920 * 32 / 640 >= fits)) || fits=$((1920 * 32 / 640))
-  if ((fits == c)); then
-    cell=$c
-    break
-  fi
-done
-((cell > 0)) || fail "no scale puts the picture's top at $top"
+# The picture at its largest whole-pixel cell that fits, right under the menu bar, centred across.
+cell=$(((1080 - menu_bar) * 32 / 431))
+((1920 * 32 / 640 < cell)) && cell=$((1920 * 32 / 640))
 scaled() { echo $((($1 * cell + 16) / 32)); }
 left=$(((1920 - $(scaled 640)) / 2))
+top=$menu_bar
 echo "full screen: cells of $cell pixels, picture at $left,$top"
 
 # Cell 106 shows the letter C of the next larger drawing, smoothly reduced to the cell.
