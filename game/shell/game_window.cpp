@@ -26,6 +26,7 @@
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
 #include "game/shell/face_pictures.h"
+#include "game/shell/first_steps.h"
 #include "game/shell/gate_dialog.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
@@ -141,6 +142,9 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
     connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::TakePromptAlternative);
     hintArrow_ = new HintArrow(board_);
+    firstSteps_ = new FirstSteps(board_);
+    connect(firstSteps_, &FirstSteps::hintWanted, this, &GameWindow::ShowHint);
+    connect(keys_, &KeyRouter::keyPressed, firstSteps_, &FirstSteps::KeyPressed);
     hintShowing_.setParent(this);
     hintShowing_.setSingleShot(true);
     hintShowing_.setInterval(kHintSeconds * 1000);
@@ -329,6 +333,8 @@ void GameWindow::Refresh() {
     ShowHintArrow();
     ShowPrompt();
     TimersFollowBoard();
+    firstSteps_->Follow(firstLevel_ && !session_->canUndo() && !Waiting() &&
+                        session_->offer() == session::Offer::None && !map_->isVisible());
 }
 
 void GameWindow::TimersFollowBoard() {
@@ -488,6 +494,8 @@ void GameWindow::ShowHintArrow() {
 
 void GameWindow::UpdateCommands() {
     session_->LookForNext();
+    firstLevel_ = session_->state().levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
+                  session_->PackInPlay().wonCount() == 0;
     restartAction_->setEnabled(session_->canRestart());
     nextAction_->setEnabled(session_->nextLevel().has_value());
 }
@@ -618,9 +626,16 @@ void GameWindow::Exit() {
     QCoreApplication::exit(0);
 }
 
+QSize GameWindow::FirstSize(const QScreen& screen) const {
+    const Scale scale(WholeTimesWithin(screen.size() * 0.8, kClientSize) * kCellSize,
+                      screen.devicePixelRatio());
+    return scale.Map(kClientSize) + QSize(0, menuBar()->sizeHint().height());
+}
+
 void GameWindow::ShowAsLeft(bool fullScreen) {
-    QSize size = settings_.Size(kSizeKey, this->size());
+    QSize size = settings_.Size(kSizeKey, QSize());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (!size.isValid()) size = FirstSize(*screen);
         size = size.boundedTo(screen->availableGeometry().size());
         resize(size.expandedTo(minimumSizeHint()));
         move(screen->availableGeometry().center() - rect().center());
@@ -647,6 +662,7 @@ void GameWindow::ScaleTo(const Scale& scale) {
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);
     welcome_->SetScale(scale);
+    firstSteps_->SetScale(scale);
     endCard_->SetScale(scale);
     children_->SetScale(scale);
     limit_->SetScale(scale);

@@ -18,6 +18,7 @@
 #include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 
+class QScreen;
 class QToolButton;
 
 namespace shell {
@@ -27,6 +28,7 @@ class ChildSwitcher;
 class BoardView;
 class Desktop;
 class EndCard;
+class FirstSteps;
 class WindowSounds;
 class HintArrow;
 class KeyRouter;
@@ -136,6 +138,9 @@ class GameWindow : public QMainWindow {
     // The welcome or the celebration is put aside.
     void DismissCard();
     void UpdateCommands();
+    // The size of the first start, with no size remembered: the largest whole scale whose picture
+    // fits in four fifths of the screen.
+    QSize FirstSize(const QScreen& screen) const;
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
     void HintArrived();
@@ -178,6 +183,9 @@ class GameWindow : public QMainWindow {
     QPointer<ReportWindow> report_;
     QPointer<TextViewer> readme_;
     HintArrow* hintArrow_;
+    FirstSteps* firstSteps_;
+    // The level in play is the first of the shipped pack, for a child who has won nothing yet.
+    bool firstLevel_ = false;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;

@@ -18,6 +18,7 @@ constexpr int kFrame = 2;  // the thin sunken three-dimensional border, in desig
 // Reaching past both sides of the client area, as the bar always has.
 constexpr QRect kBar(-8, 0, 657, 49);
 const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
+constexpr int kCaptionPixels = 17;
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -61,7 +62,13 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
 
     caption_ =
         MakeLabel(QStringLiteral("lblMakeThisWord"), Caption({}), QColor(255, 255, 128), this);
-    Place(caption_, {208, 24, 317, 13});
+    // The word to spell at more than half a tile's height, for a child to read at a glance: the
+    // box keeps its place and grows down into the bar, clear of the results above it.
+    QFont captionFont = caption_->font();
+    captionFont.setPixelSize(kCaptionPixels);
+    captionFont.setBold(true);
+    caption_->setFont(captionFont);
+    Place(caption_, {208, 24, 317, 21});
     captionClicks_ =
         ClickWatcher::Watch(caption_, QStringLiteral("听一听这个单词"), pictures.hand());
     // The full height of the bar, left of the caption's text, which is centred and short.
@@ -97,7 +104,11 @@ void TopBar::SetScale(const Scale& scale) {
     for (const Placed& placed : placed_) {
         if (qobject_cast<QLabel*>(placed.child) == nullptr) continue;
         QFont font = placed.font;
-        font.setPointSizeF(scale.MapF(placed.font.pointSizeF()));
+        if (placed.font.pixelSize() > 0) {
+            font.setPixelSize(scale.Map(placed.font.pixelSize()));
+        } else {
+            font.setPointSizeF(scale.MapF(placed.font.pointSizeF()));
+        }
         placed.child->setFont(font);
     }
     update();

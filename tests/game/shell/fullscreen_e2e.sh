@@ -72,9 +72,10 @@ count_colour() {
 start
 eval "$(xdotool getwindowgeometry --shell "$win")"
 windowed=${WIDTH}x$HEIGHT
-# The client area is the Part's 640 × 431 below the menu bar.
-[[ $WIDTH == 640 ]] || fail "the window is $windowed, not 640 pixels wide"
-menu_bar=$((HEIGHT - 431))
+# The first start: the picture twice its size below the menu bar, the largest whole scale that
+# fits in four fifths of the screen.
+[[ $WIDTH == 1280 ]] || fail "the window is $windowed, not 1280 pixels wide"
+menu_bar=$((HEIGHT - 862))
 
 xdotool key F11
 wait_for_size 1920x1080

@@ -303,7 +303,7 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
     } controls[] = {
         {"imgHome", {8, 0, 71, 45}, true},
         {"imgOpen", {96, 8, 105, 33}, true},
-        {"lblMakeThisWord", {208, 24, 317, 13}, true},
+        {"lblMakeThisWord", {208, 24, 317, 21}, true},
         {"lblWRONG", {264, 8, 211, 17}, false},
         {"lblRIGHT", {288, 8, 163, 17}, false},
         {"imgCheck", {533, 8, 105, 33}, true},
