@@ -108,7 +108,7 @@ QString Page(const QString& levelFolder) {
         {"F5", "检查关卡"},
         {"F6", "演示"},
         {"F7", "试玩"},
-        {"PageUp、PageDown", "同一个关卡包的上一关、下一关"},
+        {"PgUp、PgDown", "同一个关卡包的上一关、下一关"},
         {"Esc", "停止演示"},
         {"F1", "这个帮助"},
         {"Ctrl+Q", "退出"},
