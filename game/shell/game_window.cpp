@@ -658,6 +658,8 @@ void GameWindow::SetFullScreen(bool on) {
 bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
 
 void GameWindow::ScaleTo(const Scale& scale) {
+    // Decoded away from this thread while the window lays itself out for the new size.
+    pictures_->Prepare(scale);
     board_->SetScale(scale);
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);
