@@ -1,6 +1,6 @@
 #!/bin/bash
-# The game's resident memory over a minimal Qt window of the same size, at the default size and
-# full screen on 1920 × 1080, and whether it stays flat over minutes of play.
+# The game's resident memory over a minimal Qt window of the same size, at 1× and full screen on
+# 1920 × 1080, and whether it stays flat over minutes of play.
 # Usage: bench/shell/memory.sh PATH/TO/Plinkard [ROUNDS] [MINUTES]
 # Each round starts the four programs in turn and reads each one's memory once it has settled;
 # the figures are the game's extra over the window of its own round, as min / median / max. Then
@@ -43,27 +43,38 @@ start() {
   echo $!
 }
 
-# Resident kB of one program, 3 seconds after its window is mapped.
-settled_kb() {
-  local pid kb
+# Resident kB of one program, 3 seconds after its window is mapped; and its window's size.
+settled() {
+  local title=$1 pid kb
   pid=$(start "$@")
   sleep 3
   kb=$(rss_kb "$pid")
+  echo "$kb $(xdotool search --onlyvisible --name "^$title\$" getwindowgeometry | awk '/Geometry/ {print $2}')"
   finish "$pid"
-  echo "$kb"
+}
+settled_kb() { settled "$@" | cut -d" " -f1; }
+# The settings of a game window left at 1×; a first start would take the largest whole scale.
+at_1x() {
+  mkdir -p "$XDG_CONFIG_HOME/plinkard"
+  printf '[window]\nfullScreen=false\nmaximized=false\nsize=@Size(640 463)\n' \
+    >"$XDG_CONFIG_HOME/plinkard/Plinkard.conf"
 }
 
 : >"$work/default" ; : >"$work/full"
 for _ in $(seq "$rounds"); do
-  blank=$(settled_kb "minimal window" "$work/minimal_window")
-  game=$(settled_kb "$game_title" "$work/game/Plinkard")
+  # The game at 1×, as a child left it, and the blank window as large.
+  at_1x
+  read -r game size < <(settled "$game_title" "$work/game/Plinkard")
+  blank=$(settled_kb "minimal window" "$work/minimal_window" --size "$size")
   echo "$blank $game" >>"$work/default"
   blank=$(settled_kb "minimal window" "$work/minimal_window" --fullscreen)
+  at_1x
   game=$(settled_kb "$game_title" "$work/game/Plinkard" --fullscreen)
   echo "$blank $game" >>"$work/full"
 done
 
 # Play full screen: the arrows round a small square, and now and then a check of the word.
+at_1x
 pid=$(start "$game_title" "$work/game/Plinkard" --fullscreen)
 window=$(xdotool search --name "^$game_title\$" | head -1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -86,13 +97,13 @@ finish "$pid"
 
 extra() { awk '{printf "%.1f\n", ($2 - $1) / 1024}' "$1" | spread; }
 printf '%-30s %-24s %s\n' "extra over a blank window, MB" "min / median / max" "target"
-printf '%-30s %-24s <= +16  %s\n' "default size" "$(extra "$work/default")" \
+printf '%-30s %-24s <= +16  %s\n' "1x" "$(extra "$work/default")" \
   "$(verdict "$(awk '{printf "%.1f\n", ($2 - $1) / 1024}' "$work/default" | median) <= 16")"
 printf '%-30s %-24s <= +22  %s\n' "full screen 1920x1080" "$(extra "$work/full")" \
   "$(verdict "$(awk '{printf "%.1f\n", ($2 - $1) / 1024}' "$work/full" | median) <= 22")"
-printf 'blank window, MB: %.1f at the default size, %.1f full screen (medians); %s rounds\n' \
-  "$(awk '{print $1 / 1024}' "$work/default" | median)" "$(awk '{print $1 / 1024}' "$work/full" | median)" \
-  "$rounds"
+printf 'blank window, MB: %.1f at 1x (%s), %.1f full screen (medians); %s rounds\n' \
+  "$(awk '{print $1 / 1024}' "$work/default" | median)" "$size" \
+  "$(awk '{print $1 / 1024}' "$work/full" | median)" "$rounds"
 awk -v m="$minutes" 'NR == 1 {first = $1; lo = hi = $1} {if ($1 < lo) lo = $1; if ($1 > hi) hi = $1; last = $1}
   END {printf "%d minutes of play full screen, MB: %.1f at the start, %.1f to %.1f, %.1f at the end (%+.1f)\n",
        m, first / 1024, lo / 1024, hi / 1024, last / 1024, (last - first) / 1024}' "$work/play"
