@@ -55,12 +55,6 @@ std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path) {
     return level;
 }
 
-std::variant<std::string, ReadProblem> ReadWord(const std::filesystem::path& path) {
-    std::variant<std::string, ReadProblem> read = ReadBytes(path);
-    if (const auto* problem = std::get_if<ReadProblem>(&read)) return *problem;
-    return WordIn(std::get<std::string>(read));
-}
-
 std::string Encode(const Level& level) {
     // Record 301 is written only when letters follow it.
     const std::size_t size =

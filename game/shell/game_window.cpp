@@ -539,7 +539,7 @@ void GameWindow::ShowAbout() {
 void GameWindow::Exit() {
     RememberWindow();
     session_->Leave();
-    session_->state().CloseLevelFile();
+    session_->CloseLevelFile();
     QCoreApplication::exit(0);
 }
 
@@ -631,7 +631,7 @@ void GameWindow::ReportStartProblems() {
     const std::vector<session::LoadOutcome> problems = std::exchange(startProblems_, {});
     for (const session::LoadOutcome& refused : problems) {
         // A level named on the command line gives way to the first level, when that one plays.
-        const bool played = session_->state().hasLevelFile();
+        const bool played = session_->hasLevelFile();
         ReportRefusal(refused, played ? QStringLiteral("先玩第一关吧。")
                                       : QStringLiteral("请从“游戏”菜单里选择一个关卡。"));
     }
@@ -644,7 +644,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     }
     RememberWindow();
     session_->Leave();
-    session_->state().CloseLevelFile();
+    session_->CloseLevelFile();
     QMainWindow::closeEvent(event);
 }
 

@@ -288,21 +288,6 @@ TEST(Loading, AFailedOpenKeepsTheLevelInPlay) {
     EXPECT_EQ(outcome.state, State(1, 0, 'M', "JOB", "wrong"));
 }
 
-TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
-    testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "l.bdt", {"dog"}, "CAT");
-    levelsim::CueLog cues;
-    rules::GameState state(cues);
-    ASSERT_FALSE(state.Start(dir / "l.bdt"));
-    state.CheckSpelling();
-    EXPECT_EQ(state.banner(), rules::Banner::Wrong);
-    testing_support::WriteLevel(dir / "l.bdt", {"---"}, "DOG");
-    state.CheckSpelling();
-    EXPECT_EQ(state.banner(), rules::Banner::Right);
-    EXPECT_EQ(state.word(), "CAT");
-    EXPECT_EQ(rules::BoardText(state).substr(0, 3), "dog");
-}
-
 }  // namespace
 
 namespace {
@@ -318,7 +303,9 @@ void FillRandomly(rules::GameState& state, std::mt19937& random) {
         state.SetPicture(c, kinds[random() % std::size(kinds)]);
     }
     const int man = 1 + static_cast<int>(random() % level::kCellCount);
-    state.SetManCell(man);
+    rules::GameState::Snapshot placed = state.snapshot();
+    placed.manCell = man;
+    state.Restore(placed);
     state.SetPicture(man, state.currentManPicture());
 }
 

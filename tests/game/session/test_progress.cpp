@@ -118,7 +118,7 @@ TEST_F(ProgressTest, AWinCountsInTheNextRunWhileItsLevelIsUnchanged) {
         if (c.goesOnAt) {
             second.Continue();
             EXPECT_EQ(second.offer(), Offer::None);
-            EXPECT_TRUE(level::SameFile(*second.state().levelPath(), Level(*c.goesOnAt)));
+            EXPECT_TRUE(level::SameFile(*second.levelPath(), Level(*c.goesOnAt)));
         }
         // A level named on the command line is played with nothing in its way.
         session::Session named(silence_, dir_.path(), nullptr, nullptr, &store_);

@@ -197,7 +197,7 @@ class TestGameWindow : public QObject {
     // A first run that wins these levels, each spelled as it starts, and ends.
     void WinInAFirstRun(const QStringList& levels);
     QString PlayingName() const {
-        return QFile::decodeName(window_->state().levelPath()->filename().c_str());
+        return QFile::decodeName(window_->session().levelPath()->filename().c_str());
     }
     QString LevelPath(const QString& name) const { return folder_->filePath(name); }
     template <typename T>
@@ -492,7 +492,7 @@ void TestGameWindow::chooseLevelLoadsThePickedFile() {
     Trigger("mnuOpen");
     QCOMPARE(window_->state().manCell(), 221);
     QCOMPARE(Find<QLabel>("lblMakeThisWord")->text(), QStringLiteral("DOG 狗"));
-    QVERIFY(window_->state().levelPath()->filename() == "other.BDT");
+    QVERIFY(window_->session().levelPath()->filename() == "other.BDT");
 }
 
 void TestGameWindow::checkShowsOneResultLabel() {
@@ -664,9 +664,9 @@ void TestGameWindow::autoReadingIsRemembered() {
 
 void TestGameWindow::closingTheWindowClosesTheLevel() {
     MakeWindow();
-    QVERIFY(window_->state().hasLevelFile());
+    QVERIFY(window_->session().hasLevelFile());
     window_->close();
-    QVERIFY(!window_->state().hasLevelFile());
+    QVERIFY(!window_->session().hasLevelFile());
 }
 
 void TestGameWindow::missingDefaultLevelIsReported() {
@@ -717,7 +717,7 @@ void TestGameWindow::startsWithTheLevelItIsGiven() {
                  qPrintable(desktop_.warned[0]));
         // Said, then the first level plays rather than an empty board; nothing is created.
         QCOMPARE(shown, QStringLiteral("CAT 猫"));
-        QVERIFY(window_->state().levelPath()->filename() == "level1.bdt");
+        QVERIFY(window_->session().levelPath()->filename() == "level1.bdt");
         QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
     } else {
         QCOMPARE(shown, caption);
@@ -1131,7 +1131,7 @@ void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
     // One key takes the step; the level after it is the last, so its right spelling offers none.
     QTest::keyClick(window_.get(), Qt::Key_Return);
     QVERIFY(!prompt->isVisible());
-    QVERIFY(window_->state().levelPath()->filename() == "02.bdt");
+    QVERIFY(window_->session().levelPath()->filename() == "02.bdt");
     Trigger("mnuCheck");
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible() && !prompt->isVisible());
 }
