@@ -19,6 +19,7 @@
 #include "common/level_problem.h"
 #include "common/state_folders.h"
 #include "common/user_levels.h"
+#include "game/rules/ticks.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/child_switcher.h"
@@ -167,13 +168,13 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     gravityTimer_.setParent(this);
     letterTimer_.setParent(this);
     gravityTimer_.setObjectName(QStringLiteral("Timer1"));
-    gravityTimer_.setInterval(200);
+    gravityTimer_.setInterval(rules::kGravityTick);
     connect(&gravityTimer_, &QTimer::timeout, this, [this] {
         session_->GravityTick();
         Refresh();
     });
     letterTimer_.setObjectName(QStringLiteral("Timer2"));
-    letterTimer_.setInterval(100);
+    letterTimer_.setInterval(rules::kLetterTick);
     connect(&letterTimer_, &QTimer::timeout, this, [this] {
         session_->LetterTick();
         Refresh();

@@ -3,9 +3,12 @@
 
 #include "game/rules/board_text.h"
 #include "game/rules/settle.h"
+#include "game/rules/ticks.h"
 #include "game/solver/play.h"
 
 namespace solver {
+
+const std::chrono::milliseconds kTickFrame = rules::kLetterTick;
 
 namespace {
 
