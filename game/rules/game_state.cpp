@@ -10,21 +10,6 @@ namespace rules {
 using level::InFirstColumn;
 using level::InLastColumn;
 
-namespace {
-
-Picture PictureOf(level::Tile tile, Picture manPicture) {
-    switch (tile) {
-        case level::Tile::Grass: return Picture::Grass;
-        case level::Tile::Boulder: return Picture::Boulder;
-        case level::Tile::Man: return manPicture;
-        case level::Tile::Diamond: return Picture::Diamond;
-        case level::Tile::Place: return Picture::Place;
-        default: return LetterPicture(level::LetterNumber(tile));
-    }
-}
-
-}  // namespace
-
 GameState::GameState(CuePlayer& cues) : cues_(cues) {}
 
 void GameState::Restore(const Snapshot& snapshot) {
