@@ -46,7 +46,8 @@ constexpr TileFile kTileFiles[] = {
 
 QString FileOf(rules::Picture picture) {
     if (rules::IsLetter(picture)) {
-        return QStringLiteral("letter_%1.png").arg(QChar(u'a' + rules::LetterNumber(picture) - 1));
+        return QString::fromStdString(level::LetterPictureName(rules::LetterNumber(picture))) +
+               QStringLiteral(".png");
     }
     for (const TileFile& entry : kTileFiles) {
         if (entry.picture == picture) return QString::fromLatin1(entry.file);
