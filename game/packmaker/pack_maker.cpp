@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/packmaker/level_maker.h"
+#include "level/word.h"
 
 namespace packmaker {
 
@@ -26,7 +27,7 @@ std::uint64_t LevelSeed(std::uint64_t seed, std::size_t place, int remake) {
 // The board without its letters: two boards alike here would look alike to a child.
 level::Level Ground(level::Level level) {
     for (std::uint8_t& code : level.codes) {
-        if (code >= 'a' && code <= 'z') code = 'a';
+        if (level::IsLowerLetter(static_cast<char>(code))) code = 'a';
     }
     level.word.clear();
     return level;
@@ -38,7 +39,7 @@ std::string FileName(std::size_t place, std::size_t count, const std::string& wo
     std::string name = std::to_string(place);
     name.insert(0, width - name.size(), '0');
     name.push_back('-');
-    for (const char c : word) name.push_back(static_cast<char>(c - 'A' + 'a'));
+    name += level::Lowered(word);
     return name + ".bdt";
 }
 

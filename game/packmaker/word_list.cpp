@@ -1,6 +1,8 @@
 // Splitting a word list at its separators and checking each word's letters.
 #include "game/packmaker/word_list.h"
 
+#include "level/word.h"
+
 namespace packmaker {
 
 namespace {
@@ -22,7 +24,7 @@ std::size_t WideSeparatorAt(std::string_view text) {
     return 0;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(char c) { return level::LetterNumberOf(c) != 0; }
 
 // The bytes of the UTF-8 character that starts text; a byte that starts none stands alone.
 std::string_view CharacterAt(std::string_view text) {
@@ -74,11 +76,7 @@ std::variant<std::string, RefusedWord> CheckWord(const std::string& word) {
         }
     }
     if (word.size() > kMaxWordLetters) return RefusedWord{word, RefusedWord::Reason::TooLong, {}};
-    std::string upper = word;
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
+    return level::Uppered(word);
 }
 
 std::variant<std::vector<std::string>, RefusedWord> ReadWordList(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "level/word.h"
+
 namespace session {
 
 namespace {
@@ -16,8 +18,7 @@ constexpr std::uintmax_t kMaxListBytes = 1 << 20;
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
+        if (level::UpperLetter(a[i]) != level::UpperLetter(b[i])) {
             return false;
         }
     }

@@ -1,8 +1,6 @@
 // Putting levels in play and deciding what comes next.
 #include "game/session/session.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -10,6 +8,7 @@
 
 #include "level/level_pack.h"
 #include "level/recording.h"
+#include "level/word.h"
 
 namespace session {
 
@@ -295,9 +294,7 @@ void Session::BeginTry() {
     attempt.child = child_;
     attempt.pack = PackName(*open, programFolder_);
     attempt.level = ProgressKey(*open);
-    attempt.word = state_.word();
-    std::transform(attempt.word.begin(), attempt.word.end(), attempt.word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    attempt.word = level::Uppered(state_.word());
     playing_ = Playing{std::chrono::steady_clock::now(), std::move(attempt)};
 }
 
