@@ -33,7 +33,9 @@ level::Level Ground(level::Level level) {
     return level;
 }
 
-std::string FileName(std::size_t place, std::size_t count, const std::string& word) {
+}  // namespace
+
+std::string LevelFileName(std::size_t place, std::size_t count, const std::string& word) {
     // Two digits, or as many as the last number needs, so the names sort in the pack's order.
     const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
     std::string name = std::to_string(place);
@@ -42,8 +44,6 @@ std::string FileName(std::size_t place, std::size_t count, const std::string& wo
     name += level::Lowered(word);
     return name + ".bdt";
 }
-
-}  // namespace
 
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
                     std::uint64_t seed, const PackProgress& progress,
@@ -74,7 +74,7 @@ PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty
     std::stable_sort(levels.begin(), levels.end(),
                      [](const PackLevel& a, const PackLevel& b) { return a.moves < b.moves; });
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i].fileName = FileName(i + 1, levels.size(), levels[i].level.word);
+        levels[i].fileName = LevelFileName(i + 1, levels.size(), levels[i].level.word);
     }
     return levels;
 }
