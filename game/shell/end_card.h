@@ -1,10 +1,8 @@
 // The celebration at the end of a pack: its stars, a cheer, and the way to the map.
 #pragma once
 
-#include <QWidget>
-
 #include "game/session/session.h"
-#include "game/shell/scale.h"
+#include "game/shell/card.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +14,7 @@ class StarRow;
 }
 class WordPicture;
 
-class EndCard : public QWidget {
+class EndCard : public Card {
     Q_OBJECT
 
   public:
@@ -27,9 +25,7 @@ class EndCard : public QWidget {
     bool Follow(session::Offer offer, const session::Session& game);
     // Enter and Space open the map, Escape puts the card aside; the arrows do nothing while it
     // shows, so a child still pressing them does not wander off the finished board.
-    bool TakeKey(int key);
-    // Lays the card out at scale, now and whenever it shows.
-    void SetScale(const Scale& scale);
+    bool TakeKey(int key) override;
 
     // The buttons and stars exist once the card has shown.
     QPushButton* mapButton() const { return map_; }
@@ -41,13 +37,10 @@ class EndCard : public QWidget {
     void closed();
 
   protected:
+    void Build() override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Made when the card first shows, as most runs never need it.
-    void Build();
-
-    Scale scale_;
     QLabel* message_ = nullptr;
     WordPicture* picture_ = nullptr;
     QLabel* word_ = nullptr;
