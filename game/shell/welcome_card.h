@@ -30,8 +30,6 @@ class WelcomeCard : public Card {
     // and then moves the man as always, so false: the key goes on to the rules.
     bool TakeKey(int key) override;
 
-    QPushButton* continueButton() const { return goOn_; }
-    QPushButton* fromFirstButton() const { return fromFirst_; }
     QPushButton* mapButton() const { return map_; }
     // 今日复习 (N 个单词), while a review is ready for the child playing.
     QPushButton* reviewButton() const { return review_; }
