@@ -1,6 +1,7 @@
-// Recovery copies: "editor-PID-TIME.json" holds the work, "editor-PID-TIME.lock" is locked with
-// flock by its editor for as long as it runs; the kernel lets go of the lock however the process
-// ends.
+// Recovery copies: "editor-PID-TIME-N.json" holds the work, "editor-PID-TIME-N.lock" is locked
+// with flock by its editor for as long as it runs; the kernel lets go of the lock however the
+// process ends. N tells apart two copies one process starts in the same millisecond, which would
+// otherwise share a lock and hide each other's work.
 #include "editor/recovery_copy.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <string>
 #include <variant>
 #include <vector>
@@ -105,8 +107,10 @@ RecoveryCopy::RecoveryCopy(const QString& folder) : folder_(common::PathOf(folde
     if (!error_ && ::access(folder_.c_str(), W_OK | X_OK) != 0) {
         error_ = {errno, std::generic_category()};
     }
+    static std::atomic<int> started{0};
     const std::string stem = "editor-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(QDateTime::currentMSecsSinceEpoch());
+                             std::to_string(QDateTime::currentMSecsSinceEpoch()) + "-" +
+                             std::to_string(started++);
     copy_ = folder_ / (stem + kCopyExtension);
     lock_ = folder_ / (stem + kLockExtension);
     lockFd_ = TryLock(lock_);

@@ -10,14 +10,14 @@ plinkard_play_packages=(
   fonts-noto-cjk fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
 )
 # Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server, a small
-# window manager and their tools, the desktop and package checkers.
+# window manager and their tools, the desktop and package checkers, a clock to move for days.
 plinkard_test_packages=(
   "${plinkard_play_packages[@]}"
   clang clang-format libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox libxtst-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  lintian dpkg-dev file man-db bsdextrautils poppler-utils sqlite3
+  lintian dpkg-dev file man-db bsdextrautils poppler-utils sqlite3 faketime
 )
 
 # plinkard_install_packages NAME...: installs those that are missing, asking sudo when not root.

@@ -68,14 +68,14 @@ std::string PackName(const Pack& pack) {
 std::string PackName(const std::filesystem::path& level,
                      const std::filesystem::path& programFolder) {
     if (level::PackOf(level, programFolder) == level::ShippedPack(programFolder)) {
-        return PackName(Pack{Pack::Kind::Shipped, programFolder, {}});
+        return PackName(Pack{Pack::Kind::Shipped, programFolder, {}, {}});
     }
-    return PackName(Pack{Pack::Kind::Folder, level.parent_path(), {}});
+    return PackName(Pack{Pack::Kind::Folder, level.parent_path(), {}, {}});
 }
 
 Pack ReadPack(Pack::Kind kind, std::filesystem::path folder,
               const std::vector<std::filesystem::path>& levels, const Progress& progress) {
-    Pack pack{kind, std::move(folder), {}};
+    Pack pack{kind, std::move(folder), {}, {}};
     for (const std::filesystem::path& path : levels) {
         PackLevel entry{path, false, std::nullopt, {}};
         const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);

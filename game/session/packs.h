@@ -33,6 +33,9 @@ struct Pack {
     Kind kind = Kind::Shipped;
     std::filesystem::path folder;
     std::vector<PackLevel> levels;
+    // What the map calls the pack when its name is not what a child should read (today's review,
+    // whose folder is named by its date); empty for the rest.
+    std::string title;
 
     int wonCount() const;
     // The first level not won yet, in order; nothing when every level is won.

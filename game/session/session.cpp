@@ -169,7 +169,11 @@ LevelMap Session::Map(const std::filesystem::path& userLevels,
     const store::ChildId shown = child.value_or(child_);
     std::vector<std::filesystem::path> own;
     if (review_ && review_->child == shown) own.push_back(review_->folder);
-    return ReadMap(programFolder_, userLevels, levelPath_, record_.Now(shown), own);
+    LevelMap map = ReadMap(programFolder_, userLevels, levelPath_, record_.Now(shown), own);
+    for (Pack& pack : map.packs) {
+        if (review_ && pack.folder == review_->folder) pack.title = review_->offer();
+    }
+    return map;
 }
 
 void Session::KeyPressed(rules::Key key) {
@@ -308,7 +312,7 @@ void Session::EndTry(store::Result result, const std::optional<Win>& won) {
         return;
     }
     attempt.result = result;
-    attempt.time = store::LocalTime(std::time(nullptr));
+    attempt.time = store::LocalTime(clock_ != nullptr ? clock_->Now() : std::time(nullptr));
     attempt.seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
                                            std::chrono::steady_clock::now() - ended.start)
                                            .count());

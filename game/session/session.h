@@ -127,6 +127,9 @@ class Session {
     // Whose tries and wins these are. Changing the child leaves the level in play.
     store::ChildId child() const { return child_; }
     void SetChild(store::ChildId child);
+    // What dates each try: the system's clock unless a test sets the day, as it does for the
+    // schedule that reads those dates.
+    void UseClock(const store::Clock& clock) { clock_ = &clock; }
 
     // A press that moved the man or a tile can be taken back by Undo.
     void KeyPressed(rules::Key key);
@@ -233,6 +236,7 @@ class Session {
     std::optional<solver::Hint> hint_;
     Record record_;
     store::ChildId child_ = store::kFirstChild;
+    const store::Clock* clock_ = nullptr;  // the system's when none is set
     struct Playing {
         std::chrono::steady_clock::time_point start;
         store::Try attempt;

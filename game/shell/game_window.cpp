@@ -160,6 +160,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         Refresh();
     });
     connect(limit_, &PlayLimit::otherChildWanted, this, &GameWindow::AskWhoPlays);
+    connect(limit_, &PlayLimit::resumed, this, &GameWindow::Refresh);
     map_ = new LevelMapView(*pictures_, board_);
     connect(map_, &LevelMapView::chosen, this,
             [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
@@ -252,7 +253,7 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuParents", QStringLiteral("家长…(&P)"), &GameWindow::OpenParentsCorner);
     editAction_ =
         addItem(game, "mnuEdit", QStringLiteral("编辑关卡(&E)"), &GameWindow::LaunchEditor);
-    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReport);
+    addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReportPastGate);
     game->addSeparator();
     exitAction_ = addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
     // 儿童模式 as the last run left it.
@@ -323,7 +324,8 @@ void GameWindow::TimersFollowBoard() {
 }
 
 void GameWindow::ShowPrompt() {
-    const session::Offer offer = session_->offer();
+    // The picker and the rest card stand for the whole game: no card of a level shows over them.
+    const session::Offer offer = Waiting() ? session::Offer::None : session_->offer();
     welcome_->Follow(offer, *session_);
     if (endCard_->Follow(offer, *session_) && sounds_ != nullptr) sounds_->PlayFanfare();
     switch (offer) {
@@ -488,6 +490,11 @@ void GameWindow::OpenReport() {
     report_ = new ReportWindow(record_.store(), packsOf, session_->child(), this);
     report_->SetScale(stage_->scale());
     report_->show();
+}
+
+void GameWindow::OpenReportPastGate() {
+    // What a child did is for the grown-ups to read, as everything else of theirs.
+    if (GrownUpPasses(this, QStringLiteral("看学习报告"))) OpenReport();
 }
 
 void GameWindow::RestartLevel() {

@@ -64,6 +64,8 @@ class GameWindow : public QMainWindow {
     void OpenMap();
     // 学习报告 for the adult: what the child playing learned, from the record.
     void OpenReport();
+    // 学习报告 from the menu: past the grown-ups' gate first.
+    void OpenReportPastGate();
     void RestartLevel();
     void Undo();
     // Asks the solver, on a worker thread, for the next move from the game on screen.
@@ -79,8 +81,11 @@ class GameWindow : public QMainWindow {
     // Starts as the child of this name, added when new, instead of asking who plays. Before the
     // window shows.
     void PlayAs(const QString& childName) { childNamed_ = childName; }
-    // The day 今日复习 is made for; before the window shows.
-    void UseClock(const store::Clock& clock) { clock_ = &clock; }
+    // The day 今日复习 is made for and each try is dated; before the window shows.
+    void UseClock(const store::Clock& clock) {
+        clock_ = &clock;
+        session_->UseClock(clock);
+    }
     // 换个小朋友: who plays next is picked on the picker.
     void AskWhoPlays();
     // 家长: the parent's corner, past the gate.

@@ -33,6 +33,7 @@ const QColor kOrange(255, 140, 0);
 const QColor kGreen(46, 160, 67);
 
 QString PackTitle(const session::Pack& pack) {
+    if (!pack.title.empty()) return QString::fromStdString(pack.title);
     return QFile::decodeName(QByteArray::fromStdString(session::PackName(pack)));
 }
 

@@ -64,6 +64,7 @@ void PlayLimit::Count() {
         emit reached();
     } else if (!reachedNow && resting()) {
         card_->hide();
+        emit resumed();
     }
 }
 
@@ -77,6 +78,7 @@ void PlayLimit::GrownUpAsked() {
     if (!limit_ || !GrownUpPasses(card_->window(), QStringLiteral("让孩子今天接着玩"))) return;
     limit_->GoOnToday();
     card_->hide();
+    emit resumed();
 }
 
 }  // namespace shell

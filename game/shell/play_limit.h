@@ -44,6 +44,8 @@ class PlayLimit : public QObject {
     // The limit was reached just now: the level in play is left.
     void reached();
     void otherChildWanted();
+    // The card has gone (a new day, or a grown-up let the child go on): the game shows again.
+    void resumed();
 
   private:
     void GrownUpAsked();

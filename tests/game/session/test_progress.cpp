@@ -2,6 +2,7 @@
 // that fails, and the packs the map and the cards show.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ namespace {
 using session::Offer;
 using session::Pack;
 namespace fs = std::filesystem;
+
+// An evening in March, so that a try dated by any other clock shows.
+struct EveningClock : store::Clock {
+    std::time_t Now() const override { return 1'772'388'000; }
+};
+const EveningClock kSomeEvening{};
 
 // The store as the game uses it, in memory, and able to fail.
 struct MemoryStore : session::ProgressStore {
@@ -306,6 +313,7 @@ TEST_F(ProgressTest, EachWayOfLeavingALevelIsOneTryWithItsCounts) {
         SCOPED_TRACE(c.name);
         store_ = {};
         session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
+        game.UseClock(kSomeEvening);
         game.StartUp(Level(1));
         c.play(game, Level(2));
         if (!c.result) {
@@ -319,8 +327,8 @@ TEST_F(ProgressTest, EachWayOfLeavingALevelIsOneTryWithItsCounts) {
         EXPECT_EQ(kept.word, "DOG");
         EXPECT_EQ(kept.pack, "游戏自带的关卡");
         EXPECT_EQ(kept.level, session::ProgressKey(Level(1)));
-        EXPECT_EQ(kept.time.size(), 19u) << kept.time;
-        EXPECT_EQ(kept.time[10], 'T') << kept.time;
+        // Dated by the session's clock, which the schedule of words due reads too.
+        EXPECT_EQ(kept.time, store::LocalTime(kSomeEvening.Now()));
         EXPECT_EQ(std::tie(kept.moves, kept.undos, kept.hints, kept.wrongChecks),
                   std::tie(c.moves, c.undos, c.hints, c.wrongChecks));
         EXPECT_EQ(store_.kept.size(), *c.result == Result::Won ? 1u : 0u);

@@ -83,4 +83,7 @@ struct FakeDesktop : shell::Desktop {
 // Writes a level file: twelve rows of twenty tile codes and the target word.
 void WriteLevel(const QString& path, const std::vector<std::string>& rows, const std::string& word);
 
+// Answers the next grown-ups' gate that comes up: right, or wrong and then cancelled.
+void AnswerNextGate(bool right);
+
 }  // namespace shell_test

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 #include "game/shell/rest_card.h"
+#include "game/shell/welcome_card.h"
 #include "game/store/child_book.h"
 #include "game/store/store.h"
 #include "shell_fixture.h"
@@ -80,8 +82,6 @@ class TestChildrenWindow : public QObject {
         return common::PathOf(shell::RecordFile::DefaultFolder()) / "record.db";
     }
     static bool Won(shell::GameWindow& window, const QString& level);
-    // Answers the next gate that comes up: right, or wrong and then cancelled.
-    static void AnswerNextGate(bool right);
 
     QTemporaryDir home_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -132,19 +132,6 @@ bool TestChildrenWindow::Won(shell::GameWindow& window, const QString& level) {
         if (entry.path.filename() == common::PathOf(level)) return entry.won;
     }
     return false;
-}
-
-void TestChildrenWindow::AnswerNextGate(bool right) {
-    QTimer::singleShot(0, [right] {
-        auto* gate = qobject_cast<shell::GateDialog*>(QApplication::activeModalWidget());
-        if (gate == nullptr) return;
-        if (right) {
-            gate->Answer(QString::number(gate->question().first + gate->question().second));
-        } else {
-            gate->Answer(QStringLiteral("1"));
-            gate->reject();
-        }
-    });
 }
 
 void TestChildrenWindow::oneChildPlaysWithoutBeingAsked() {
@@ -288,10 +275,10 @@ void TestChildrenWindow::childModeHidesTheWayOutAndSurvivesARestart() {
     QVERIFY(window->findChild<shell::LevelMapView*>()->isVisible());
 
     // Closing asks the gate; a wrong answer keeps the window open, the right one lets it close.
-    AnswerNextGate(false);
+    shell_test::AnswerNextGate(false);
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    AnswerNextGate(true);
+    shell_test::AnswerNextGate(true);
     QVERIFY(window->close());
 
     const auto after = MakeWindow();
@@ -303,6 +290,12 @@ void TestChildrenWindow::childModeHidesTheWayOutAndSurvivesARestart() {
 
 void TestChildrenWindow::theDailyLimitStopsPlayUntilTomorrow() {
     const auto book = Family({"小明"});
+    {
+        // A level won before the limit was set: each run from now on is welcomed back.
+        const auto before = MakeWindow(QStringLiteral("小明"));
+        QTRY_VERIFY(before->childSwitcher()->child().has_value());
+        before->CheckSpelling();
+    }
     book->SetChoice(2, family::kDailyMinutes, "1");
     const auto window = MakeWindow(QStringLiteral("小明"));
     QVERIFY(window);
@@ -338,6 +331,9 @@ void TestChildrenWindow::theDailyLimitStopsPlayUntilTomorrow() {
         QTRY_VERIFY(other->childSwitcher()->child().has_value());
         other->playLimit()->UseClock(clock);
         QVERIFY(other->playLimit()->resting());
+        // The welcome waits behind the rest card instead of covering it.
+        QCOMPARE(other->session().offer(), session::Offer::AllWon);
+        QVERIFY(!other->findChild<shell::WelcomeCard*>()->isVisible());
     }
 
     // The next morning the card goes and the man moves again.
@@ -355,7 +351,7 @@ void TestChildrenWindow::theDailyLimitStopsPlayUntilTomorrow() {
         limit->Count();
     }
     QVERIFY(limit->resting());
-    AnswerNextGate(true);
+    shell_test::AnswerNextGate(true);
     limit->card()->grownUpButton()->click();
     QVERIFY(!limit->resting());
     clock.now += 10s;
@@ -406,13 +402,16 @@ void TestChildrenWindow::aWordDueComesBackAsTodaysReview() {
     QCOMPARE(window->session().levelPath()->parent_path(), folder);
     QCOMPARE(QString::fromStdString(window->state().word()).toUpper(), QStringLiteral("CAT"));
 
-    // The map lists it among the packs.
+    // The map lists it among the packs, by the name the welcome gave it, not by its date.
     window->OpenMap();
     auto* map = window->findChild<shell::LevelMapView*>();
     QVERIFY(map->isVisible());
-    bool listed = false;
-    for (const session::Pack& pack : map->levels().packs) listed = listed || pack.folder == folder;
-    QVERIFY(listed);
+    const std::vector<session::Pack>& packs = map->levels().packs;
+    const auto listed = std::find_if(packs.begin(), packs.end(), [&](const session::Pack& pack) {
+        return pack.folder == folder;
+    });
+    QVERIFY(listed != packs.end());
+    QCOMPARE(QString::fromStdString(listed->title), QStringLiteral("今日复习 (1 个单词)"));
 }
 
 }  // namespace

@@ -990,6 +990,10 @@ void TestGameWindow::twoWindowsKeepBothWinsAndTheReportShowsThem() {
     QVERIFY(!map.next.has_value());
 
     ResizeClientTo(QSize(640, 431) * 2);
+    shell_test::AnswerNextGate(false);
+    Trigger("mnuReport");
+    QVERIFY(!window_->findChild<shell::ReportWindow*>());
+    shell_test::AnswerNextGate(true);
     Trigger("mnuReport");
     auto* report = Find<shell::ReportWindow>("frmReport");
     QTRY_VERIFY(report->isVisible());
