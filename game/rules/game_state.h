@@ -65,6 +65,7 @@ class GameState {
 
     // For tests and tools that set up a board directly.
     void SetPicture(int slot, Picture picture) { board_[slot] = picture; }
+    void SetManCell(int cell) { manCell_ = cell; }
 
   private:
     bool Holds(int cell, Picture picture) const { return board_[cell] == picture; }

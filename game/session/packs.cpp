@@ -29,6 +29,9 @@ std::vector<std::filesystem::path> FoldersIn(const std::filesystem::path& folder
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
+        // A hidden folder is no pack: a pack still being made (or whose maker was killed) waits
+        // under a hidden name until it is whole.
+        if (it->path().filename().string().starts_with('.')) continue;
         if (it->is_directory(error)) folders.push_back(it->path());
     }
     std::sort(folders.begin(), folders.end());

@@ -20,6 +20,7 @@
 #include "common/state_folders.h"
 #include "common/user_levels.h"
 #include "game/rules/ticks.h"
+#include "game/shell/board_pointer.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
 #include "game/shell/child_switcher.h"
@@ -107,11 +108,14 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         if (children_->picker()->TakeKey(key) || limit_->TakeKey(key)) return;
         if (map_->TakeKey(key) || endCard_->TakeKey(key) || welcome_->TakeKey(key)) return;
         if (key == Qt::Key_Escape && Escape()) return;
-        // While the prompt shows, Enter and Space take its step: one key for a child who cannot
-        // read the menus yet.
-        const bool stepKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        if (stepKey && prompt_->isVisible()) {
-            TakePromptStep();
+        // Enter and Space take the prompt's step while it shows, else check the word: one key
+        // for a child who cannot read the menus yet.
+        if (IsGoOnKey(key)) {
+            if (prompt_->isVisible()) {
+                TakePromptStep();
+            } else {
+                CheckSpelling();
+            }
             return;
         }
         keyHeld_ = true;
@@ -124,6 +128,12 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
         session_->KeyReleased();
         Refresh();
     });
+
+    // A click, a tap or a swipe is an arrow key like the keyboard's.
+    auto* pointer = new BoardPointer(board_, session_->state(),
+                                     [this] { return !Waiting() && !map_->isVisible(); });
+    connect(pointer, &BoardPointer::arrowPressed, keys_, &KeyRouter::keyPressed);
+    connect(pointer, &BoardPointer::arrowReleased, keys_, &KeyRouter::keyReleased);
 
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
     connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);

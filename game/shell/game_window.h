@@ -56,6 +56,8 @@ class GameWindow : public QMainWindow {
     const rules::GameState& state() const { return session_->state(); }
     rules::GameState& state() { return session_->state(); }
     session::Session& session() { return *session_; }
+    // Every key of the window goes through here; other ways to play (a pad) send theirs too.
+    KeyRouter* keyRouter() const { return keys_; }
     // Brings the board, the caption and the result labels up to date with the state.
     void Refresh();
 

@@ -15,4 +15,8 @@ rules::Key RulesKey(int qtKey) {
     }
 }
 
+bool IsGoOnKey(int qtKey) {
+    return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter || qtKey == Qt::Key_Space;
+}
+
 }  // namespace shell

@@ -7,10 +7,12 @@
 #include "game/shell/app_setup.h"
 #include "game/shell/desktop.h"
 #include "game/shell/game_window.h"
+#include "game/shell/gamepad.h"
 #include "game/shell/quit_signals.h"
 #include "game/shell/record_file.h"
 #include "game/shell/report_command.h"
 #include "game/shell/sdl_cue_player.h"
+#include "game/shell/window_gamepad.h"
 #include "game/shell/window_sound.h"
 
 int main(int argc, char* argv[]) {
@@ -38,6 +40,8 @@ int main(int argc, char* argv[]) {
     const QString child = commandLine.parser().value(QString::fromLatin1(shell::kChildOption));
     if (!child.isNull()) window.PlayAs(child);
     shell::ConnectSound(window, cues, programFolder);
+    shell::Gamepad pad;
+    shell::ConnectGamepad(window, pad);
     shell::CloseOnQuitSignals(window, [&window] { window.CloseForGood(); });
     window.ShowAsLeft(commandLine.parser().isSet(QString::fromLatin1(shell::kFullScreenSwitch)));
     return app.exec();

@@ -26,6 +26,13 @@ namespace shell {
 
 namespace {
 
+// Where a grown-up's report is saved by default: their documents, or their home on a desktop
+// that has no such folder (the dialog would otherwise open wherever the game was started).
+QString SavingFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 const QSize kDesignSize(620, 680);
 
 }  // namespace
@@ -167,7 +174,7 @@ void ReportWindow::PrintOn(QPrinter& printer) const {
 }
 
 void ReportWindow::AskPdf() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = SavingFolder();
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("导出 PDF"),
         QDir(folder).filePath(QStringLiteral("学习报告-%1.pdf").arg(children_->currentText())),
@@ -179,7 +186,7 @@ void ReportWindow::AskPdf() {
 }
 
 void ReportWindow::AskTable() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = SavingFolder();
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("导出表格"),
         QDir(folder).filePath(QStringLiteral("学习记录-%1.csv").arg(children_->currentText())),

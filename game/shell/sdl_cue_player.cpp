@@ -18,6 +18,7 @@
 
 #include "common/symbol_binder.h"
 #include "content/cue_files.h"
+#include "game/shell/sdl_setup.h"
 
 namespace shell {
 
@@ -150,13 +151,16 @@ void SdlCuePlayer::OpenAndLoad(const QString& folder) {
     // SDL would turn SIGTERM and SIGINT into quit events that no one here reads, and the game
     // could then no longer be stopped from outside.
     api->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_lock setUp(SdlSetUpLock());
     if (api->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Plinkard: no sound: %s\n", api->GetError());
         return;
     }
+    setUp.unlock();
     // A small buffer keeps a cue close to the move that caused it.
     if (api->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         std::fprintf(stderr, "Plinkard: no sound: %s\n", api->GetError());
+        const std::lock_guard setDown(SdlSetUpLock());
         api->QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -192,6 +196,7 @@ SdlCuePlayer::~SdlCuePlayer() {
     if (hintChime_ != nullptr) sdl_->FreeChunk(hintChime_);
     if (tryAgain_ != nullptr) sdl_->FreeChunk(tryAgain_);
     sdl_->CloseAudio();
+    const std::lock_guard setDown(SdlSetUpLock());
     sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 

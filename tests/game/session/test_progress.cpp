@@ -174,6 +174,9 @@ TEST_F(ProgressTest, TheMapShowsEveryPackWithItsWinsAndTheNextLevel) {
     testing_support::WriteLevel(user / "animals" / "notes.txt", {"M"}, "NOT");
     // A level file cut short: on the map, and in the pack order, but with no board to show.
     std::ofstream(user / "animals" / "c.bdt") << "MMM";
+    // A pack half made when its maker was killed, and any other hidden folder: never a pack.
+    fs::create_directories(user / ".birds.4242.x1Yz9Q");
+    testing_support::WriteLevel(user / ".birds.4242.x1Yz9Q" / "a.bdt", {"M", "owl"}, "OWL");
 
     session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
     game.StartUp(std::nullopt);
