@@ -23,7 +23,8 @@ void BM_HardPack(benchmark::State& bench) {
     const auto seed = static_cast<std::uint64_t>(bench.range(0));
     std::vector<packmaker::PackLevel> pack;
     for (auto _ : bench) {
-        auto made = packmaker::MakePack(kWeek, packmaker::Difficulty::Hard, seed);
+        auto made = packmaker::MakePack(kWeek, packmaker::Difficulty::Hard, seed,
+                                        packmaker::LevelOrder::AsListed);
         if (!std::holds_alternative<std::vector<packmaker::PackLevel>>(made)) {
             bench.SkipWithError("no pack");
             return;

@@ -428,8 +428,9 @@ void EditorWindow::ShowHelp() {
 }
 
 void EditorWindow::MakePackFromWords() {
-    WordListDialog dialog(common::UserLevelFolder(), this);
-    dialog.exec();
+    // One dialog for the window's life: what the teacher typed is still there when it comes back.
+    if (!wordList_) wordList_ = new WordListDialog(common::UserLevelFolder(), this);
+    wordList_->exec();
 }
 
 }  // namespace editor

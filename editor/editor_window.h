@@ -31,6 +31,7 @@ namespace editor {
 class EditorMenus;
 class HelpWindow;
 class ImageBox;
+class WordListDialog;
 
 // What the window talks to beyond itself; each left out is the desktop's own, the checker the
 // level solver, the sound the desktop's through SDL, and the recovery copy follows changes at its
@@ -118,6 +119,7 @@ class EditorWindow : public QMainWindow {
     QWidget* client_ = nullptr;
     EditorMenus* menus_ = nullptr;
     HelpWindow* help_ = nullptr;
+    WordListDialog* wordList_ = nullptr;
     std::array<ImageBox*, level::kSlotCount> cells_{};
     ImageBox* currentBox_ = nullptr;
     QLineEdit* wordBox_ = nullptr;

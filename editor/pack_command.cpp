@@ -2,7 +2,6 @@
 #include "editor/pack_command.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <filesystem>
@@ -22,10 +21,14 @@ constexpr int kWritten = 0;
 constexpr int kFailed = 1;
 constexpr int kWordRefused = 2;
 
+// A week's list is a page; a file many times larger is something else given by mistake.
+constexpr std::uintmax_t kMaxListBytes = 1 << 20;
+
 const QString kWordsOption = QStringLiteral("words");
 const QString kPackOption = QStringLiteral("pack");
 const QString kDifficultyOption = QStringLiteral("difficulty");
 const QString kSeedOption = QStringLiteral("seed");
+const QString kOrderOption = QStringLiteral("order");
 
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -41,18 +44,29 @@ std::optional<packmaker::Difficulty> DifficultyNamed(const QString& name) {
     return std::nullopt;
 }
 
+std::optional<packmaker::LevelOrder> OrderNamed(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower == QStringLiteral("as-listed")) return packmaker::LevelOrder::AsListed;
+    if (lower == QStringLiteral("easy-first")) return packmaker::LevelOrder::EasyFirst;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AddPackOptions(common::CommandLine& commandLine) {
     commandLine.AddOption({kWordsOption,
                            QStringLiteral("Makes a pack of levels with no window, one level for "
                                           "each word in FILE (one per line, or separated by "
-                                          "blanks or commas), and prints one line per level: "
-                                          "its file, its word and the moves of its shortest win."),
+                                          "blanks or commas, each line perhaps numbered and "
+                                          "with the word's meaning after it), and prints one "
+                                          "line per level in the pack's order: its file, its "
+                                          "word and the moves of its shortest win. FILE is "
+                                          "UTF-8, or UTF-16 with a byte order mark."),
                            QStringLiteral("FILE")});
     commandLine.AddOption({kPackOption,
-                           QStringLiteral("The folder to make for the pack with --words; it must "
-                                          "not exist yet."),
+                           QStringLiteral("The folder to make for the pack with --words, with "
+                                          "the folders above it that are missing; it must not "
+                                          "exist yet. It keeps the word list as words.txt."),
                            QStringLiteral("FOLDER")});
     commandLine.AddOption(
         {kDifficultyOption,
@@ -63,10 +77,15 @@ void AddPackOptions(common::CommandLine& commandLine) {
                            QStringLiteral("Another number makes other levels for the same words; "
                                           "the same number, the same levels. 1 if not given."),
                            QStringLiteral("N")});
+    commandLine.AddOption({kOrderOption,
+                           QStringLiteral("The levels' order: as-listed (the list's, if not "
+                                          "given) or easy-first (by the moves of their "
+                                          "shortest wins)."),
+                           QStringLiteral("ORDER")});
 }
 
 bool AsksForPack(int argc, char** argv) {
-    for (const char* option : {"words", "pack", "difficulty", "seed"}) {
+    for (const char* option : {"words", "pack", "difficulty", "seed", "order"}) {
         if (common::CommandLine::Gives(argc, argv, option)) return true;
     }
     return false;
@@ -90,32 +109,35 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
                                 ? options.value(kSeedOption).toULongLong(&seedRead)
                                 : packmaker::kDefaultSeed;
     if (!seedRead) commandLine.Refuse(QStringLiteral("--seed is a whole number from 0"));
+    const std::optional<packmaker::LevelOrder> order = OrderNamed(
+        options.isSet(kOrderOption) ? options.value(kOrderOption) : QStringLiteral("as-listed"));
+    if (!order) commandLine.Refuse(QStringLiteral("--order is as-listed or easy-first"));
 
     const QString listPath = options.value(kWordsOption);
     const QString folder = options.value(kPackOption);
     if (folder.isEmpty()) commandLine.Refuse(QStringLiteral("--pack names a folder"));
-    QFile list(listPath);
-    if (!list.open(QIODevice::ReadOnly)) {
-        return Fail(QStringLiteral("读不了单词表“%1”：%2").arg(listPath, list.errorString()),
-                    kFailed);
+    const auto text = level::ReadWholeFile(common::PathOf(listPath), {.maxSize = kMaxListBytes});
+    if (const auto* problem = std::get_if<level::FileProblem>(&text)) {
+        return Fail(ListNotReadText(listPath, *problem), kFailed);
     }
-    const QByteArray text = list.readAll();
-    auto words = packmaker::ReadWordList(std::string_view(text.constData(), text.size()));
-    if (const auto* refused = std::get_if<packmaker::RefusedWord>(&words)) {
-        return Fail(RefusedWordText(*refused), kWordRefused);
+    auto read = packmaker::ReadWordList(std::get<std::string>(text));
+    if (const auto* refused = std::get_if<packmaker::RefusedWord>(&read)) {
+        return Fail(QStringLiteral("“%1”%2").arg(listPath, RefusedWordText(*refused)),
+                    kWordRefused);
     }
+    const auto& words = std::get<std::vector<packmaker::ListedWord>>(read);
     // Asked now as well as when writing, so that no time goes into a pack that has no place.
     if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
         return Fail(PackNotWrittenText(folder, std::make_error_code(std::errc::file_exists)),
                     kFailed);
     }
 
-    auto made = packmaker::MakePack(std::get<std::vector<std::string>>(words), *difficulty, seed);
+    auto made = packmaker::MakePack(packmaker::WordsOf(words), *difficulty, seed, *order);
     if (const auto* failure = std::get_if<packmaker::PackFailure>(&made)) {
         return Fail(PackFailureText(*failure), kFailed);
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(made);
-    if (const std::error_code error = packmaker::WritePack(common::PathOf(folder), levels)) {
+    if (const std::error_code error = packmaker::WritePack(common::PathOf(folder), levels, words)) {
         return Fail(PackNotWrittenText(folder, error), kFailed);
     }
     for (const packmaker::PackLevel& level : levels) {

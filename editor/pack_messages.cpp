@@ -3,20 +3,46 @@
 
 #include <QDir>
 
+#include "common/system_error_text.h"
+
 namespace editor {
+
+QString ListNotReadText(const QString& path, level::FileProblem problem) {
+    QString why;
+    switch (problem) {
+        case level::FileProblem::Missing: why = QStringLiteral("找不到这个文件"); break;
+        case level::FileProblem::CannotOpen: why = QStringLiteral("没有权限打开它"); break;
+        case level::FileProblem::NotAFile: why = QStringLiteral("它不是一个文件"); break;
+        case level::FileProblem::WrongSize: why = QStringLiteral("它太大了，不像一份单词表"); break;
+        case level::FileProblem::ReadFailed: why = QStringLiteral("读的时候出错了"); break;
+    }
+    return QStringLiteral("读不了单词表“%1”：%2。").arg(QDir::toNativeSeparators(path), why);
+}
 
 QString RefusedWordText(const packmaker::RefusedWord& refused) {
     const QString word = QString::fromUtf8(refused.word);
+    QString why;
     switch (refused.reason) {
         case packmaker::RefusedWord::Reason::BadCharacter:
-            return QStringLiteral("单词“%1”里有“%2”，字母块拼不出它：单词只能用字母 A 到 Z。")
-                .arg(word, QString::fromUtf8(refused.character));
+            why = QStringLiteral("单词“%1”里有“%2”，字母块拼不出它：单词只能用字母 A 到 Z。")
+                      .arg(word, QString::fromUtf8(refused.character));
+            break;
         case packmaker::RefusedWord::Reason::TooLong:
-            return QStringLiteral("单词“%1”太长了：一个单词最多 %2 个字母。")
-                .arg(word)
-                .arg(packmaker::kMaxWordLetters);
+            why = QStringLiteral("单词“%1”太长了：一个单词最多 %2 个字母。")
+                      .arg(word)
+                      .arg(packmaker::kMaxWordLetters);
+            break;
+        case packmaker::RefusedWord::Reason::OneLetter:
+            why = QStringLiteral("“%1”只有一个字母：一个字母块不用挪动，做不成谜题。请去掉它。")
+                      .arg(word);
+            break;
+        case packmaker::RefusedWord::Reason::NotText:
+            why = QStringLiteral(
+                "这一行读不出文字：单词表要存成 UTF-8 或带 BOM 的 UTF-16 文本。"
+                "请在编辑器里“另存为”UTF-8 再试。");
+            break;
     }
-    return word;
+    return refused.line > 0 ? QStringLiteral("第 %1 行：%2").arg(refused.line).arg(why) : why;
 }
 
 QString PackFailureText(const packmaker::PackFailure& failure) {
@@ -36,8 +62,7 @@ QString PackNotWrittenText(const QString& folder, const std::error_code& error) 
     if (error == std::errc::file_exists) {
         return QStringLiteral("“%1”已经存在：关卡包要放进一个新的文件夹。").arg(shown);
     }
-    return QStringLiteral("没能写入关卡包“%1”：%2")
-        .arg(shown, QString::fromLocal8Bit(error.message()));
+    return QStringLiteral("没能写入关卡包“%1”：%2。").arg(shown, common::SystemErrorText(error));
 }
 
 }  // namespace editor

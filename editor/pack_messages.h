@@ -7,10 +7,13 @@
 
 #include "game/packmaker/pack_maker.h"
 #include "game/packmaker/word_list.h"
+#include "level/safe_file.h"
 
 namespace editor {
 
-// Names the word and why no level can be made for it.
+// The word list file at `path` could not be read.
+QString ListNotReadText(const QString& path, level::FileProblem problem);
+// Names the word, or the line, and why no level can be made for it.
 QString RefusedWordText(const packmaker::RefusedWord& refused);
 QString PackFailureText(const packmaker::PackFailure& failure);
 // The pack could not be written to `folder`; nothing of it was left there.

@@ -2,6 +2,7 @@
 // bar, then written into the teacher's level folder, or the reason it was not said in the dialog.
 #include "editor/word_list_dialog.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +47,31 @@ QString FreshPackName(const QString& levelFolder) {
     return name;
 }
 
+// The text with a break allowed after every character: a long name or path without blanks wraps
+// in a label instead of widening the dialog past the screen.
+QString Breakable(const QString& text) {
+    QString breakable;
+    for (const QChar c : text) {
+        breakable.append(c);
+        if (!c.isHighSurrogate()) breakable.append(QChar(0x200B));
+    }
+    return breakable;
+}
+
+// The message with breaks allowed inside its quoted names and paths, which are what may be long.
+QString BreakableQuotes(const QString& message) {
+    QString shown;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = message.indexOf(QChar(0x201C), from);
+        const qsizetype close = open < 0 ? -1 : message.indexOf(QChar(0x201D), open);
+        if (close < 0) return shown + message.mid(from);
+        shown +=
+            message.mid(from, open + 1 - from) + Breakable(message.mid(open + 1, close - open - 1));
+        from = close;
+    }
+}
+
 }  // namespace
 
 WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
@@ -52,14 +79,15 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     setObjectName(QStringLiteral("frmWordList"));
     setWindowTitle(QStringLiteral("单词表生成关卡"));
 
-    auto* intro = new QLabel(QStringLiteral("把要学的单词写在下面：每行一个，或者用空格、逗号隔开。"
+    auto* intro = new QLabel(QStringLiteral("把要学的单词写在下面：每行一个，后面可以写上中文意思"
+                                            "（cat 猫）；也可以用空格、逗号隔开。"
                                             "每个单词做成一关，每关都保证能过。"),
                              this);
     intro->setWordWrap(true);
 
     wordsBox_ = new QPlainTextEdit(this);
     wordsBox_->setObjectName(QStringLiteral("txtWords"));
-    wordsBox_->setPlaceholderText(QStringLiteral("cat\ndog\nfish"));
+    wordsBox_->setPlaceholderText(QStringLiteral("cat 猫\ndog 狗\nfish 鱼"));
     wordsBox_->setTabChangesFocus(true);
 
     easyChoice_ =
@@ -77,24 +105,28 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
         difficulties->addWidget(choice);
     }
     difficulties->addStretch();
+    easyFirstChoice_ = new QCheckBox(QStringLiteral("从易到难(&O)"), this);
+    easyFirstChoice_->setObjectName(QStringLiteral("chkEasyFirst"));
+    easyFirstChoice_->setToolTip(
+        QStringLiteral("不勾选时，关卡按单词表的顺序排；勾选后，走得少的关卡排在前面。"));
 
     nameBox_ = new QLineEdit(FreshPackName(levelFolder_), this);
     nameBox_->setObjectName(QStringLiteral("txtPackName"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("难度："), difficulties);
+    form->addRow(QStringLiteral("顺序："), easyFirstChoice_);
     form->addRow(QStringLiteral("关卡包名称(&N)："), nameBox_);
-    auto* where =
-        new QLabel(QStringLiteral("放在：%1").arg(QDir::toNativeSeparators(levelFolder_)), this);
+    auto* where = new QLabel(
+        QStringLiteral("放在：%1").arg(Breakable(QDir::toNativeSeparators(levelFolder_))), this);
+    where->setWordWrap(true);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(QString(), where);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("barProgress"));
     progress_->setFormat(QStringLiteral("%v / %m"));
-    progress_->setRange(0, 1);
-    progress_->setValue(0);
     // Counts show once there is something to count.
-    progress_->setTextVisible(false);
+    ResetProgress();
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
@@ -111,11 +143,9 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     connect(closeButton_, &QPushButton::clicked, this, [this] {
         if (!runner_.running()) {
             reject();
-            return;
+        } else if (MayStop()) {
+            Stop();
         }
-        runner_.Cancel();
-        ShowRunning(false);
-        Say(PackFailureText({packmaker::PackFailure::Kind::Cancelled, {}}), false);
     });
 
     auto* layout = new QVBoxLayout(this);
@@ -130,8 +160,38 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
 }
 
 void WordListDialog::reject() {
-    runner_.Cancel();
+    if (runner_.running()) {
+        if (!MayStop()) return;
+        Stop();
+    }
     QDialog::reject();
+}
+
+bool WordListDialog::MayStop() {
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("单词表生成关卡"),
+                    QStringLiteral("关卡还没做完。现在停止的话，已经做好的关卡也不会保存。"),
+                    QMessageBox::NoButton, this);
+    ask.setObjectName(QStringLiteral("msgStopMaking"));
+    QPushButton* stop = ask.addButton(QStringLiteral("停止"), QMessageBox::DestructiveRole);
+    QPushButton* goOn = ask.addButton(QStringLiteral("继续做"), QMessageBox::RejectRole);
+    ask.setDefaultButton(goOn);
+    ask.setEscapeButton(goOn);
+    ask.exec();
+    // The pack may have been finished while the question was up: then there is nothing to stop.
+    return ask.clickedButton() == stop && runner_.running();
+}
+
+void WordListDialog::Stop() {
+    runner_.Cancel();
+    ShowRunning(false);
+    ResetProgress();
+    Say(PackFailureText({packmaker::PackFailure::Kind::Cancelled, {}}), false);
+}
+
+void WordListDialog::ResetProgress() {
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
 }
 
 void WordListDialog::Make() {
@@ -143,15 +203,15 @@ void WordListDialog::Make() {
         SelectWord(QString::fromUtf8(refused->word));
         return;
     }
-    auto& words = std::get<std::vector<std::string>>(read);
-    if (words.empty()) {
+    pendingWords_ = std::move(std::get<std::vector<packmaker::ListedWord>>(read));
+    if (pendingWords_.empty()) {
         Say(PackFailureText({packmaker::PackFailure::Kind::NoWords, {}}), true);
         wordsBox_->setFocus();
         return;
     }
     pendingFolder_ = PackFolder();
     if (pendingFolder_.isEmpty()) return;
-    progress_->setRange(0, static_cast<int>(words.size()));
+    progress_->setRange(0, static_cast<int>(pendingWords_.size()));
     progress_->setValue(0);
     progress_->setTextVisible(true);
     Say(QStringLiteral("正在做关卡，每一关都要先试着过一遍……"), false);
@@ -167,9 +227,11 @@ void WordListDialog::Make() {
             Qt::QueuedConnection);
     };
     runner_.Start(
-        [words = std::move(words), difficulty = ChosenDifficulty(),
+        [words = packmaker::WordsOf(pendingWords_), difficulty = ChosenDifficulty(),
+         order = easyFirstChoice_->isChecked() ? packmaker::LevelOrder::EasyFirst
+                                               : packmaker::LevelOrder::AsListed,
          progress](const std::atomic<bool>& cancel) {
-            return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, progress,
+            return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, order, progress,
                                        &cancel);
         },
         [this](const packmaker::PackResult& result) { Finished(result); });
@@ -182,21 +244,28 @@ void WordListDialog::Progressed(int made, int total) {
 
 void WordListDialog::Finished(const packmaker::PackResult& result) {
     ShowRunning(false);
+    Written(result);
+    emit finishedMaking();
+}
+
+void WordListDialog::Written(const packmaker::PackResult& result) {
     if (const auto* failure = std::get_if<packmaker::PackFailure>(&result)) {
         Say(PackFailureText(*failure), true);
         if (!failure->word.empty()) SelectWord(QString::fromUtf8(failure->word));
         return;
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(result);
-    QDir().mkpath(levelFolder_);
-    const std::error_code error = packmaker::WritePack(common::PathOf(pendingFolder_), levels);
+    const std::error_code error =
+        packmaker::WritePack(common::PathOf(pendingFolder_), levels, pendingWords_);
     if (error) {
         Say(PackNotWrittenText(pendingFolder_, error), true);
         return;
     }
     writtenPack_ = pendingFolder_;
-    Say(QStringLiteral("做好了 %1 关，从易到难放在“%2”里。在游戏里点“选择关卡”就能打开第一关。")
+    Say(QStringLiteral("做好了 %1 关，%2放在“%3”里。在游戏里点“选择关卡”就能打开第一关。")
             .arg(levels.size())
+            .arg(easyFirstChoice_->isChecked() ? QStringLiteral("从易到难")
+                                               : QStringLiteral("按单词表的顺序"))
             .arg(QDir::toNativeSeparators(writtenPack_)),
         false);
     nameBox_->setText(FreshPackName(levelFolder_));
@@ -231,11 +300,13 @@ QString WordListDialog::PackFolder() {
 }
 
 void WordListDialog::Say(const QString& message, bool problem) {
+    // A count left from a pack that was not made would read as part of this message.
+    if (problem) ResetProgress();
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText,
                      problem ? QColor(192, 0, 0) : this->palette().color(QPalette::WindowText));
     status_->setPalette(palette);
-    status_->setText(message);
+    status_->setText(BreakableQuotes(message));
 }
 
 void WordListDialog::SelectWord(const QString& word) {
@@ -247,8 +318,8 @@ void WordListDialog::SelectWord(const QString& word) {
 void WordListDialog::ShowRunning(bool running) {
     makeButton_->setEnabled(!running);
     closeButton_->setText(running ? QStringLiteral("停止") : QStringLiteral("关闭"));
-    for (QWidget* input : std::initializer_list<QWidget*>{wordsBox_, easyChoice_, mediumChoice_,
-                                                          hardChoice_, nameBox_}) {
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             wordsBox_, easyChoice_, mediumChoice_, hardChoice_, easyFirstChoice_, nameBox_}) {
         input->setEnabled(!running);
     }
 }

@@ -7,7 +7,9 @@
 
 #include "common/job_runner.h"
 #include "game/packmaker/pack_maker.h"
+#include "game/packmaker/word_list.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,16 +30,21 @@ class WordListDialog : public QDialog {
     const QString& writtenPack() const { return writtenPack_; }
 
   public slots:
-    // Closing stops a pack under way first; nothing of it is written.
+    // Closing stops a pack under way first, when the teacher agrees; nothing of it is written.
+    // What was typed stays for the next time the dialog is shown.
     void reject() override;
 
   signals:
     void packWritten(const QString& folder);
+    // A pack under way came to its end, written or not; a stopped one never does.
+    void finishedMaking();
 
   private:
     void Make();
     void Progressed(int made, int total);
     void Finished(const packmaker::PackResult& result);
+    // Writes the pack made, or says why there is none.
+    void Written(const packmaker::PackResult& result);
     packmaker::Difficulty ChosenDifficulty() const;
     // The pack's folder for the name typed, or an empty string after saying what is wrong with it.
     QString PackFolder();
@@ -45,12 +52,17 @@ class WordListDialog : public QDialog {
     // Marks a word in the list, so a teacher sees at once which one to change.
     void SelectWord(const QString& word);
     void ShowRunning(bool running);
+    // Asks whether to stop the pack under way; true when it is still under way and is to stop.
+    bool MayStop();
+    void Stop();
+    void ResetProgress();
 
     QString levelFolder_;
     QPlainTextEdit* wordsBox_ = nullptr;
     QRadioButton* easyChoice_ = nullptr;
     QRadioButton* mediumChoice_ = nullptr;
     QRadioButton* hardChoice_ = nullptr;
+    QCheckBox* easyFirstChoice_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
@@ -61,6 +73,8 @@ class WordListDialog : public QDialog {
     int run_ = 0;
     // Where the pack under way goes once it is made.
     QString pendingFolder_;
+    // The words of the pack under way, as the list file keeps them.
+    std::vector<packmaker::ListedWord> pendingWords_;
     QString writtenPack_;
 };
 

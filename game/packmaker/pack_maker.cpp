@@ -14,10 +14,13 @@ namespace {
 // How many times a word's level is made afresh when it comes out like one made before.
 constexpr int kRemakes = 8;
 
-// A word's level depends on the pack's seed, its place in the list and how often it was remade,
-// mixed so that neighbouring numbers give unrelated levels.
-std::uint64_t LevelSeed(std::uint64_t seed, std::size_t place, int remake) {
-    std::uint64_t z = seed ^ (0x9E3779B97F4A7C15ull * (place + 1)) ^
+// A word's level depends on the pack's seed, the word and how often it was remade, mixed so that
+// neighbouring numbers give unrelated levels. Not on the word's place: a word moved up the list
+// keeps its level.
+std::uint64_t LevelSeed(std::uint64_t seed, const std::string& word, int remake) {
+    std::uint64_t name = 0xCBF29CE484222325ull;  // FNV-1a
+    for (const char c : word) name = (name ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    std::uint64_t z = seed ^ (0x9E3779B97F4A7C15ull * name) ^
                       (0xBF58476D1CE4E5B9ull * static_cast<std::uint64_t>(remake + 1));
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -46,7 +49,7 @@ std::string LevelFileName(std::size_t place, std::size_t count, const std::strin
 }
 
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
-                    std::uint64_t seed, const PackProgress& progress,
+                    std::uint64_t seed, LevelOrder order, const PackProgress& progress,
                     const std::atomic<bool>* cancel) {
     if (words.empty()) return PackFailure{PackFailure::Kind::NoWords, {}};
     const auto total = static_cast<int>(words.size());
@@ -55,7 +58,8 @@ PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty
     for (std::size_t place = 0; place < words.size(); ++place) {
         std::optional<MadeLevel> made;
         for (int remake = 0; remake < kRemakes; ++remake) {
-            made = MakeLevel(words[place], difficulty, LevelSeed(seed, place, remake), cancel);
+            made =
+                MakeLevel(words[place], difficulty, LevelSeed(seed, words[place], remake), cancel);
             if (cancel != nullptr && cancel->load()) {
                 return PackFailure{PackFailure::Kind::Cancelled, {}};
             }
@@ -71,8 +75,10 @@ PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty
         levels.push_back({{}, std::move(made->level), made->moves});
         if (progress) progress(static_cast<int>(levels.size()), total);
     }
-    std::stable_sort(levels.begin(), levels.end(),
-                     [](const PackLevel& a, const PackLevel& b) { return a.moves < b.moves; });
+    if (order == LevelOrder::EasyFirst) {
+        std::stable_sort(levels.begin(), levels.end(),
+                         [](const PackLevel& a, const PackLevel& b) { return a.moves < b.moves; });
+    }
     for (std::size_t i = 0; i < levels.size(); ++i) {
         levels[i].fileName = LevelFileName(i + 1, levels.size(), levels[i].level.word);
     }

@@ -1,4 +1,5 @@
-// A pack for a list of words: one level each, named and ordered from the easiest to the hardest.
+// A pack for a list of words: one level each, named and numbered in the list's order or from the
+// easiest to the hardest.
 #pragma once
 
 #include <atomic>
@@ -37,16 +38,24 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 // the last one's, at least two digits, so that the names sort in the pack's order.
 std::string LevelFileName(std::size_t place, std::size_t count, const std::string& word);
 
-// The pack's levels from the easiest to the hardest, or why there is none.
+// In which order the levels follow one another.
+enum class LevelOrder {
+    AsListed,   // the teacher's
+    EasyFirst,  // by the moves of their shortest wins, the list's order among equals
+};
+
+// The pack's levels in their order, or why there is none.
 using PackResult = std::variant<std::vector<PackLevel>, PackFailure>;
 
 // made levels of total so far; called on the thread that makes the pack.
 using PackProgress = std::function<void(int made, int total)>;
 
-// words: upper-case words as CheckWord gives them; the same word may come twice. The same words,
-// difficulty and seed give the same pack, byte for byte. No two of its boards are alike.
+// words: upper-case words as ReadWordList gives them. The same words, difficulty and seed give the
+// same pack, byte for byte. A word's level comes from the seed and the word, not from its place in
+// the list, unless its board was remade for looking like an earlier one: no two of a pack's boards
+// are alike.
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
-                    std::uint64_t seed, const PackProgress& progress = {},
+                    std::uint64_t seed, LevelOrder order, const PackProgress& progress = {},
                     const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace packmaker

@@ -1,92 +1,227 @@
-// Splitting a word list at its separators and checking each word's letters.
+// Reading a word list line by line: its number, its words at the separators, each word's meaning
+// after it, and each word's letters checked.
 #include "game/packmaker/word_list.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "game/packmaker/list_text.h"
 #include "level/word.h"
 
 namespace packmaker {
 
 namespace {
 
-// What a Chinese input method types for a comma, an enumeration comma and a blank.
-constexpr std::string_view kWideSeparators[] = {"\xEF\xBC\x8C", "\xE3\x80\x81", "\xE3\x80\x80"};
-// A file saved by some editors starts with the UTF-8 byte order mark.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// What a Chinese input method types for a comma, an enumeration comma, a semicolon and a blank.
+constexpr std::string_view kWideSeparators[] = {"，", "、", "；", "　"};
+// What stands between a word and its meaning besides blanks: "apple：苹果", "cat - 猫".
+constexpr std::string_view kMeaningMarks[] = {":", "：", "-", "=", "—"};
+// What may close the number a line starts with: "1. cat", "2) dog", "3、fish".
+constexpr std::string_view kNumberEnds[] = {".", ")", "、", "．", "）"};
 
-bool IsAsciiSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == ',';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
-// The length of the wide separator that starts text, or 0.
-std::size_t WideSeparatorAt(std::string_view text) {
+bool IsAsciiLetter(char c) { return level::LetterNumberOf(c) != 0; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the separator that starts text, or 0.
+std::size_t SeparatorAt(std::string_view text) {
+    if (text.empty()) return 0;
+    if (IsBlank(text.front()) || text.front() == ',' || text.front() == ';') return 1;
     for (const std::string_view separator : kWideSeparators) {
         if (text.starts_with(separator)) return separator.size();
     }
     return 0;
 }
 
-bool IsAsciiLetter(char c) { return level::LetterNumberOf(c) != 0; }
+// The length of the colon that starts text, or 0: it ends a word as a separator does.
+std::size_t ColonAt(std::string_view text) {
+    if (text.starts_with(":")) return 1;
+    if (text.starts_with("：")) return std::string_view("：").size();
+    return 0;
+}
 
-// The bytes of the UTF-8 character that starts text; a byte that starts none stands alone.
+std::string_view SkipSeparators(std::string_view text) {
+    while (const std::size_t length = SeparatorAt(text)) text.remove_prefix(length);
+    return text;
+}
+
+// The bytes of the UTF-8 character that starts text; the lines read are well-formed.
 std::string_view CharacterAt(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 1;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-    } else if (lead >= 0xE0) {
-        length = 3;
-    } else if (lead >= 0xC0) {
-        length = 2;
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+// A line's number, when it starts with one, taken off.
+std::string_view WithoutNumber(std::string_view line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && IsDigit(line[digits])) ++digits;
+    if (digits == 0) return line;
+    const std::string_view rest = line.substr(digits);
+    for (const std::string_view end : kNumberEnds) {
+        if (rest.starts_with(end)) return rest.substr(end.size());
     }
-    if (length > text.size()) return text.substr(0, 1);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return text.substr(0, 1);
+    if (!rest.empty() && IsBlank(rest.front())) return rest;
+    return line;
+}
+
+// "n.", "adj.", "v.": the part of speech a printed list puts before the meaning.
+bool IsPartOfSpeech(std::string_view token) {
+    if (token.size() < 2 || token.size() > 5 || !token.ends_with('.')) return false;
+    token.remove_suffix(1);
+    return std::all_of(token.begin(), token.end(), IsAsciiLetter);
+}
+
+// The length of the comma that starts text, or 0: after one another word may follow a meaning.
+std::size_t CommaAt(std::string_view text) {
+    if (text.starts_with(",") || text.starts_with(";")) return 1;
+    for (const std::string_view comma : {"，", "、", "；"}) {
+        if (text.starts_with(comma)) return comma.size();
     }
-    return text.substr(0, length);
+    return 0;
+}
+
+// The meaning at the start of text: up to the end of the line, or to a comma after which another
+// English word starts ("cat 猫，dog 狗"), which is left in rest. Marks and separators around the
+// meaning are left out.
+std::string_view MeaningAt(std::string_view text, std::string_view& rest) {
+    for (bool marked = true; marked;) {
+        text = SkipSeparators(text);
+        marked = false;
+        for (const std::string_view mark : kMeaningMarks) {
+            if (text.starts_with(mark)) {
+                text.remove_prefix(mark.size());
+                marked = true;
+            }
+        }
+    }
+    rest = {};
+    std::size_t end = 0;
+    std::size_t kept = 0;  // the meaning's end without the separators that follow it
+    while (end < text.size()) {
+        if (CommaAt(text.substr(end)) > 0) {
+            const std::string_view after = SkipSeparators(text.substr(end));
+            if (!after.empty() && IsAsciiLetter(after.front())) {
+                rest = after;
+                break;
+            }
+        }
+        const std::size_t separator = SeparatorAt(text.substr(end));
+        end += separator > 0 ? separator : CharacterAt(text.substr(end)).size();
+        if (separator == 0) kept = end;
+    }
+    return text.substr(0, kept);
+}
+
+// The word in upper case, or why no level can be made for it.
+std::variant<std::string, RefusedWord> CheckWord(std::string_view word, int line) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (!IsAsciiLetter(word[i])) {
+            return RefusedWord{std::string(word), RefusedWord::Reason::BadCharacter,
+                               std::string(CharacterAt(word.substr(i))), line};
+        }
+    }
+    if (word.size() > kMaxWordLetters) {
+        return RefusedWord{std::string(word), RefusedWord::Reason::TooLong, {}, line};
+    }
+    if (word.size() == 1) {
+        return RefusedWord{std::string(word), RefusedWord::Reason::OneLetter, {}, line};
+    }
+    return level::Uppered(word);
+}
+
+// The words of one line, or the first refused.
+std::variant<std::vector<ListedWord>, RefusedWord> ReadLine(std::string_view line, int number) {
+    std::vector<ListedWord> words;
+    line = SkipSeparators(line);
+    if (line.starts_with('#')) return words;
+    line = SkipSeparators(WithoutNumber(line));
+    while (!line.empty()) {
+        std::size_t end = 0;
+        while (end < line.size() && SeparatorAt(line.substr(end)) == 0 &&
+               ColonAt(line.substr(end)) == 0) {
+            end += CharacterAt(line.substr(end)).size();
+        }
+        const std::string_view token = line.substr(0, end);
+        const bool startsMeaning =
+            !words.empty() &&
+            (token.empty() || !IsAsciiLetter(token.front()) || IsPartOfSpeech(token));
+        if (startsMeaning) {
+            std::string_view rest;
+            const std::string_view meaning = MeaningAt(line, rest);
+            if (words.back().meaning.empty()) words.back().meaning = meaning;
+            line = rest;
+            continue;
+        }
+        if (token.empty()) {  // a colon with no word before it
+            line = SkipSeparators(line.substr(ColonAt(line)));
+            continue;
+        }
+        std::variant<std::string, RefusedWord> checked = CheckWord(token, number);
+        if (auto* refused = std::get_if<RefusedWord>(&checked)) return std::move(*refused);
+        words.push_back({std::move(std::get<std::string>(checked)), std::string(token), {}});
+        line = SkipSeparators(line.substr(end));
+    }
+    return words;
+}
+
+// Adds word unless the list has it already; then the first meaning written for it is kept.
+void AddWord(std::vector<ListedWord>& words, ListedWord word) {
+    const auto same = std::find_if(words.begin(), words.end(),
+                                   [&](const ListedWord& w) { return w.word == word.word; });
+    if (same == words.end()) {
+        words.push_back(std::move(word));
+    } else if (same->meaning.empty()) {
+        same->meaning = std::move(word.meaning);
+    }
 }
 
 }  // namespace
 
-std::vector<std::string> SplitWords(std::string_view text) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string> words;
-    std::string word;
-    const auto endWord = [&] {
-        if (!word.empty()) words.push_back(std::move(word));
-        word.clear();
-    };
-    while (!text.empty()) {
-        std::size_t separator = IsAsciiSeparator(text.front()) ? 1 : WideSeparatorAt(text);
-        if (separator > 0) {
-            endWord();
-            text.remove_prefix(separator);
-            continue;
-        }
-        word.push_back(text.front());
-        text.remove_prefix(1);
+std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view bytes) {
+    const ListLines lines = ListLinesOf(bytes);
+    std::vector<ListedWord> words;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
+        if (auto* refused = std::get_if<RefusedWord>(&read)) return std::move(*refused);
+        for (ListedWord& word : std::get<std::vector<ListedWord>>(read))
+            AddWord(words, std::move(word));
     }
-    endWord();
+    if (lines.badLine != 0) return RefusedWord{{}, RefusedWord::Reason::NotText, {}, lines.badLine};
     return words;
 }
 
-std::variant<std::string, RefusedWord> CheckWord(const std::string& word) {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (!IsAsciiLetter(word[i])) {
-            return RefusedWord{word, RefusedWord::Reason::BadCharacter,
-                               std::string(CharacterAt(std::string_view(word).substr(i)))};
+std::string MeaningInList(std::string_view bytes, std::string_view word) {
+    const ListLines lines = ListLinesOf(bytes);
+    std::vector<ListedWord> words;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
+        if (const auto* listed = std::get_if<std::vector<ListedWord>>(&read)) {
+            for (const ListedWord& w : *listed) AddWord(words, w);
         }
     }
-    if (word.size() > kMaxWordLetters) return RefusedWord{word, RefusedWord::Reason::TooLong, {}};
-    return level::Uppered(word);
+    const std::string upper = level::Uppered(word);
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const ListedWord& w) { return w.word == upper; });
+    return found == words.end() ? std::string() : found->meaning;
 }
 
-std::variant<std::vector<std::string>, RefusedWord> ReadWordList(std::string_view text) {
-    std::vector<std::string> words;
-    for (const std::string& given : SplitWords(text)) {
-        std::variant<std::string, RefusedWord> checked = CheckWord(given);
-        if (auto* refused = std::get_if<RefusedWord>(&checked)) return std::move(*refused);
-        words.push_back(std::move(std::get<std::string>(checked)));
+std::string ListFileText(const std::vector<ListedWord>& words) {
+    std::string text = "# 单词表：每行一个单词，后面可以写上中文意思。\n";
+    for (const ListedWord& word : words) {
+        text += word.spelling;
+        if (!word.meaning.empty()) text += " " + word.meaning;
+        text += "\n";
     }
-    return words;
+    return text;
+}
+
+std::vector<std::string> WordsOf(const std::vector<ListedWord>& words) {
+    std::vector<std::string> upper;
+    for (const ListedWord& word : words) upper.push_back(word.word);
+    return upper;
 }
 
 }  // namespace packmaker

@@ -1,4 +1,5 @@
-// A teacher's list of spelling words, read from free text and checked word by word.
+// A teacher's list of spelling words, read from free text and checked word by word: the one
+// reader of the list the dialog takes, the list file a pack keeps and the game reads meanings from.
 #pragma once
 
 #include <cstddef>
@@ -12,25 +13,49 @@ namespace packmaker {
 // A board has room for more, but a longer word no longer fits a child's reading of one row.
 inline constexpr std::size_t kMaxWordLetters = 12;
 
-// A word no level can be made for, and why, so the caller can say it in the user's language.
+// The list a pack folder keeps beside its levels, one word a line with its meaning.
+inline constexpr char kListFileName[] = "words.txt";
+
+// A word of the list, in the teacher's order.
+struct ListedWord {
+    std::string word;      // upper case, as a level stores it
+    std::string spelling;  // as the teacher wrote it
+    std::string meaning;   // what followed it on its line ("猫"), UTF-8; empty when none
+    bool operator==(const ListedWord&) const = default;
+};
+
+// A word no level can be made for, or a line that is no text, and why, so the caller can say it
+// in the user's language.
 struct RefusedWord {
     enum class Reason {
         BadCharacter,  // holds a character no letter tile makes
         TooLong,       // more than kMaxWordLetters letters
+        OneLetter,     // a single tile is no puzzle
+        NotText,       // the line is neither UTF-8 nor UTF-16 with a byte order mark
     };
-    std::string word;  // as given, in UTF-8
+    std::string word;  // as given, in UTF-8; empty for NotText
     Reason reason = Reason::BadCharacter;
     std::string character;  // BadCharacter: the first such character, in UTF-8
+    int line = 0;           // from 1
 };
 
-// The words of a list in which they stand one per line, or separated by blanks or commas, the
-// full-width ones a Chinese keyboard types included.
-std::vector<std::string> SplitWords(std::string_view text);
+// The list's words in its order, a word given again only once (with the first meaning written for
+// it), or the first word or line refused. A list holds words one a line or separated by blanks or
+// commas, the full-width ones a Chinese keyboard types included; a line may start with a number
+// ("1. cat", "2) dog") and give the meaning after its word ("cat 猫", "apple：苹果", "cat n. 猫");
+// lines starting with '#' are notes. It is UTF-8, with or without a byte order mark, or UTF-16
+// with one. The list may be empty.
+std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view bytes);
 
-// The word in upper case, as a level stores it, or why no level can be made for it.
-std::variant<std::string, RefusedWord> CheckWord(const std::string& word);
+// The meaning the list gives word (any case), read as ReadWordList reads it but past any line it
+// refuses, so that one bad line hides no other word's meaning; empty when it gives none.
+std::string MeaningInList(std::string_view bytes, std::string_view word);
 
-// Every word of the list in upper case, or the first word refused. The list may be empty.
-std::variant<std::vector<std::string>, RefusedWord> ReadWordList(std::string_view text);
+// The list file's text for words: a note saying what it is, then one word a line, its meaning
+// after a blank. ReadWordList gives back the same words.
+std::string ListFileText(const std::vector<ListedWord>& words);
+
+// The upper-case words alone, as the pack maker takes them.
+std::vector<std::string> WordsOf(const std::vector<ListedWord>& words);
 
 }  // namespace packmaker

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Mossgrid --words ... --pack ... as a process with no display at all: what it prints, its exit
-# statuses, the same bytes from the same seed, and nothing left behind when it fails.
+# Mossgrid --words ... --pack ... as a process with no display at all: what it prints in which
+# order, its exit statuses, the same bytes from the same seed, the list kept beside the levels,
+# and nothing left behind when it fails.
 # Usage: pack_command.sh PATH/TO/Mossgrid
 set -euo pipefail
 mossgrid=$1
@@ -40,10 +41,23 @@ while read -r file word moves; do
   [[ $moves -ge 2 && $moves -le 16 ]] || fail "easy pack: $word needs $moves moves"
   [[ -f easy/$file ]] || fail "easy pack: $file listed but not written"
 done <out
-[[ $(ls easy | wc -l) -eq 4 ]] || fail "easy pack: $(ls easy)"
-[[ $(cut -d' ' -f2 out | sort | tr '\n' ' ') == "BOOK JAZZ QUIZ ZOO " ]] || fail "words: $out"
-sort -n -k3 -c out 2>/dev/null || fail "easy pack not ordered by moves: $out"
+[[ $(ls easy | wc -l) -eq 5 ]] || fail "easy pack: $(ls easy)"
+[[ $(cut -d' ' -f2 out | tr '\n' ' ') == "BOOK QUIZ ZOO JAZZ " ]] || fail "not the list's order: $out"
+[[ $(grep -v '^#' easy/words.txt | tr '\n' ' ') == "Book quiz ZOO jazz " ]] ||
+  fail "the pack's list: $(cat easy/words.txt)"
 only easy
+
+# From the easiest on request; a list in UTF-16, numbered, with meanings and a word twice, into
+# folders that are not there yet.
+printf '\xff\xfe' >utf16.txt
+printf '1. sun 太阳\r\n2) moon：月亮\r\n3. star\r\n4. Sun\r\n' | iconv -f UTF-8 -t UTF-16LE >>utf16.txt
+run --words utf16.txt --pack "new/sky pack" --order Easy-First
+[[ $status -eq 0 && -z $err ]] || fail "easy-first pack: status $status, $err"
+[[ $(cut -d' ' -f2 out | sort | tr '\n' ' ') == "MOON STAR SUN " ]] || fail "sky words: $out"
+sort -n -k3 -c out 2>/dev/null || fail "easy-first pack not ordered by moves: $out"
+[[ $(grep -v '^#' "new/sky pack/words.txt" | tr '\n' ' ') == "sun 太阳 moon 月亮 star " ]] ||
+  fail "the sky pack's list: $(cat "new/sky pack/words.txt")"
+rm -rf new utf16.txt
 
 # The same list, difficulty and seed: the same files, byte for byte; another seed, other ones.
 run --words words.txt --pack again --difficulty easy --seed 5
@@ -70,13 +84,19 @@ run --words bad.txt --pack refused
 printf 'cat abcdefghijklm\n' >long.txt
 run --words long.txt --pack refused
 [[ $status -eq 2 && $err == *abcdefghijklm* ]] || fail "long word: status $status, stderr $err"
-rm bad.txt long.txt
+printf 'cat\nI\n' >one.txt
+run --words one.txt --pack refused
+[[ $status -eq 2 && $err == *"第 2 行"*I* ]] || fail "one letter: status $status, stderr $err"
+printf 'cat\ndog\n\xc6\xbb\xb9\xfb\n' >gbk.txt
+run --words gbk.txt --pack refused
+[[ $status -eq 2 && $err == *"第 3 行"* && -z $out ]] || fail "not UTF-8: status $status, $err"
+rm bad.txt long.txt one.txt gbk.txt
 only easy
 
 # Any other failure: status 1, a message, and nothing made or changed.
 run --words words.txt --pack easy
 [[ $status -eq 1 && -n $err && -z $out ]] || fail "existing folder: status $status, $err"
-[[ $(ls easy | wc -l) -eq 4 ]] || fail "the existing folder was touched"
+[[ $(ls easy | wc -l) -eq 5 ]] || fail "the existing folder was touched"
 mkdir empty
 run --words words.txt --pack empty
 [[ $status -eq 1 && -z $(ls -A empty) ]] || fail "existing empty folder: status $status"
@@ -89,11 +109,14 @@ printf ' ,\n' >empty.txt
 run --words empty.txt --pack new
 [[ $status -eq 1 && -n $err ]] || fail "a list without words: status $status"
 rm empty.txt
-run --words words.txt --pack no/such/place/new
+touch file
+run --words words.txt --pack file/new
 [[ $status -eq 1 && -n $err ]] || fail "a folder that cannot be made: status $status"
+rm file
 for args in "--words words.txt" "--pack new" "--words words.txt --pack=" \
   "--words words.txt --pack new --difficulty tough" \
-  "--words words.txt --pack new --seed -3" "--words words.txt --pack new level.bdt"; do
+  "--words words.txt --pack new --seed -3" "--words words.txt --pack new --order random" \
+  "--words words.txt --pack new level.bdt"; do
   # shellcheck disable=SC2086
   run $args
   [[ $status -eq 1 && $err == *Usage* ]] || fail "$args: status $status, $err"

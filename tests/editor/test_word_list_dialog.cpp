@@ -1,11 +1,14 @@
 // The word-list dialog as a teacher meets it: a pack made into the level folder, a refused word or
 // a name in use named without anything written, stopping, and Ctrl+L in the editor window.
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -33,8 +36,8 @@ class WordListDialogTest : public QObject {
         home_.reset();
     }
 
-    void makesAPackOrderedEasyToHardInTheLevelFolder() {
-        Type(u"Book, quiz\nZOO，jazz"_s, u"第一周"_s);
+    void makesAPackInTheListsOrderInTheLevelFolder() {
+        Type(u"Book 书, quiz\n3. ZOO，jazz"_s, u"第一周"_s);
         Find<QRadioButton>(u"optHard"_s)->click();
         QSignalSpy written(&*dialog_, &WordListDialog::packWritten);
         Find<QPushButton>(u"btnGENERATE"_s)->click();
@@ -44,21 +47,35 @@ class WordListDialogTest : public QObject {
         QCOMPARE(written.at(0).at(0).toString(), pack);
         QCOMPARE(dialog_->writtenPack(), pack);
         const QStringList files = QDir(pack).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(files.size(), 4);
-        QStringList words;
-        for (int i = 0; i < files.size(); ++i) {
-            QVERIFY2(files[i].startsWith(u"0%1-"_s.arg(i + 1)), qPrintable(files[i]));
-            words.append(files[i].mid(3).chopped(4));
-        }
-        words.sort();
-        QCOMPARE(words, (QStringList{u"book"_s, u"jazz"_s, u"quiz"_s, u"zoo"_s}));
+        QCOMPARE(files, (QStringList{u"01-book.bdt"_s, u"02-quiz.bdt"_s, u"03-zoo.bdt"_s,
+                                     u"04-jazz.bdt"_s, u"words.txt"_s}));
+        QFile list(QDir(pack).filePath(u"words.txt"_s));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(list.readAll()).endsWith(u"\nBook 书\nquiz\nZOO\njazz\n"_s));
         QCOMPARE(QDir(levels_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"第一周"_s});
         QVERIFY2(Status().contains(u"4 关"_s), qPrintable(Status()));
+        QCOMPARE(Find<QProgressBar>(u"barProgress"_s)->text(), u"4 / 4"_s);
         // Ready for another list: the name just used is not offered again.
         QVERIFY(Find<QPushButton>(u"btnGENERATE"_s)->isEnabled());
         QVERIFY(
             !QFileInfo::exists(QDir(levels_).filePath(Find<QLineEdit>(u"txtPackName"_s)->text())));
+
+        // A refusal after it: the count of the pack made before goes with it.
+        Type(u"cat d0g"_s, u"next"_s);
+        Find<QPushButton>(u"btnGENERATE"_s)->click();
+        QVERIFY2(Status().contains(u"d0g"_s), qPrintable(Status()));
+        QCOMPARE(Find<QProgressBar>(u"barProgress"_s)->value(), 0);
+        QVERIFY(!Find<QProgressBar>(u"barProgress"_s)->isTextVisible());
+    }
+
+    void easyFirstOrdersTheLevelsByTheirMoves() {
+        Type(u"jazz zoo quiz"_s, u"easy first"_s);
+        Find<QCheckBox>(u"chkEasyFirst"_s)->click();
+        QSignalSpy written(&*dialog_, &WordListDialog::packWritten);
+        Find<QPushButton>(u"btnGENERATE"_s)->click();
+        QVERIFY(written.wait(20000));
+        QVERIFY2(Status().contains(u"从易到难"_s), qPrintable(Status()));
     }
 
     void namesWhatStopsAPackAndWritesNothing_data() {
@@ -69,6 +86,8 @@ class WordListDialogTest : public QObject {
         QTest::newRow("digit") << u"cat\nd0g\nfish"_s << u"pack"_s << u"“d0g”"_s;
         QTest::newRow("accent") << u"cat café"_s << u"pack"_s << u"“é”"_s;
         QTest::newRow("too long") << u"cat abcdefghijklm"_s << u"pack"_s << u"最多 12 个字母"_s;
+        QTest::newRow("one letter")
+            << u"cat\n2. I 我"_s << u"pack"_s << u"第 2 行：“I”只有一个字母"_s;
         QTest::newRow("no words") << u" , "_s << u"pack"_s << u"没有单词"_s;
         QTest::newRow("no name") << u"cat"_s << u"  "_s << u"起个名字"_s;
         QTest::newRow("a slash") << u"cat"_s << u"a/b"_s << u"“/”"_s;
@@ -96,7 +115,7 @@ class WordListDialogTest : public QObject {
         QCOMPARE(Find<QPlainTextEdit>(u"txtWords"_s)->textCursor().selectedText(), u"d0g"_s);
     }
 
-    void stoppingWritesNothing() {
+    void stoppingAsksFirstAndWritesNothing() {
         Type(u"elephant crocodile basketball watermelons teacher kitten"_s, u"pack"_s);
         Find<QRadioButton>(u"optHard"_s)->click();
         QSignalSpy written(&*dialog_, &WordListDialog::packWritten);
@@ -104,14 +123,77 @@ class WordListDialogTest : public QObject {
         auto* stop = Find<QPushButton>(u"btnCLOSE"_s);
         QCOMPARE(stop->text(), u"停止"_s);
         QVERIFY(!Find<QPlainTextEdit>(u"txtWords"_s)->isEnabled());
-        stop->click();
+        // Asked first: going on keeps the pack under way, by the button and by Escape alike.
+        QCOMPARE(Answer(u"继续做"_s, [&] { stop->click(); }), u"关卡还没做完"_s);
+        QCOMPARE(stop->text(), u"停止"_s);
+        QCOMPARE(Answer(u"继续做"_s, [&] { dialog_->reject(); }), u"关卡还没做完"_s);
+        QCOMPARE(stop->text(), u"停止"_s);
+        Answer(u"停止"_s, [&] { stop->click(); });
         QCOMPARE(stop->text(), u"关闭"_s);
+        QCOMPARE(Find<QProgressBar>(u"barProgress"_s)->value(), 0);
         QVERIFY(Find<QPushButton>(u"btnGENERATE"_s)->isEnabled());
         QVERIFY2(Status().contains(u"停止"_s), qPrintable(Status()));
         // Gone with its thread, the dialog leaves nothing: not the pack, nor half of one.
         dialog_.reset();
         QCOMPARE(written.count(), 0);
         QVERIFY(!QFileInfo::exists(levels_) || QDir(levels_).isEmpty());
+    }
+
+    void aLongNameWrapsAndSystemErrorsAreSaidInChinese() {
+        const int width = dialog_->sizeHint().width();
+        const QString name(120, u'x');
+        QVERIFY(QDir().mkpath(QDir(levels_).filePath(name)));
+        Type(u"cat"_s, name);
+        Find<QPushButton>(u"btnGENERATE"_s)->click();
+        QVERIFY2(Status().contains(u"已经存在"_s), qPrintable(Status()));
+        QCOMPARE(dialog_->sizeHint().width(), width);
+
+        // The level folder is a file: said so, in Chinese, and nothing is made.
+        QVERIFY(QDir(levels_).removeRecursively());
+        QFile blocker(levels_);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Type(u"cat"_s, u"pack"_s);
+        QSignalSpy finished(&*dialog_, &WordListDialog::finishedMaking);
+        Find<QPushButton>(u"btnGENERATE"_s)->click();
+        QVERIFY(finished.wait(20000));
+        QVERIFY2(Status().contains(u"路径里有一个文件挡住了文件夹"_s), qPrintable(Status()));
+        QVERIFY(QFileInfo(levels_).isFile());
+    }
+
+    void theEditorKeepsWhatWasTypedWhenTheDialogComesBack() {
+        editor_test::FakeDialogs dialogs;
+        editor_test::FakeLauncher launcher;
+        editor_test::FakeChecker checker;
+        editor::EditorWindow window({&dialogs, &launcher, &checker});
+        QAction* open = window.findChild<QAction*>(u"mnuWordList"_s);
+        const auto showAgain = [&](const std::function<void(WordListDialog&)>& then) {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<WordListDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                then(*dialog);
+                dialog->reject();
+            });
+            open->trigger();
+        };
+        showAgain([](WordListDialog& dialog) {
+            dialog.findChild<QPlainTextEdit*>(u"txtWords"_s)->setPlainText(u"cat 猫\ndog"_s);
+            dialog.findChild<QRadioButton*>(u"optHard"_s)->click();
+            dialog.findChild<QCheckBox*>(u"chkEasyFirst"_s)->click();
+            dialog.findChild<QLineEdit*>(u"txtPackName"_s)->setText(u"第二周"_s);
+        });
+        QString words, name;
+        bool hard = false, easyFirst = false;
+        showAgain([&](WordListDialog& dialog) {
+            words = dialog.findChild<QPlainTextEdit*>(u"txtWords"_s)->toPlainText();
+            hard = dialog.findChild<QRadioButton*>(u"optHard"_s)->isChecked();
+            easyFirst = dialog.findChild<QCheckBox*>(u"chkEasyFirst"_s)->isChecked();
+            name = dialog.findChild<QLineEdit*>(u"txtPackName"_s)->text();
+        });
+        QCOMPARE(words, u"cat 猫\ndog"_s);
+        QVERIFY(hard);
+        QVERIFY(easyFirst);
+        QCOMPARE(name, u"第二周"_s);
     }
 
     void theEditorOpensItWithCtrlL() {
@@ -147,7 +229,23 @@ class WordListDialogTest : public QObject {
         Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(words);
         Find<QLineEdit>(u"txtPackName"_s)->setText(name);
     }
-    QString Status() { return Find<QLabel>(u"lblStatus"_s)->text(); }
+    // The status without the breaks it allows inside long names.
+    QString Status() { return Find<QLabel>(u"lblStatus"_s)->text().remove(QChar(0x200B)); }
+    // Runs act, which asks whether to stop, answers with the button named, and gives the start of
+    // the question's text.
+    QString Answer(const QString& button, const std::function<void()>& act) {
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            asked = box->text().section(u'。', 0, 0);
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == button) b->click();
+            }
+        });
+        act();
+        return asked;
+    }
 
     std::optional<QTemporaryDir> home_;
     QString levels_;

@@ -19,57 +19,96 @@
 namespace {
 
 using packmaker::Difficulty;
+using packmaker::LevelOrder;
+using packmaker::ListedWord;
 using packmaker::PackLevel;
 using packmaker::RefusedWord;
 using Words = std::vector<std::string>;
 
-struct ListCase {
-    const char* text;
-    Words words;  // the words read, when none is refused
-    const char* refusedWord = nullptr;
-    RefusedWord::Reason reason = RefusedWord::Reason::BadCharacter;
-    const char* character = "";
-};
+// What a list read gives, written short: "CAT=猫 DOG" for words and meanings, or for a refusal
+// "!word reason character @line".
+std::string Shown(const std::variant<std::vector<ListedWord>, RefusedWord>& read) {
+    std::string shown;
+    if (const auto* refused = std::get_if<RefusedWord>(&read)) {
+        const char* reasons[] = {"character", "long", "one", "text"};
+        return "!" + refused->word + " " + reasons[static_cast<int>(refused->reason)] + " " +
+               refused->character + " @" + std::to_string(refused->line);
+    }
+    for (const ListedWord& listed : std::get<std::vector<ListedWord>>(read)) {
+        if (!shown.empty()) shown += " ";
+        shown += listed.word + (listed.meaning.empty() ? "" : "=" + listed.meaning);
+    }
+    return shown;
+}
 
-TEST(WordList, ReadsWordsAtEverySeparatorInUpperCaseAndNamesTheFirstRefused) {
-    const ListCase cases[] = {
-        {"cat\ndog\r\nfish\n", {"CAT", "DOG", "FISH"}},
-        {"  Cat,dOG ,, fish\tfrog ", {"CAT", "DOG", "FISH", "FROG"}},
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST(WordList, ReadsWordsAndMeaningsInOrderAndNamesTheFirstRefusedWithItsLine) {
+    const struct {
+        std::string text;
+        const char* read;
+    } cases[] = {
+        {"cat\ndog\r\nfish\n", "CAT DOG FISH"},
+        {"  Cat,dOG ,, fish\tfrog ", "CAT DOG FISH FROG"},
         // A Chinese keyboard's comma, enumeration comma and wide blank; a leading byte order mark.
         {"\xEF\xBB\xBF"
-         "cat\xEF\xBC\x8C"
-         "dog\xE3\x80\x81"
-         "fish\xE3\x80\x80"
-         "frog",
-         {"CAT", "DOG", "FISH", "FROG"}},
-        {"a zz abcdefghijkl", {"A", "ZZ", "ABCDEFGHIJKL"}},
-        {" \n,\n", {}},
-        {"cat d0g c@t", {}, "d0g", RefusedWord::Reason::BadCharacter, "0"},
-        {"ok caf\xC3\xA9 x", {}, "caf\xC3\xA9", RefusedWord::Reason::BadCharacter, "\xC3\xA9"},
-        {"\xE7\x8C\xAB", {}, "\xE7\x8C\xAB", RefusedWord::Reason::BadCharacter, "\xE7\x8C\xAB"},
-        {"cat o'clock", {}, "o'clock", RefusedWord::Reason::BadCharacter, "'"},
-        {"abcdefghijklm", {}, "abcdefghijklm", RefusedWord::Reason::TooLong},
-        // Both faults: the character is named, as the more useful of the two.
-        {"abcdefghijklm1", {}, "abcdefghijklm1", RefusedWord::Reason::BadCharacter, "1"},
+         "cat，dog、fish　frog",
+         "CAT DOG FISH FROG"},
+        {"zz abcdefghijkl", "ZZ ABCDEFGHIJKL"},
+        {" \n,\n# 第三周\n", ""},
+        // Numbered lines, meanings after blanks, colons, a part of speech, and between commas.
+        {"1. cat 猫\n2) dog：小狗 \n3、apple: 苹果，一种水果\n10 bee",
+         "CAT=猫 DOG=小狗 APPLE=苹果，一种水果 BEE"},
+        {"book n. 书\nsun - 太阳\ncat 猫, dog 狗", "BOOK=n. 书 SUN=太阳 CAT=猫 DOG=狗"},
+        // Given again: one level, the first meaning written for it, the first place.
+        {"cat\ndog\nCat 猫\ncat 小猫", "CAT=猫 DOG"},
+        // UTF-16 either way round, a character beyond the first plane in a meaning included.
+        {Utf16(u"1. cat 猫\r\ndog 🐶", false), "CAT=猫 DOG=🐶"},
+        {Utf16(u"sun\nmoon 月亮", true), "SUN MOON=月亮"},
+        // Refused: the word, why, and the line.
+        {"cat\nd0g c@t", "!d0g character 0 @2"},
+        {"ok caf\xC3\xA9 x", "!caf\xC3\xA9 character \xC3\xA9 @1"},
+        {"猫", "!猫 character 猫 @1"},
+        {"cat o'clock", "!o'clock character ' @1"},
+        {"cat\n\nabcdefghijklm", "!abcdefghijklm long  @3"},
+        {"abcdefghijklm1", "!abcdefghijklm1 character 1 @1"},  // the character, as more useful
+        {"cat\n2. a 一个", "!a one  @2"},
+        // No text: another encoding (GB 18030's 苹果), a stray byte, UTF-16 without its mark, a
+        // lone surrogate, an odd byte.
+        {"cat\ndog \xC3\xA8\napple \xC6\xBB\xB9\xFB\n", "! text  @3"},
+        {"cat \xA8\xE8\n", "! text  @1"},
+        {std::string("c\0a\0t\0", 6), "! text  @1"},
+        {Utf16(u"cat\ndog\n", false) + std::string("\x00\xD8x", 3), "! text  @3"},
+        {Utf16(u"cat", false) + "x", "! text  @1"},
     };
-    for (const ListCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto read = packmaker::ReadWordList(c.text);
-        if (c.refusedWord == nullptr) {
-            ASSERT_TRUE(std::holds_alternative<Words>(read));
-            EXPECT_EQ(std::get<Words>(read), c.words);
-            continue;
-        }
-        ASSERT_TRUE(std::holds_alternative<RefusedWord>(read));
-        const auto& refused = std::get<RefusedWord>(read);
-        EXPECT_EQ(refused.word, c.refusedWord);
-        EXPECT_EQ(refused.reason, c.reason);
-        EXPECT_EQ(refused.character, c.character);
+        EXPECT_EQ(Shown(packmaker::ReadWordList(c.text)), c.read);
     }
 }
 
-std::vector<PackLevel> Make(const Words& words, Difficulty difficulty, std::uint64_t seed = 1) {
-    auto made = packmaker::MakePack(words, difficulty, seed);
+TEST(WordList, TheListFileGivesBackItsWordsAndTheGameFindsMeaningsPastABadLine) {
+    const std::vector<ListedWord> words{{"CAT", "Cat", "猫"}, {"MONDAY", "Monday", ""}};
+    const std::string file = packmaker::ListFileText(words);
+    EXPECT_EQ(std::get<std::vector<ListedWord>>(packmaker::ReadWordList(file)), words);
+
+    const std::string list = "cats 猫们\ncat dog\n# cat 注释\nd0g 狗\ncat 猫\n\xC3\n";
+    EXPECT_EQ(packmaker::MeaningInList(list, "cat"), "猫");
+    EXPECT_EQ(packmaker::MeaningInList(list, "CATS"), "猫们");
+    EXPECT_EQ(packmaker::MeaningInList(list, "DOG"), "");
+}
+
+std::vector<PackLevel> Make(const Words& words, Difficulty difficulty, std::uint64_t seed = 1,
+                            LevelOrder order = LevelOrder::AsListed) {
+    auto made = packmaker::MakePack(words, difficulty, seed, order);
     if (const auto* failure = std::get_if<packmaker::PackFailure>(&made)) {
         ADD_FAILURE() << "no pack: failure " << static_cast<int>(failure->kind) << " for "
                       << failure->word;
@@ -91,28 +130,31 @@ struct PackCase {
     const char* name;
     const char* list;
     Difficulty difficulty;
+    LevelOrder order = LevelOrder::AsListed;
 };
 
 // Each pack is written, then played as the game plays a folder: from its first file on through
-// the next one each time. Every level starts unspelled, unless its word is one letter repeated,
-// and is won in exactly the moves it was made for, which lie in the difficulty's band.
+// the next one each time, in the list's order or from the easiest. Every level starts unspelled,
+// unless its word is one letter repeated, and is won in exactly the moves it was made for, which
+// lie in the difficulty's band.
 TEST(Pack, EveryLevelIsWonInOrderInTheMovesOfItsDifficulty) {
     const PackCase cases[] = {
         {"double letters", "book apple KITTEN sheep", Difficulty::Hard},
-        {"q and z", "quiz zoo jazz QUEEN", Difficulty::Medium},
+        {"q and z", "quiz zoo jazz QUEEN", Difficulty::Medium, LevelOrder::EasyFirst},
         {"mixed case", "Cat dOG fIsH", Difficulty::Easy},
-        {"one letter", "a I", Difficulty::Medium},
-        {"one letter repeated", "zz aaa", Difficulty::Hard},
+        {"two letters", "at go", Difficulty::Medium},
+        {"one letter repeated", "zz aaa", Difficulty::Hard, LevelOrder::EasyFirst},
         {"eight letters", "elephant", Difficulty::Hard},
         {"twelve letters and a word twice", "abcdefghijkl frog frog", Difficulty::Easy},
     };
     for (const PackCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Words words = std::get<Words>(packmaker::ReadWordList(c.list));
-        const std::vector<PackLevel> pack = Make(words, c.difficulty);
+        const auto listed = std::get<std::vector<ListedWord>>(packmaker::ReadWordList(c.list));
+        const Words words = packmaker::WordsOf(listed);
+        const std::vector<PackLevel> pack = Make(words, c.difficulty, 1, c.order);
         ASSERT_EQ(pack.size(), words.size());
         testing_support::TempDir dir;
-        ASSERT_FALSE(packmaker::WritePack(dir / "pack", pack));
+        ASSERT_FALSE(packmaker::WritePack(dir / "pack", pack, listed));
 
         const packmaker::MoveBand band = packmaker::BandOf(c.difficulty);
         std::multiset<std::string> wordsMade;
@@ -128,7 +170,9 @@ TEST(Pack, EveryLevelIsWonInOrderInTheMovesOfItsDifficulty) {
             wordsMade.insert(word);
             EXPECT_EQ(made.fileName, (place < 9 ? "0" : "") + std::to_string(place + 1) + "-" +
                                          Lower(word) + ".bdt");
-            if (place > 0) {
+            if (c.order == LevelOrder::AsListed) {
+                EXPECT_EQ(word, words[place]) << "the list's order";
+            } else if (place > 0) {
                 EXPECT_LE(pack[place - 1].moves, made.moves) << "easy to hard";
             }
             boards.insert(std::string(made.level.codes.begin(), made.level.codes.end()));
@@ -168,12 +212,13 @@ TEST(Pack, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherBoards) {
 }
 
 TEST(Pack, NoWordsAndACancelGiveNoPack) {
-    const auto none = packmaker::MakePack({}, Difficulty::Easy, 1);
+    const auto none = packmaker::MakePack({}, Difficulty::Easy, 1, LevelOrder::AsListed);
     ASSERT_TRUE(std::holds_alternative<packmaker::PackFailure>(none));
     EXPECT_EQ(std::get<packmaker::PackFailure>(none).kind, packmaker::PackFailure::Kind::NoWords);
 
     const std::atomic<bool> cancel{true};
-    const auto cancelled = packmaker::MakePack({"CAT"}, Difficulty::Hard, 1, {}, &cancel);
+    const auto cancelled =
+        packmaker::MakePack({"CAT"}, Difficulty::Hard, 1, LevelOrder::AsListed, {}, &cancel);
     ASSERT_TRUE(std::holds_alternative<packmaker::PackFailure>(cancelled));
     EXPECT_EQ(std::get<packmaker::PackFailure>(cancelled).kind,
               packmaker::PackFailure::Kind::Cancelled);
@@ -181,7 +226,7 @@ TEST(Pack, NoWordsAndACancelGiveNoPack) {
 
 TEST(Pack, ProgressCountsEveryLevelMade) {
     std::vector<std::pair<int, int>> seen;
-    packmaker::MakePack({"A", "BE", "SEA"}, Difficulty::Easy, 1,
+    packmaker::MakePack({"AT", "BE", "SEA"}, Difficulty::Easy, 1, LevelOrder::AsListed,
                         [&](int made, int total) { seen.emplace_back(made, total); });
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
@@ -196,31 +241,37 @@ std::vector<std::string> Names(const std::filesystem::path& folder) {
     return names;
 }
 
-TEST(WritePack, WritesEveryLevelIntoANewFolderOrNothingAtAll) {
+TEST(WritePack, WritesEveryLevelAndTheListIntoANewFolderOrNothingAtAll) {
     const std::vector<PackLevel> pack = Make({"CAT", "DOG"}, Difficulty::Easy);
     ASSERT_EQ(pack.size(), 2u);
+    const std::vector<ListedWord> words{{"CAT", "cat", "猫"}, {"DOG", "dog", ""}};
     testing_support::TempDir dir;
 
-    ASSERT_FALSE(packmaker::WritePack(dir / "pack", pack));
-    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"pack"});
+    // The folders above the pack's are made as needed.
+    ASSERT_FALSE(packmaker::WritePack(dir / "levels" / "week" / "pack", pack, words));
+    const std::filesystem::path written = dir / "levels" / "week" / "pack";
+    EXPECT_EQ(Names(written), (std::vector<std::string>{pack[0].fileName, pack[1].fileName,
+                                                        packmaker::kListFileName}));
     for (const PackLevel& made : pack) {
-        EXPECT_EQ(testing_support::ReadBytes(dir / "pack" / made.fileName),
-                  level::Encode(made.level));
+        EXPECT_EQ(testing_support::ReadBytes(written / made.fileName), level::Encode(made.level));
     }
+    EXPECT_EQ(testing_support::ReadBytes(written / packmaker::kListFileName),
+              packmaker::ListFileText(words));
 
     // A folder that is there already, even an empty one, is never written into or replaced.
-    EXPECT_EQ(packmaker::WritePack(dir / "pack", pack), std::errc::file_exists);
+    EXPECT_EQ(packmaker::WritePack(written, pack, words), std::errc::file_exists);
     std::filesystem::create_directory(dir / "empty");
-    EXPECT_EQ(packmaker::WritePack(dir / "empty", pack), std::errc::file_exists);
+    EXPECT_EQ(packmaker::WritePack(dir / "empty", pack, words), std::errc::file_exists);
     EXPECT_TRUE(Names(dir / "empty").empty());
 
     // A level that cannot be written, after one that was: nothing of the pack is left.
     std::vector<PackLevel> broken = pack;
     broken.back().level.word = std::string(level::kMaxWordLength + 1, 'A');
-    EXPECT_TRUE(packmaker::WritePack(dir / "broken", broken));
-    // So is a folder that cannot be written into.
-    EXPECT_TRUE(packmaker::WritePack(dir / "no-such-folder" / "pack", pack));
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"empty", "pack"}));
+    EXPECT_TRUE(packmaker::WritePack(dir / "broken", broken, words));
+    // So is a folder that cannot be made, under a file.
+    std::ofstream(dir / "file") << "x";
+    EXPECT_TRUE(packmaker::WritePack(dir / "file" / "pack", pack, words));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"empty", "file", "levels"}));
 }
 
 }  // namespace

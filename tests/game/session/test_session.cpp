@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/rules/headless.h"
-#include "game/session/list_meaning.h"
 #include "game/session/session.h"
 #include "level/level.h"
 #include "level/word_meanings.h"
@@ -344,24 +343,6 @@ TEST_F(SessionTest, TheCaptionShowsTheMeaningTheListBeforeTheTable) {
     // A word the list gives no meaning keeps the table's.
     ASSERT_EQ(game_.Start(Second()).kind, Kind::Loaded);
     EXPECT_EQ(game_.wordOnShow().text, "DOG 狗");
-}
-
-TEST(ListMeaning, TheTextAfterTheWordOnItsLine) {
-    const struct {
-        const char* list;
-        const char* meaning;
-    } cases[] = {
-        {"cat 猫", "猫"},
-        {"apple：苹果\ncat: 小猫 ", "小猫"},
-        {"\xEF\xBB\xBF"
-         "3) CAT\t猫\r\n",
-         "猫"},
-        {"cats 猫们\ncat dog\n# cat 注释", ""},  // another word, a longer word, a note
-        {"cat\ncat 猫", "猫"},                   // given again: the first meaning written
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(session::MeaningInList(c.list, "CAT"), c.meaning) << c.list;
-    }
 }
 
 TEST_F(SessionTest, DictationHidesTheLettersUntilTheWordIsSpelled) {
