@@ -1,7 +1,8 @@
 // How fast the solver wins each benchmark level from its start, and how fast the hint answers from
 // positions a child could reach: the start, and every fifth move of three random walks at a child's
-// pace. Long walks leave many levels in a muddle no hint can undo, and some where the search
-// reaches its budget: those show the slowest answers.
+// pace, each with the walk so far to take back. Long walks leave many levels in a muddle, and some
+// where the search from there reaches its budget: the hint then looks back along the walk, and
+// those show the slowest answers.
 //
 //   build/bench/hint_bench [LEVEL_FOLDER...]
 //
@@ -61,16 +62,25 @@ std::vector<std::filesystem::path> LevelsIn(const std::filesystem::path& folder)
     return files;
 }
 
+// A position the hint is asked from, and the game before each move that led there, the latest
+// last: what the child could take back.
+struct Asked {
+    solver::detail::Snapshot position;
+    std::vector<solver::detail::Snapshot> history;
+};
+
 // The start and positions along a random walk that never crushes the man, as the game would hold
 // them: not yet settled at the start, settled after each move.
-std::vector<solver::detail::Snapshot> PositionsOf(const level::Level& level, std::uint64_t seed) {
+std::vector<Asked> PositionsOf(const level::Level& level, std::uint64_t seed) {
     using solver::detail::Player;
     const solver::detail::Snapshot start = solver::detail::Loaded(level);
-    std::vector<solver::detail::Snapshot> positions{start};
+    std::vector<Asked> asked{{start, {}}};
     Player player(start);
-    if (!player.SettleStart()) return positions;
+    if (!player.SettleStart()) return asked;
     std::vector<std::uint8_t> board(player.board(), player.board() + level::kCellCount);
     int man = player.man();
+    std::vector<solver::detail::Snapshot> history;
+    solver::detail::Snapshot before = start;
     std::mt19937_64 random(seed);
     for (int move = 1; move <= kWalkMoves; ++move) {
         bool moved = false;
@@ -79,17 +89,16 @@ std::vector<solver::detail::Snapshot> PositionsOf(const level::Level& level, std
                 player.Play(board.data(), man, move == 1, static_cast<solver::Move>(random() % 4));
         }
         if (!moved) break;
+        history.push_back(before);
         board.assign(player.board(), player.board() + level::kCellCount);
         man = player.man();
-        if (move % kAskEvery != 0) continue;
-        solver::detail::Snapshot position;
         std::copy(board.begin(), board.end(),
-                  reinterpret_cast<std::uint8_t*>(position.board.data() + 1));
-        position.manCell = man;
-        position.currentManPicture = rules::Picture::Normal;
-        positions.push_back(position);
+                  reinterpret_cast<std::uint8_t*>(before.board.data() + 1));
+        before.manCell = man;
+        before.currentManPicture = rules::Picture::Normal;
+        if (move % kAskEvery == 0) asked.push_back({before, history});
     }
-    return positions;
+    return asked;
 }
 
 void Report(const std::filesystem::path& folder) {
@@ -119,7 +128,8 @@ void Report(const std::filesystem::path& folder) {
                 solver::Hinter hinter;
                 const auto asked = Clock::now();
                 const double processorAsked = ThreadMilliseconds();
-                const solver::Hint hint = hinter.Next(positions[i], level.word);
+                const solver::Hint hint =
+                    hinter.Next(positions[i].position, positions[i].history, level.word).hint;
                 const double took = Milliseconds(Clock::now() - asked);
                 const double processor = ThreadMilliseconds() - processorAsked;
                 hintTimes.values.push_back(took);

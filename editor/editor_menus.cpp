@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 
 #include "common/file_names.h"
 #include "editor/editor_layout.h"
+#include "level/level_pack.h"
 
 namespace editor {
 
@@ -63,6 +65,10 @@ void EditorMenus::BuildFileMenu(QMainWindow& window) {
     connect(AddCommand(file_, "mnuWordList", QStringLiteral("单词表生成关卡…"),
                        {QKeySequence(Qt::CTRL | Qt::Key_L)}),
             &QAction::triggered, this, [this] { targets_.makePackFromWords(); });
+    connect(AddCommand(file_, "mnuExportPack", QStringLiteral("导出关卡包…")), &QAction::triggered,
+            this, [this] { targets_.exportPack(); });
+    connect(AddCommand(file_, "mnuImportPack", QStringLiteral("导入关卡包…")), &QAction::triggered,
+            this, [this] { targets_.importPack(); });
     file_->addSeparator();
     connect(AddCommand(file_, "mnuNew", QStringLiteral("新建(&N)"), {QKeySequence::New}),
             &QAction::triggered, &files_, &FileCommands::NewLevel);
@@ -120,6 +126,28 @@ void EditorMenus::BuildLevelMenu(QMainWindow& window, LevelCheckController* chec
     }
     connect(AddCommand(level_, "mnuTryOut", QStringLiteral("试玩(&T)"), {QKeySequence(Qt::Key_F7)}),
             &QAction::triggered, this, [this] { targets_.tryOut(); });
+    level_->addSeparator();
+    connect(AddCommand(level_, "mnuPreviousLevel", QStringLiteral("上一关(&P)"),
+                       {QKeySequence(Qt::Key_PageUp)}),
+            &QAction::triggered, this, [this] { StepThroughPack(-1); });
+    connect(AddCommand(level_, "mnuNextLevel", QStringLiteral("下一关(&N)"),
+                       {QKeySequence(Qt::Key_PageDown)}),
+            &QAction::triggered, this, [this] { StepThroughPack(1); });
+}
+
+void EditorMenus::StepThroughPack(int step) {
+    const std::optional<std::filesystem::path>& current = editor_.levelPath();
+    if (!current) return;
+    const std::vector<std::filesystem::path> pack = level::LevelsIn(current->parent_path());
+    const auto at = std::find_if(pack.begin(), pack.end(), [&](const std::filesystem::path& file) {
+        return level::SameFile(file, *current);
+    });
+    if (at == pack.end()) return;
+    const auto place = (at - pack.begin()) + step;
+    if (place < 0 || place >= static_cast<std::ptrdiff_t>(pack.size())) return;
+    if (files_.MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
+        files_.OpenLevelFile(common::NameOf(pack[static_cast<std::size_t>(place)]));
+    }
 }
 
 void EditorMenus::BuildHelpMenu(QMenuBar* bar) {

@@ -21,6 +21,8 @@ namespace editor {
 // What the menus start that lives elsewhere in the window.
 struct MenuTargets {
     std::function<void()> makePackFromWords;
+    std::function<void()> exportPack;
+    std::function<void()> importPack;
     std::function<void()> tryOut;
     std::function<void()> showHelp;
 };
@@ -45,6 +47,9 @@ class EditorMenus : public QObject {
     void BuildLevelMenu(QMainWindow& window, LevelCheckController* check);
     void BuildHelpMenu(QMenuBar* bar);
     void ShowRecentFiles();
+    // Opens the level `step` places after (or before) the one shown in its folder's order, after
+    // asking to save changes; nothing past either end.
+    void StepThroughPack(int step);
     void OpenRecent(const std::filesystem::path& file);
     void FileUsed(const std::filesystem::path& file);
 

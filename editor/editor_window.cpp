@@ -20,6 +20,7 @@
 #include "editor/editor_menus.h"
 #include "editor/help_window.h"
 #include "editor/image_box.h"
+#include "editor/pack_transfer.h"
 #include "editor/qt_editor_dialogs.h"
 #include "editor/sdl_sound_device.h"
 #include "editor/window_title.h"
@@ -95,8 +96,11 @@ EditorWindow::EditorWindow(WindowSeams seams)
     BuildWordBox();
     BuildCommands();
     BuildRecording();
+    packTransfer_ = new PackTransfer(*this, editor_, files_);
     menus_ = new EditorMenus(*this, editor_, files_, check_.get(),
                              {.makePackFromWords = [this] { MakePackFromWords(); },
+                              .exportPack = [this] { packTransfer_->Export(); },
+                              .importPack = [this] { packTransfer_->Import(); },
                               .tryOut = [this] { tryOut_.Start(); },
                               .showHelp = [this] { ShowHelp(); }});
     connect(&editor_, &LevelEditor::changed, this, &EditorWindow::LevelChanged);

@@ -31,6 +31,7 @@ namespace editor {
 class EditorMenus;
 class HelpWindow;
 class ImageBox;
+class PackTransfer;
 class WordListDialog;
 
 // What the window talks to beyond itself; each left out is the desktop's own, the checker the
@@ -120,6 +121,7 @@ class EditorWindow : public QMainWindow {
     EditorMenus* menus_ = nullptr;
     HelpWindow* help_ = nullptr;
     WordListDialog* wordList_ = nullptr;
+    PackTransfer* packTransfer_ = nullptr;
     std::array<ImageBox*, level::kSlotCount> cells_{};
     ImageBox* currentBox_ = nullptr;
     QLineEdit* wordBox_ = nullptr;

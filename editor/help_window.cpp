@@ -92,7 +92,8 @@ QString Page(const QString& levelFolder) {
         "<h2>单词表生成关卡</h2>"
         "<p>“文件”菜单里的<b>单词表生成关卡</b>（Ctrl+L）：写下一周要学的单词，"
         "电脑给每个单词做一关，合成一个关卡包。关卡包出现在游戏的<b>关卡地图</b>上，"
-        "孩子从那里一关一关地玩。</p>"
+        "孩子从那里一关一关地玩。<b>打开关卡包</b>可以改单词再重新生成，没改的关卡不变；"
+        "<b>导出关卡包</b>把它存成一个文件发给别人，<b>导入关卡包</b>把收到的放进来。</p>"
         "<h2>按键</h2><table>");
     page = page.arg(QDir::toNativeSeparators(levelFolder).toHtmlEscaped());
     const char* const keys[][2] = {
@@ -107,6 +108,7 @@ QString Page(const QString& levelFolder) {
         {"F5", "检查关卡"},
         {"F6", "演示"},
         {"F7", "试玩"},
+        {"PgUp、PgDown", "同一个关卡包的上一关、下一关"},
         {"Esc", "停止演示"},
         {"F1", "这个帮助"},
         {"Ctrl+Q", "退出"},

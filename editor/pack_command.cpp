@@ -11,6 +11,7 @@
 
 #include "common/file_names.h"
 #include "editor/pack_messages.h"
+#include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_writer.h"
 
 namespace editor {
@@ -137,7 +138,8 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
         return Fail(PackFailureText(*failure), kFailed);
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(made);
-    if (const std::error_code error = packmaker::WritePack(common::PathOf(folder), levels, words)) {
+    if (const std::error_code error = packmaker::WritePack(
+            common::PathOf(folder), levels, packmaker::PackListText(words, *difficulty, *order))) {
         return Fail(PackNotWrittenText(folder, error), kFailed);
     }
     for (const packmaker::PackLevel& level : levels) {

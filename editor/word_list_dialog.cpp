@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -139,7 +142,18 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     makeButton_->setDefault(true);
     closeButton_ = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
     closeButton_->setObjectName(QStringLiteral("btnCLOSE"));
-    connect(makeButton_, &QPushButton::clicked, this, &WordListDialog::Make);
+    anotherOneButton_ =
+        buttons->addButton(QStringLiteral("换一个(&R)"), QDialogButtonBox::ActionRole);
+    anotherOneButton_->setObjectName(QStringLiteral("btnANOTHERONE"));
+    anotherOneButton_->setToolTip(QStringLiteral("只给光标所在那一行的单词换一个新关卡"));
+    anotherBatchButton_ =
+        buttons->addButton(QStringLiteral("换一批(&B)"), QDialogButtonBox::ActionRole);
+    anotherBatchButton_->setObjectName(QStringLiteral("btnANOTHERBATCH"));
+    anotherBatchButton_->setToolTip(QStringLiteral("所有单词都换成新关卡"));
+    connect(makeButton_, &QPushButton::clicked, this, [this] { Make(Making::Again); });
+    connect(anotherBatchButton_, &QPushButton::clicked, this,
+            [this] { Make(Making::AnotherBatch); });
+    connect(anotherOneButton_, &QPushButton::clicked, this, [this] { Make(Making::AnotherOne); });
     connect(closeButton_, &QPushButton::clicked, this, [this] {
         if (!runner_.running()) {
             reject();
@@ -148,7 +162,20 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
         }
     });
 
+    openButton_ = new QPushButton(QStringLiteral("打开关卡包(&P)…"), this);
+    openButton_->setObjectName(QStringLiteral("btnOPENPACK"));
+    openButton_->setToolTip(QStringLiteral("打开做好的关卡包，增删、调整或修改单词后重新生成"));
+    connect(openButton_, &QPushButton::clicked, this, &WordListDialog::ChoosePack);
+    newButton_ = new QPushButton(QStringLiteral("新关卡包(&W)"), this);
+    newButton_->setObjectName(QStringLiteral("btnNEWPACK"));
+    connect(newButton_, &QPushButton::clicked, this, &WordListDialog::StartNewPack);
+    auto* packButtons = new QHBoxLayout;
+    packButtons->addWidget(openButton_);
+    packButtons->addWidget(newButton_);
+    packButtons->addStretch();
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(packButtons);
     layout->addWidget(intro);
     layout->addWidget(wordsBox_, 1);
     layout->addLayout(form);
@@ -156,7 +183,78 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     layout->addWidget(status_);
     layout->addWidget(buttons);
     resize(460, 420);
+    ShowPackButtons();
     wordsBox_->setFocus();
+}
+
+bool WordListDialog::OpenPack(const QString& folder) {
+    if (runner_.running()) return false;
+    auto read = packmaker::ReadPackFolder(common::PathOf(folder));
+    if (std::holds_alternative<std::error_code>(read)) {
+        Say(QStringLiteral("“%1”里没有关卡，不是关卡包。").arg(QDir::toNativeSeparators(folder)),
+            true);
+        return false;
+    }
+    openPack_ = std::move(std::get<packmaker::PackOnDisk>(read));
+    openFolder_ = folder;
+    QString words;
+    for (const packmaker::ListedWord& word : openPack_->words) {
+        words += QString::fromUtf8(word.spelling);
+        if (!word.meaning.empty()) words += QLatin1Char(' ') + QString::fromUtf8(word.meaning);
+        words += QLatin1Char('\n');
+    }
+    wordsBox_->setPlainText(words);
+    const packmaker::Difficulty difficulty =
+        openPack_->difficulty.value_or(packmaker::Difficulty::Medium);
+    easyChoice_->setChecked(difficulty == packmaker::Difficulty::Easy);
+    mediumChoice_->setChecked(difficulty == packmaker::Difficulty::Medium);
+    hardChoice_->setChecked(difficulty == packmaker::Difficulty::Hard);
+    easyFirstChoice_->setChecked(openPack_->order == packmaker::LevelOrder::EasyFirst);
+    nameBox_->setText(QFileInfo(folder).fileName());
+    ShowPackButtons();
+    ResetProgress();
+    Say(QStringLiteral("打开了“%1”，共 %2 关。改好单词后点“重新生成”：没改的单词，关卡保持原样。")
+            .arg(QFileInfo(folder).fileName())
+            .arg(openPack_->levelFiles.size()),
+        false);
+    return true;
+}
+
+void WordListDialog::ChoosePack() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("打开关卡包"), openFolder_.isEmpty() ? levelFolder_ : openFolder_);
+    if (!folder.isEmpty()) OpenPack(folder);
+}
+
+void WordListDialog::StartNewPack() {
+    openPack_.reset();
+    openFolder_.clear();
+    wordsBox_->clear();
+    nameBox_->setText(FreshPackName(levelFolder_));
+    ShowPackButtons();
+    ResetProgress();
+    Say(QString(), false);
+    wordsBox_->setFocus();
+}
+
+void WordListDialog::ShowPackButtons() {
+    const bool open = openPack_.has_value();
+    setWindowTitle(
+        open ? QStringLiteral("单词表生成关卡 - %1").arg(QFileInfo(openFolder_).fileName())
+             : QStringLiteral("单词表生成关卡"));
+    makeButton_->setText(open ? QStringLiteral("重新生成(&G)") : QStringLiteral("生成关卡(&G)"));
+    anotherBatchButton_->setVisible(open);
+    anotherOneButton_->setVisible(open);
+    newButton_->setVisible(open);
+    // The pack shown keeps its folder: its name is not for changing here.
+    nameBox_->setReadOnly(open);
+}
+
+std::string WordListDialog::WordAtCursor() const {
+    const QByteArray line = wordsBox_->textCursor().block().text().toUtf8();
+    const auto read = packmaker::ReadWordList(std::string_view(line.constData(), line.size()));
+    const auto* words = std::get_if<std::vector<packmaker::ListedWord>>(&read);
+    return words == nullptr || words->empty() ? std::string() : words->front().word;
 }
 
 void WordListDialog::reject() {
@@ -194,7 +292,7 @@ void WordListDialog::ResetProgress() {
     progress_->setTextVisible(false);
 }
 
-void WordListDialog::Make() {
+void WordListDialog::Make(Making making) {
     if (runner_.running()) return;
     const QByteArray text = wordsBox_->toPlainText().toUtf8();
     auto read = packmaker::ReadWordList(std::string_view(text.constData(), text.size()));
@@ -209,8 +307,28 @@ void WordListDialog::Make() {
         wordsBox_->setFocus();
         return;
     }
-    pendingFolder_ = PackFolder();
+    std::vector<std::string> remade;
+    if (making == Making::AnotherOne) {
+        const std::string word = WordAtCursor();
+        if (word.empty()) {
+            Say(QStringLiteral("请先把光标放在要换关卡的那个单词上。"), true);
+            wordsBox_->setFocus();
+            return;
+        }
+        remade.push_back(word);
+    }
+    pendingFolder_ = openPack_ ? openFolder_ : PackFolder();
     if (pendingFolder_.isEmpty()) return;
+    const std::vector<std::string> words = packmaker::WordsOf(pendingWords_);
+    std::map<std::string, level::Level> kept;
+    if (openPack_ && making != Making::AnotherBatch) {
+        kept = packmaker::KeptLevels(*openPack_, words, ChosenDifficulty(), remade);
+    }
+    keptLevels_ = static_cast<int>(kept.size());
+    // Made again as it was, a pack's new words get the levels a new pack would give them; asked
+    // for other levels, it gets levels no seed before gave.
+    const std::uint64_t seed = making == Making::Again ? packmaker::kDefaultSeed
+                                                       : QRandomGenerator::global()->generate64();
     progress_->setRange(0, static_cast<int>(pendingWords_.size()));
     progress_->setValue(0);
     progress_->setTextVisible(true);
@@ -227,12 +345,9 @@ void WordListDialog::Make() {
             Qt::QueuedConnection);
     };
     runner_.Start(
-        [words = packmaker::WordsOf(pendingWords_), difficulty = ChosenDifficulty(),
-         order = easyFirstChoice_->isChecked() ? packmaker::LevelOrder::EasyFirst
-                                               : packmaker::LevelOrder::AsListed,
-         progress](const std::atomic<bool>& cancel) {
-            return packmaker::MakePack(words, difficulty, packmaker::kDefaultSeed, order, progress,
-                                       &cancel);
+        [words, difficulty = ChosenDifficulty(), order = ChosenOrder(), seed, progress,
+         kept = std::move(kept)](const std::atomic<bool>& cancel) {
+            return packmaker::MakePack(words, difficulty, seed, order, progress, &cancel, kept);
         },
         [this](const packmaker::PackResult& result) { Finished(result); });
 }
@@ -255,21 +370,40 @@ void WordListDialog::Written(const packmaker::PackResult& result) {
         return;
     }
     const auto& levels = std::get<std::vector<packmaker::PackLevel>>(result);
+    const std::string list =
+        packmaker::PackListText(pendingWords_, ChosenDifficulty(), ChosenOrder());
+    const std::filesystem::path folder = common::PathOf(pendingFolder_);
     const std::error_code error =
-        packmaker::WritePack(common::PathOf(pendingFolder_), levels, pendingWords_);
+        openPack_ ? packmaker::RewritePack(folder, levels, list, openPack_->levelFiles)
+                  : packmaker::WritePack(folder, levels, list);
     if (error) {
         Say(PackNotWrittenText(pendingFolder_, error), true);
         return;
     }
     writtenPack_ = pendingFolder_;
-    Say(QStringLiteral("做好了 %1 关，%2放在“%3”里。在游戏里点“选择关卡”就能打开第一关。")
-            .arg(levels.size())
-            .arg(easyFirstChoice_->isChecked() ? QStringLiteral("从易到难")
-                                               : QStringLiteral("按单词表的顺序"))
-            .arg(QDir::toNativeSeparators(writtenPack_)),
-        false);
-    nameBox_->setText(FreshPackName(levelFolder_));
+    const QString order = ChosenOrder() == packmaker::LevelOrder::EasyFirst
+                              ? QStringLiteral("从易到难")
+                              : QStringLiteral("按单词表的顺序");
+    if (openPack_) {
+        OpenPack(writtenPack_);
+        Say(QStringLiteral("重新做好了 %1 关（%2 关保持原样），%3放在“%4”里。")
+                .arg(levels.size())
+                .arg(keptLevels_)
+                .arg(order, QDir::toNativeSeparators(writtenPack_)),
+            false);
+    } else {
+        Say(QStringLiteral("做好了 %1 关，%2放在“%3”里。在游戏里点“选择关卡”就能打开第一关。")
+                .arg(levels.size())
+                .arg(order, QDir::toNativeSeparators(writtenPack_)),
+            false);
+        nameBox_->setText(FreshPackName(levelFolder_));
+    }
     emit packWritten(writtenPack_);
+}
+
+packmaker::LevelOrder WordListDialog::ChosenOrder() const {
+    return easyFirstChoice_->isChecked() ? packmaker::LevelOrder::EasyFirst
+                                         : packmaker::LevelOrder::AsListed;
 }
 
 packmaker::Difficulty WordListDialog::ChosenDifficulty() const {
@@ -316,7 +450,10 @@ void WordListDialog::SelectWord(const QString& word) {
 }
 
 void WordListDialog::ShowRunning(bool running) {
-    makeButton_->setEnabled(!running);
+    for (QPushButton* button :
+         {makeButton_, anotherBatchButton_, anotherOneButton_, openButton_, newButton_}) {
+        button->setEnabled(!running);
+    }
     closeButton_->setText(running ? QStringLiteral("停止") : QStringLiteral("关闭"));
     for (QWidget* input : std::initializer_list<QWidget*>{
              wordsBox_, easyChoice_, mediumChoice_, hardChoice_, easyFirstChoice_, nameBox_}) {

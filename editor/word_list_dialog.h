@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "common/job_runner.h"
+#include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_maker.h"
 #include "game/packmaker/word_list.h"
 
@@ -29,6 +31,10 @@ class WordListDialog : public QDialog {
     // The folder of the pack written last, or an empty string.
     const QString& writtenPack() const { return writtenPack_; }
 
+    // Shows the pack in `folder` to be changed and made again: its words, its difficulty and its
+    // order. False, with the reason said, when the folder holds no level.
+    bool OpenPack(const QString& folder);
+
   public slots:
     // Closing stops a pack under way first, when the teacher agrees; nothing of it is written.
     // What was typed stays for the next time the dialog is shown.
@@ -40,12 +46,23 @@ class WordListDialog : public QDialog {
     void finishedMaking();
 
   private:
-    void Make();
+    // How a pack is made: afresh, or again over the pack shown keeping the levels of the words
+    // still in it, or with all of them new, or with the level of the word at the cursor new.
+    enum class Making { Again, AnotherBatch, AnotherOne };
+
+    void Make(Making making);
+    void ChoosePack();
+    // Back to making a new pack.
+    void StartNewPack();
+    void ShowPackButtons();
+    // The word on the line of the words box's cursor, in upper case; empty when none.
+    std::string WordAtCursor() const;
     void Progressed(int made, int total);
     void Finished(const packmaker::PackResult& result);
     // Writes the pack made, or says why there is none.
     void Written(const packmaker::PackResult& result);
     packmaker::Difficulty ChosenDifficulty() const;
+    packmaker::LevelOrder ChosenOrder() const;
     // The pack's folder for the name typed, or an empty string after saying what is wrong with it.
     QString PackFolder();
     void Say(const QString& message, bool problem);
@@ -67,6 +84,10 @@ class WordListDialog : public QDialog {
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* makeButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* anotherBatchButton_ = nullptr;
+    QPushButton* anotherOneButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     common::JobRunner runner_;
     // Tells the progress of the pack under way from that of one stopped before it.
@@ -76,6 +97,11 @@ class WordListDialog : public QDialog {
     // The words of the pack under way, as the list file keeps them.
     std::vector<packmaker::ListedWord> pendingWords_;
     QString writtenPack_;
+    // The pack shown to be made again, and its folder; empty for a new pack.
+    std::optional<packmaker::PackOnDisk> openPack_;
+    QString openFolder_;
+    // Of the pack under way: how many levels were kept from the pack shown.
+    int keptLevels_ = 0;
 };
 
 }  // namespace editor

@@ -2,11 +2,11 @@
 # Sourced by the play and test scripts, which may be started as root, through sudo, or as a user
 # who can use sudo.
 
-# Building the programs and playing: the compiler, Qt, SDL's headers, SQLite and the fonts.
+# Building the programs and playing: the compiler, Qt, SDL's headers, SQLite, libzip and the fonts.
 plinkard_play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libsdl2-mixer-dev
-  libespeak-ng-dev flite1-dev libsndfile1-dev libsqlite3-dev
+  libespeak-ng-dev flite1-dev libsndfile1-dev libsqlite3-dev libzip-dev
   fonts-noto-cjk fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
 )
 # Everything else the tests use: test libraries, the fuzzing compiler, a virtual X server, a small

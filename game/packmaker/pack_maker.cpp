@@ -6,6 +6,7 @@
 
 #include "game/packmaker/level_maker.h"
 #include "level/word.h"
+#include "game/solver/solver.h"
 
 namespace packmaker {
 
@@ -50,12 +51,21 @@ std::string LevelFileName(std::size_t place, std::size_t count, const std::strin
 
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
                     std::uint64_t seed, LevelOrder order, const PackProgress& progress,
-                    const std::atomic<bool>* cancel) {
+                    const std::atomic<bool>* cancel,
+                    const std::map<std::string, level::Level>& kept) {
     if (words.empty()) return PackFailure{PackFailure::Kind::NoWords, {}};
     const auto total = static_cast<int>(words.size());
     std::vector<PackLevel> levels;
+    // The kept boards are there first: a new one must look like none of them either.
     std::vector<level::Level> grounds;
+    for (const auto& [word, level] : kept) grounds.push_back(Ground(level));
     for (std::size_t place = 0; place < words.size(); ++place) {
+        if (const auto found = kept.find(words[place]); found != kept.end()) {
+            const solver::Result win = solver::Solve(found->second, {.shortest = true});
+            levels.push_back({{}, found->second, static_cast<int>(win.moves.size())});
+            if (progress) progress(static_cast<int>(levels.size()), total);
+            continue;
+        }
         std::optional<MadeLevel> made;
         for (int remake = 0; remake < kRemakes; ++remake) {
             made =

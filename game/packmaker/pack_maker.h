@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,8 +55,10 @@ using PackProgress = std::function<void(int made, int total)>;
 // same pack, byte for byte. A word's level comes from the seed and the word, not from its place in
 // the list, unless its board was remade for looking like an earlier one: no two of a pack's boards
 // are alike.
+// kept: levels made before for some of the words, which the pack takes byte for byte.
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
                     std::uint64_t seed, LevelOrder order, const PackProgress& progress = {},
-                    const std::atomic<bool>* cancel = nullptr);
+                    const std::atomic<bool>* cancel = nullptr,
+                    const std::map<std::string, level::Level>& kept = {});
 
 }  // namespace packmaker

@@ -208,8 +208,9 @@ std::string MeaningInList(std::string_view bytes, std::string_view word) {
     return found == words.end() ? std::string() : found->meaning;
 }
 
-std::string ListFileText(const std::vector<ListedWord>& words) {
+std::string ListFileText(const std::vector<ListedWord>& words, std::string_view notes) {
     std::string text = "# 单词表：每行一个单词，后面可以写上中文意思。\n";
+    text += notes;
     for (const ListedWord& word : words) {
         text += word.spelling;
         if (!word.meaning.empty()) text += " " + word.meaning;

@@ -51,9 +51,9 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view
 // refuses, so that one bad line hides no other word's meaning; empty when it gives none.
 std::string MeaningInList(std::string_view bytes, std::string_view word);
 
-// The list file's text for words: a note saying what it is, then one word a line, its meaning
-// after a blank. ReadWordList gives back the same words.
-std::string ListFileText(const std::vector<ListedWord>& words);
+// The list file's text for words: a note saying what it is, then `notes` (lines starting with '#'),
+// then one word a line, its meaning after a blank. ReadWordList gives back the same words.
+std::string ListFileText(const std::vector<ListedWord>& words, std::string_view notes = {});
 
 // The upper-case words alone, as the pack maker takes them.
 std::vector<std::string> WordsOf(const std::vector<ListedWord>& words);

@@ -132,6 +132,12 @@ LevelMap ReadMap(const std::filesystem::path& programFolder,
         if (const std::optional<int> unwon = map.packs[playing->pack].firstUnwon()) {
             map.next = MapSpot{playing->pack, *unwon};
         }
+        for (int p = playing->pack + 1; !map.afterPack && p < static_cast<int>(map.packs.size());
+             ++p) {
+            if (const std::optional<int> unwon = map.packs[p].firstUnwon()) {
+                map.afterPack = MapSpot{p, *unwon};
+            }
+        }
     }
     for (int p = 0; !map.next && p < static_cast<int>(map.packs.size()); ++p) {
         if (const std::optional<int> unwon = map.packs[p].firstUnwon())

@@ -71,6 +71,8 @@ struct LevelMap {
     std::optional<MapSpot> next;
     // Where the choice starts: the next level, else the level in play, else the first.
     MapSpot start;
+    // The first level not won of the first pack after the one in play that has one.
+    std::optional<MapSpot> afterPack;
 };
 
 // The shipped pack, the levels right in the user's level folder, each folder in it by name, then

@@ -98,8 +98,18 @@ LoadOutcome Session::Continue() {
     if (!unwon) return {};
     const std::filesystem::path& target = pack.levels[*unwon].path;
     // Level 1 is already on the board, fresh from start-up.
-    if (levelPath_ && level::SameFile(*levelPath_, target)) return {};
+    if (levelPath_ && level::SameFile(*levelPath_, target)) {
+        SayHeldWord();
+        return {};
+    }
     return Choose(target);
+}
+
+LoadOutcome Session::PlayFirstLeft() {
+    if (!endOfPack_) return {};
+    const std::optional<int> left = endOfPack_->firstUnwon();
+    if (!left) return {};
+    return Choose(endOfPack_->levels[*left].path);
 }
 
 const Review* Session::review() const {
@@ -116,6 +126,11 @@ LoadOutcome Session::PlayReview() {
 }
 
 void Session::Dismiss() {
+    DismissForMap();
+    SayHeldWord();
+}
+
+void Session::DismissForMap() {
     welcome_.reset();
     celebrated_ = true;
 }
@@ -157,6 +172,7 @@ void Session::CheckSpelling() {
     if (now) won = Win{ProgressKey(*levelPath_), Fingerprint(*now)};
     // Checked again after the win, the level is not tried again: nothing more is counted.
     EndTry(store::Result::Won, won);
+    if (lastOfPack_) endOfPack_ = PackInPlay();
 }
 
 Pack Session::PackInPlay() const {
@@ -198,20 +214,25 @@ HintQuestion Session::AskHint() {
     if (playing_) ++playing_->attempt.hints;
     hint_.reset();
     pendingHint_ = ++lastQuestion_;
-    return {pendingHint_, state_.snapshot(), state_.word()};
+    return {pendingHint_, state_.snapshot(), history_, state_.word()};
 }
 
-void Session::HintFound(const HintQuestion& question, solver::Hint answer) {
+void Session::HintFound(const HintQuestion& question, const solver::HintAnswer& answer) {
     if (question.id != pendingHint_) return;
     pendingHint_ = 0;
-    hint_ = answer;
+    hint_ = answer.hint;
+    hintUndoSteps_ = answer.undoSteps;
 }
 
 solver::Hint Session::HintNow() {
     const HintQuestion question = AskHint();
-    const solver::Hint answer = SearchHint(question, nullptr);
-    HintFound(question, answer);
-    return answer;
+    HintFound(question, SearchHint(question, nullptr));
+    return hint_.value_or(solver::Hint::Unknown);
+}
+
+void Session::TakeBackAsHinted() {
+    if (hint_ != solver::Hint::Undo) return;
+    for (std::size_t step = hintUndoSteps_; step > 0 && canUndo(); --step) Undo();
 }
 
 void Session::PutHintAway() { hint_.reset(); }
@@ -223,17 +244,26 @@ void Session::ForgetHint() {
 
 void Session::LookForNext() {
     next_.reset();
-    if (const auto& open = levelPath_) next_ = level::NextLevel(*open, programFolder_);
+    lastOfPack_ = false;
+    const std::optional<std::filesystem::path>& open = levelPath_;
+    if (!open) return;
+    next_ = level::NextLevel(*open, programFolder_);
+    if (next_) return;
+    lastOfPack_ = true;
+    const LevelMap map = Map(userLevels_);
+    if (map.afterPack) next_ = map.packs[map.afterPack->pack].levels[map.afterPack->level].path;
 }
 
 Offer Session::offer() const {
     if (hint_ == solver::Hint::None) return Offer::NoWayOn;
+    if (hint_ == solver::Hint::Undo) return Offer::TakeBack;
     if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
     if (state_.isDead()) return hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
-    if (next_) return Offer::NextLevel;
-    return hasLevelFile() && !celebrated_ ? Offer::PackDone : Offer::None;
+    if (!lastOfPack_) return next_ ? Offer::NextLevel : Offer::None;
+    if (!endOfPack_ || celebrated_) return Offer::None;
+    return endOfPack_->firstUnwon() ? Offer::LevelsLeft : Offer::PackDone;
 }
 
 void Session::Shown() {
@@ -242,10 +272,16 @@ void Session::Shown() {
                                 level::ShippedPack(programFolder_), record_.Now(child_));
         if (shipped.wonCount() > 0) welcome_ = std::move(shipped);
     }
+    // Said once the child has answered the welcome, for the level they go to.
+    if (welcome_) {
+        wordHeld_ = true;
+        return;
+    }
     SayOnLoad();
 }
 
 void Session::SayWord() {
+    wordHeld_ = false;
     if (voice_ != nullptr) voice_->Say(WordToSay());
 }
 
@@ -283,6 +319,8 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
     // A level has come into play: the moves, the welcome and the celebration of the one before go.
     history_.clear();
     welcome_.reset();
+    wordHeld_ = false;
+    endOfPack_.reset();
     celebrated_ = false;
     revealed_ = false;
     meaningFor_.reset();
@@ -327,6 +365,10 @@ void Session::SayOnLoad() {
     } else {
         voice_->Stop();
     }
+}
+
+void Session::SayHeldWord() {
+    if (std::exchange(wordHeld_, false)) SayOnLoad();
 }
 
 Saying Session::WordToSay() const {

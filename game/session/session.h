@@ -38,17 +38,21 @@ enum class Offer {
     PlayAgain,      // the man is crushed: the same level from its start
     ChooseAnother,  // the man is crushed and no level file is open to play again
     NextLevel,      // spelled right, and the pack goes on
-    PackDone,       // spelled right on the last level of its pack: a celebration
+    PackDone,       // spelled right on the last level of its pack, every level won: a celebration
+    LevelsLeft,     // spelled right on the last level of its pack, others still to win: the first
     WelcomeBack,    // a new run after levels were won: go on at the first level not won
     AllWon,         // a new run after every level of the pack was won: the map
     NoWayOn,        // the hint found no win from here: take a move back, or start again
+    TakeBack,       // the hint found a win a few moves back: take them back, or start again
     HintUndecided,  // the hint's search ran out before it found a win or ruled one out
 };
 
-// One request for a hint: the game as it was when the child asked.
+// One request for a hint: the game as it was when the child asked, and before each move that led
+// there, the latest last.
 struct HintQuestion {
     std::uint64_t id = 0;
     rules::GameState::Snapshot position;
+    std::vector<rules::GameState::Snapshot> history;
     std::string word;
 };
 
@@ -113,14 +117,21 @@ class Session {
     LoadOutcome Next();
     // The welcome's step: the first level of the shipped pack not won yet.
     LoadOutcome Continue();
+    // The step offered when the last level of a pack is won before others: the first of them.
+    LoadOutcome PlayFirstLeft();
     // Today's review, once made: offered to its child alone, on the welcome and on the map.
     void ReviewReady(Review review) { review_ = std::move(review); }
     // The review offered to the child playing; null when none is ready for them.
     const Review* review() const;
     // 今日复习's step: the review's first level not won yet, else its first.
     LoadOutcome PlayReview();
-    // The welcome or the celebration is put aside without its step.
+    // The welcome or the end of the pack, or the map that took its place, is put aside without a
+    // level chosen: the child plays on at the level in play, and hears its word now if the
+    // welcome held it back.
     void Dismiss();
+    // The map takes the place of the welcome or the end of the pack: the word still waits, for
+    // the level chosen there or for the map to close.
+    void DismissForMap();
     // The game is closing, or another child takes over: the level in play is left.
     void Leave();
 
@@ -146,24 +157,32 @@ class Session {
     // banners hidden and the man alive if that press led to his crush. No cue plays.
     void Undo();
     bool canUndo() const { return !history_.empty(); }
+    // Undoes as many moves as the hint on show says, counted as one undo each.
+    void TakeBackAsHinted();
 
     // The hint is asked here and searched wherever the caller likes: SearchHint may run on any
     // thread while the game goes on. Its answer shows only if the child has not moved since.
     HintQuestion AskHint();
-    solver::Hint SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
-        return hinter_.Next(question.position, question.word, cancel);
+    solver::HintAnswer SearchHint(const HintQuestion& question, const std::atomic<bool>* cancel) {
+        return hinter_.Next(question.position, question.history, question.word, cancel);
     }
-    void HintFound(const HintQuestion& question, solver::Hint answer);
+    void HintFound(const HintQuestion& question, const solver::HintAnswer& answer);
     // Asks, searches and shows at once, for tools without a window.
     solver::Hint HintNow();
     // A question is out and its answer still wanted.
     bool hintPending() const { return pendingHint_ != 0; }
     // The answer on show, until the child moves or it is put away.
     const std::optional<solver::Hint>& hint() const { return hint_; }
+    // With Hint::Undo on show: how many moves back a win is found.
+    std::size_t hintUndoSteps() const { return hintUndoSteps_; }
     void PutHintAway();
 
     bool canRestart() const { return hasLevelFile(); }
-    // The level 下一关 goes to, as last looked for.
+    // The folder of the user's own packs, which 下一关 goes on to after the last level of a pack;
+    // the shipped pack and the child's own packs are there without it.
+    void SetUserLevels(std::filesystem::path folder) { userLevels_ = std::move(folder); }
+    // The level 下一关 goes to, as last looked for: the next of its pack, or after the last, the
+    // first level still to win of the next pack that has one.
     const std::optional<std::filesystem::path>& nextLevel() const { return next_; }
     // Looks again: the folder may have gained or lost levels since.
     void LookForNext();
@@ -173,6 +192,8 @@ class Session {
     const std::optional<Pack>& welcome() const { return welcome_; }
     // The pack of the level in play, as won so far.
     Pack PackInPlay() const;
+    // The pack as won once its last level is spelled right, while the end of the pack is offered.
+    const std::optional<Pack>& endOfPack() const { return endOfPack_; }
     // Every pack: the shipped one and those of the user's level folder, as the child playing has
     // won them, or the child given.
     LevelMap Map(const std::filesystem::path& userLevels,
@@ -218,6 +239,8 @@ class Session {
     void BeginTry();
     void EndTry(store::Result result, const std::optional<Win>& won = std::nullopt);
     void SayOnLoad();
+    // The word the welcome held back, now that the child is where they are going.
+    void SayHeldWord();
     Saying WordToSay() const;
     // The game changed under the hint: its answer, and any still coming, no longer fit.
     void ForgetHint();
@@ -227,13 +250,17 @@ class Session {
     std::filesystem::path programFolder_;
     WordVoice* voice_;
     Settings* settings_;
+    std::filesystem::path userLevels_;
     std::optional<std::filesystem::path> next_;
+    bool lastOfPack_ = false;  // the level in play ends its pack: nothing of it comes next
+    std::optional<Pack> endOfPack_;
     // The game before each move of the level in play, the latest last.
     std::vector<rules::GameState::Snapshot> history_;
     solver::Hinter hinter_;
     std::uint64_t lastQuestion_ = 0;
     std::uint64_t pendingHint_ = 0;
     std::optional<solver::Hint> hint_;
+    std::size_t hintUndoSteps_ = 0;
     Record record_;
     store::ChildId child_ = store::kFirstChild;
     const store::Clock* clock_ = nullptr;  // the system's when none is set
@@ -245,6 +272,7 @@ class Session {
     std::optional<Pack> welcome_;
     std::optional<Review> review_;
     bool mayWelcome_ = false;  // started with no level named, and not yet on screen
+    bool wordHeld_ = false;    // the welcome chooses the level, and so the word to say
     bool celebrated_ = false;  // the celebration of this right spelling was put aside
     bool revealed_ = false;    // spelled right since the level came: dictation shows the letters
     // The meaning last looked up, and for which level and word: the list file is read once.

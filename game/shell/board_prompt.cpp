@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "game/shell/board_view.h"
 #include "game/shell/card_look.h"
 
 namespace shell {
@@ -56,7 +57,18 @@ void BoardPrompt::SetScale(const Scale& scale) {
     if (scale == scale_) return;
     scale_ = scale;
     card::Zoom(this, scale_);
-    if (isVisible()) card::CentreOverCells(this, scale_);
+    if (isVisible()) Place();
+}
+
+void BoardPrompt::Place() {
+    if (keepClear_) {
+        // The cells around too: where the boulder fell from, where the man could have gone.
+        const int side = scale_.cellPixels();
+        card::PlaceOverCellsClearOf(
+            this, CellRect(*keepClear_, scale_).adjusted(-side, -side, side, side), scale_);
+    } else {
+        card::CentreOverCells(this, scale_);
+    }
 }
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
@@ -73,7 +85,7 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
     alternative_->setText(alternativeText);
     alternative_->setVisible(!alternativeText.isEmpty());
     card::SetSign(button_, SignOf(step));
-    card::CentreOverCells(this, scale_);
+    Place();
     show();
     raise();
 }

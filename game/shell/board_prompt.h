@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 #include "game/shell/scale.h"
 
@@ -24,6 +25,9 @@ class BoardPrompt : public QWidget {
     // put aside while offering just that. An alternative text adds the second button.
     void Offer(Step step, const QString& message, const QString& buttonText,
                const QString& alternativeText = QString());
+    // The cell the panel leaves in sight from the next offer on, with the cells around it, so the
+    // child sees what happened there; nothing: the panel stands in the middle.
+    void KeepClearOf(std::optional<int> cell) { keepClear_ = cell; }
     // Puts the panel aside: it stays hidden while the same step is offered.
     void Dismiss();
     // Hides the panel: nothing is offered now, and the next offer shows again.
@@ -45,7 +49,10 @@ class BoardPrompt : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Place();
+
     Scale scale_;
+    std::optional<int> keepClear_;
     QLabel* message_;
     QPushButton* button_;
     QPushButton* alternative_;

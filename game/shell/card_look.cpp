@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/board_look.h"
 #include "game/shell/board_view.h"
@@ -168,14 +169,51 @@ void PaintStar(QPainter& painter, const QPointF& centre, double radius, bool lit
     painter.restore();
 }
 
-void CentreOverCells(QWidget* card, const Scale& scale) {
-    card->adjustSize();
+namespace {
+
+QRect Cells(const Scale& scale) {
     const QSize client = scale.Map(kClientSize);
     const int top = scale.Map(kBoardTop);
-    const QRect cells(0, top, client.width(), client.height() - top);
+    return QRect(0, top, client.width(), client.height() - top);
+}
+
+}  // namespace
+
+void CentreOverCells(QWidget* card, const Scale& scale) {
+    card->adjustSize();
     QRect area = card->rect();
-    area.moveCenter(cells.center());
+    area.moveCenter(Cells(scale).center());
     card->setGeometry(area);
+}
+
+void PlaceOverCellsClearOf(QWidget* card, const QRect& keepClear, const Scale& scale) {
+    CentreOverCells(card, scale);
+    const QRect centred = card->geometry();
+    const QRect cells = Cells(scale);
+    // A little of the board between the card and what it leaves in sight.
+    const QRect clear =
+        keepClear.adjusted(-scale.Map(4), -scale.Map(4), scale.Map(4), scale.Map(4));
+    if (!centred.intersects(clear)) return;
+    const auto within = [&](QRect area) {
+        area.moveLeft(std::clamp(area.left(), cells.left(), cells.right() + 1 - area.width()));
+        area.moveTop(std::clamp(area.top(), cells.top(), cells.bottom() + 1 - area.height()));
+        return area;
+    };
+    const QRect ways[] = {
+        within(centred.translated(0, clear.top() - centred.bottom() - 1)),
+        within(centred.translated(0, clear.bottom() + 1 - centred.top())),
+        within(centred.translated(clear.left() - centred.right() - 1, 0)),
+        within(centred.translated(clear.right() + 1 - centred.left(), 0)),
+    };
+    std::optional<QRect> nearest;
+    const auto distance = [&](const QRect& area) {
+        return (area.center() - centred.center()).manhattanLength();
+    };
+    for (const QRect& way : ways) {
+        if (way.intersects(clear)) continue;
+        if (!nearest || distance(way) < distance(*nearest)) nearest = way;
+    }
+    if (nearest) card->setGeometry(*nearest);
 }
 
 void Zoom(QWidget* card, const Scale& scale) {

@@ -50,6 +50,9 @@ void PaintPanel(QPainter& painter, const QRectF& rect, const Scale& scale = {});
 void PaintStar(QPainter& painter, const QPointF& centre, double radius, bool lit);
 // Places card at its natural size in the middle of the board's cells, drawn at scale.
 void CentreOverCells(QWidget* card, const Scale& scale = {});
+// As CentreOverCells, but moved as little as it takes to leave keepClear (window pixels, the
+// board's) in sight: above or below it, else beside it; centred when nothing would do.
+void PlaceOverCellsClearOf(QWidget* card, const QRect& keepClear, const Scale& scale = {});
 
 // Lays a card out at a scale: every size it was built with at the default one (its text, its
 // signs, its buttons' heights, its margins and spacing, its stars) is remembered on first use and

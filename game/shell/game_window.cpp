@@ -27,6 +27,7 @@
 #include "game/shell/desktop.h"
 #include "game/shell/end_card.h"
 #include "game/shell/face_pictures.h"
+#include "game/shell/first_steps.h"
 #include "game/shell/gate_dialog.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
@@ -90,6 +91,10 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     BuildMenus();
     setFocusPolicy(Qt::StrongFocus);
 
+    // The home page, as 软件主页 opens it; 儿童模式 keeps the child in the game.
+    connect(topBar_->home(), &HotArea::clicked, this, [this] {
+        if (!childMode()) OpenHomePage();
+    });
     connect(topBar_->open(), &HotArea::clicked, this, &GameWindow::ChooseLevel);
     connect(topBar_->check(), &HotArea::clicked, this, &GameWindow::CheckSpelling);
     connect(topBar_->captionClicks(), &ClickWatcher::clicked, this,
@@ -136,8 +141,11 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(pointer, &BoardPointer::arrowReleased, keys_, &KeyRouter::keyReleased);
 
     connect(prompt_, &BoardPrompt::taken, this, &GameWindow::TakePromptStep);
-    connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::RestartLevel);
+    connect(prompt_, &BoardPrompt::alternativeTaken, this, &GameWindow::TakePromptAlternative);
     hintArrow_ = new HintArrow(board_);
+    firstSteps_ = new FirstSteps(board_);
+    connect(firstSteps_, &FirstSteps::hintWanted, this, &GameWindow::ShowHint);
+    connect(keys_, &KeyRouter::keyPressed, firstSteps_, &FirstSteps::KeyPressed);
     hintShowing_.setParent(this);
     hintShowing_.setSingleShot(true);
     hintShowing_.setInterval(kHintSeconds * 1000);
@@ -153,6 +161,13 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     connect(welcome_, &WelcomeCard::reviewWanted, this, [this] { Loaded(session_->PlayReview()); });
     endCard_ = new EndCard(board_);
     connect(endCard_, &EndCard::mapWanted, this, &GameWindow::OpenMap);
+    connect(endCard_, &EndCard::goWanted, this, [this] {
+        if (session_->offer() == session::Offer::LevelsLeft) {
+            if (!Waiting()) Loaded(session_->PlayFirstLeft());
+        } else {
+            NextLevel();
+        }
+    });
     connect(endCard_, &EndCard::closed, this, &GameWindow::DismissCard);
     children_ = new ChildSwitcher(settings_, board_, this);
     connect(children_, &ChildSwitcher::playing, this, &GameWindow::ChildPlays);
@@ -174,6 +189,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     map_ = new LevelMapView(*pictures_, board_);
     connect(map_, &LevelMapView::chosen, this,
             [this](const std::filesystem::path& level) { Loaded(session_->Choose(level)); });
+    connect(map_, &LevelMapView::closed, this, &GameWindow::DismissCard);
 
     // Children of the window, so they live and die with it.
     gravityTimer_.setParent(this);
@@ -192,6 +208,7 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     });
     // Started by the first Refresh below, once the board is known.
 
+    session_->SetUserLevels(common::PathOf(common::UserLevelFolder()));
     startProblems_ = session_->StartUp(
         levelFile.isEmpty() ? std::nullopt : std::optional(common::PathOf(levelFile)));
     UpdateCommands();
@@ -317,6 +334,8 @@ void GameWindow::Refresh() {
     ShowHintArrow();
     ShowPrompt();
     TimersFollowBoard();
+    firstSteps_->Follow(firstLevel_ && !session_->canUndo() && !Waiting() &&
+                        session_->offer() == session::Offer::None && !map_->isVisible());
 }
 
 void GameWindow::TimersFollowBoard() {
@@ -338,14 +357,20 @@ void GameWindow::ShowPrompt() {
     const session::Offer offer = Waiting() ? session::Offer::None : session_->offer();
     welcome_->Follow(offer, *session_);
     if (endCard_->Follow(offer, *session_) && sounds_ != nullptr) sounds_->PlayFanfare();
+    // Where the man was crushed, or stuck, stays in sight beside the card.
+    const bool aboutTheMan = offer == session::Offer::PlayAgain ||
+                             offer == session::Offer::ChooseAnother ||
+                             offer == session::Offer::NoWayOn;
+    prompt_->KeepClearOf(aboutTheMan ? std::optional(session_->state().manCell()) : std::nullopt);
+    const QString takeBack = session_->canUndo() ? QStringLiteral("撤销一步") : QString();
     switch (offer) {
         case session::Offer::PlayAgain:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("再试一次"));
+                           QStringLiteral("再试一次"), takeBack);
             break;
         case session::Offer::ChooseAnother:
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
-                           QStringLiteral("选择关卡"));
+                           QStringLiteral("选择关卡"), takeBack);
             break;
         case session::Offer::NextLevel:
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
@@ -357,6 +382,15 @@ void GameWindow::ShowPrompt() {
                            QStringLiteral("撤销一步"), QStringLiteral("重新开始"));
             prompt_->SetStepEnabled(session_->canUndo());
             break;
+        case session::Offer::TakeBack: {
+            // The undo command lives in the menu: the card itself is where to take the steps back.
+            const std::size_t steps = session_->hintUndoSteps();
+            prompt_->Offer(
+                BoardPrompt::Step::TakeBack, QStringLiteral("往回退几步，就又能走到终点啦！"),
+                steps == 1 ? QStringLiteral("撤销一步") : QStringLiteral("撤销 %1 步").arg(steps),
+                QStringLiteral("重新开始"));
+            break;
+        }
         case session::Offer::HintUndecided:
             prompt_->Offer(BoardPrompt::Step::NextLevel,
                            QStringLiteral("这一步有点难，我一下子也没想出来。"),
@@ -365,6 +399,7 @@ void GameWindow::ShowPrompt() {
         case session::Offer::WelcomeBack:
         case session::Offer::AllWon:
         case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
         case session::Offer::None: prompt_->Withdraw(); break;
     }
     if (map_->isVisible()) map_->raise();
@@ -378,6 +413,10 @@ void GameWindow::TakePromptStep() {
         case session::Offer::NoWayOn:
             if (session_->canUndo()) Undo();
             break;
+        case session::Offer::TakeBack:
+            session_->TakeBackAsHinted();
+            Refresh();
+            break;
         case session::Offer::HintUndecided:
             session_->PutHintAway();
             Refresh();
@@ -385,6 +424,23 @@ void GameWindow::TakePromptStep() {
         case session::Offer::WelcomeBack:
         case session::Offer::AllWon:
         case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
+        case session::Offer::None: break;
+    }
+}
+
+void GameWindow::TakePromptAlternative() {
+    switch (session_->offer()) {
+        case session::Offer::PlayAgain:
+        case session::Offer::ChooseAnother: Undo(); break;
+        case session::Offer::NoWayOn:
+        case session::Offer::TakeBack: RestartLevel(); break;
+        case session::Offer::NextLevel:
+        case session::Offer::HintUndecided:
+        case session::Offer::WelcomeBack:
+        case session::Offer::AllWon:
+        case session::Offer::PackDone:
+        case session::Offer::LevelsLeft:
         case session::Offer::None: break;
     }
 }
@@ -402,7 +458,7 @@ void GameWindow::ShowHint() {
         [session, question](const std::atomic<bool>& cancel) {
             return session->SearchHint(question, &cancel);
         },
-        [this, question](solver::Hint answer) {
+        [this, question](const solver::HintAnswer& answer) {
             session_->HintFound(question, answer);
             HintArrived();
         });
@@ -421,14 +477,15 @@ void GameWindow::ShowHintArrow() {
     if (!session_->hintPending() && hintSearch_.running()) hintSearch_.Cancel();
     const std::optional<solver::Hint>& hint = session_->hint();
     const int man = session_->state().manCell();
-    if (!hint || *hint == solver::Hint::None || *hint == solver::Hint::Unknown) {
+    if (!hint || *hint == solver::Hint::None || *hint == solver::Hint::Unknown ||
+        *hint == solver::Hint::Undo) {
         hintShowing_.stop();
         hintArrow_->Clear();
         return;
     }
     if (*hint == solver::Hint::Check) {
-        const QRect check = topBar_->check()->geometry().translated(topBar_->pos());
-        hintArrow_->PointUpAt(check.center().x());
+        // The arrow draws in design pixels, whatever the bar's size on screen.
+        hintArrow_->PointUpAt(topBar_->DesignRect(topBar_->check()).center().x());
         return;
     }
     const int dx = *hint == solver::Hint::Left ? -1 : *hint == solver::Hint::Right ? 1 : 0;
@@ -438,6 +495,8 @@ void GameWindow::ShowHintArrow() {
 
 void GameWindow::UpdateCommands() {
     session_->LookForNext();
+    firstLevel_ = session_->state().levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
+                  session_->PackInPlay().wonCount() == 0;
     restartAction_->setEnabled(session_->canRestart());
     nextAction_->setEnabled(session_->nextLevel().has_value());
 }
@@ -471,10 +530,12 @@ void GameWindow::OpenMap() {
     if (Waiting()) return;
     if (map_->isVisible()) {
         map_->hide();
+        DismissCard();
         return;
     }
     // The map takes the place of the card that offered it.
-    DismissCard();
+    session_->DismissForMap();
+    Refresh();
     map_->Open(session_->Map(common::PathOf(common::UserLevelFolder())));
 }
 
@@ -539,10 +600,15 @@ void GameWindow::LaunchEditor() {
 }
 
 void GameWindow::ShowReadme() {
-    const QString readme = QDir(programFolder_).filePath(QStringLiteral("readme.txt"));
-    if (desktop_.OpenUrl(QUrl::fromLocalFile(readme))) return;
-    auto* viewer = new TextViewer(readme, this);
-    viewer->show();
+    // Our own window rather than the desktop's choice of program for a text file, which may be
+    // a terminal editor, or nothing at all.
+    if (!readme_) {
+        readme_ = new TextViewer(QDir(programFolder_).filePath(QStringLiteral("readme.txt")), this);
+        readme_->SetScale(stage_->scale());
+    }
+    readme_->show();
+    readme_->raise();
+    readme_->activateWindow();
 }
 
 void GameWindow::OpenHomePage() { desktop_.OpenUrl(QUrl(QString::fromLatin1(kHomePage))); }
@@ -561,9 +627,16 @@ void GameWindow::Exit() {
     QCoreApplication::exit(0);
 }
 
+QSize GameWindow::FirstSize(const QScreen& screen) const {
+    const Scale scale(WholeTimesWithin(screen.size() * 0.8, kClientSize) * kCellSize,
+                      screen.devicePixelRatio());
+    return scale.Map(kClientSize) + QSize(0, menuBar()->sizeHint().height());
+}
+
 void GameWindow::ShowAsLeft(bool fullScreen) {
-    QSize size = settings_.Size(kSizeKey, this->size());
+    QSize size = settings_.Size(kSizeKey, QSize());
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (!size.isValid()) size = FirstSize(*screen);
         size = size.boundedTo(screen->availableGeometry().size());
         resize(size.expandedTo(minimumSizeHint()));
         move(screen->availableGeometry().center() - rect().center());
@@ -590,11 +663,13 @@ void GameWindow::ScaleTo(const Scale& scale) {
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);
     welcome_->SetScale(scale);
+    firstSteps_->SetScale(scale);
     endCard_->SetScale(scale);
     children_->SetScale(scale);
     limit_->SetScale(scale);
     map_->SetScale(scale);
     if (report_) report_->SetScale(scale);
+    if (readme_) readme_->SetScale(scale);
     // The arrow draws in design pixels over the whole board, whatever its size.
     hintArrow_->setGeometry(board_->rect());
     // The hot areas' tooltips are read at the size of the picture they explain. Their font is
@@ -608,7 +683,8 @@ void GameWindow::ScaleTo(const Scale& scale) {
 bool GameWindow::Escape() {
     const session::Offer offer = session_->offer();
     if (prompt_->isVisible() &&
-        (offer == session::Offer::NoWayOn || offer == session::Offer::HintUndecided)) {
+        (offer == session::Offer::NoWayOn || offer == session::Offer::TakeBack ||
+         offer == session::Offer::HintUndecided)) {
         // A hint's card closes, and the game goes on as it was.
         session_->PutHintAway();
         Refresh();

@@ -18,6 +18,7 @@
 #include "game/shell/qt_settings.h"
 #include "game/shell/record_file.h"
 
+class QScreen;
 class QToolButton;
 
 namespace shell {
@@ -27,6 +28,7 @@ class ChildSwitcher;
 class BoardView;
 class Desktop;
 class EndCard;
+class FirstSteps;
 class WindowSounds;
 class HintArrow;
 class KeyRouter;
@@ -38,6 +40,7 @@ class Scale;
 class Speech;
 class SpeechOutput;
 class Stage;
+class TextViewer;
 class TopBar;
 class WelcomeCard;
 
@@ -129,10 +132,15 @@ class GameWindow : public QMainWindow {
     // The one-step prompt over the board shows what the session offers, and takes it.
     void ShowPrompt();
     void TakePromptStep();
+    // The prompt's second button: a crush taken back, or a level with no way on started again.
+    void TakePromptAlternative();
     void TimersFollowBoard();
     // The welcome or the celebration is put aside.
     void DismissCard();
     void UpdateCommands();
+    // The size of the first start, with no size remembered: the largest whole scale whose picture
+    // fits in four fifths of the screen.
+    QSize FirstSize(const QScreen& screen) const;
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
     void HintArrived();
@@ -173,7 +181,11 @@ class GameWindow : public QMainWindow {
     EndCard* endCard_;
     LevelMapView* map_;
     QPointer<ReportWindow> report_;
+    QPointer<TextViewer> readme_;
     HintArrow* hintArrow_;
+    FirstSteps* firstSteps_;
+    // The level in play is the first of the shipped pack, for a child who has won nothing yet.
+    bool firstLevel_ = false;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;

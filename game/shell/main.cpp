@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/command_line.h"
+#include "common/pack_file.h"
 #include "game/shell/app_setup.h"
 #include "game/shell/desktop.h"
 #include "game/shell/game_window.h"
@@ -31,7 +32,9 @@ int main(int argc, char* argv[]) {
     shell::PrepareApplication();
     QApplication app(argc, argv);
     shell::SetUpApplication(app);
-    const QString level = commandLine.LevelFile(app);
+    QString level = commandLine.LevelFile(app);
+    // A pack sent as one file goes into the child's level folder, and play starts at its first.
+    if (common::IsPackArchive(level)) level = common::OpenPackArchive(level, nullptr);
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     shell::SdlCuePlayer cues;

@@ -31,7 +31,10 @@ PlayLimit::~PlayLimit() = default;
 
 void PlayLimit::UseClock(const family::Clock& clock) {
     clock_ = &clock;
-    if (limit_) limit_ = std::make_unique<family::DailyLimit>(*clock_, *time_);
+    if (!limit_) return;
+    limit_ = std::make_unique<family::DailyLimit>(*clock_, *time_);
+    // Another clock may be on another day: whether the child rests is decided by it at once.
+    Count();
 }
 
 void PlayLimit::Follow(family::ChildList* children, const std::optional<family::Child>& child,

@@ -28,6 +28,10 @@ QRect Scale::Map(const QRect& design) const {
 
 QSize Scale::Map(QSize design) const { return QSize(Map(design.width()), Map(design.height())); }
 
+int WholeTimesWithin(QSize room, QSize design) {
+    return std::max(1, std::min(room.width() / design.width(), room.height() / design.height()));
+}
+
 int Scale::DevicePixels(int design) const { return qRound(design * deviceFactor()); }
 
 }  // namespace shell

@@ -47,4 +47,8 @@ class Scale {
     double devicePixelRatio_ = 1;
 };
 
+// The largest whole number of times design fits into room, and never less than once: the first
+// size of the window, whose picture then keeps every pixel of its drawings sharp.
+int WholeTimesWithin(QSize room, QSize design);
+
 }  // namespace shell

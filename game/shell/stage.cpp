@@ -36,7 +36,9 @@ void Stage::Fit() {
         scale_ = fitting;
         emit scaleChanged(scale_);
     }
-    picture_->move((width() - picture_->width()) / 2, (height() - picture_->height()) / 2);
+    // Centred across, but right under the menu bar: a taller window has its room to spare below,
+    // where the pond goes on, and the top bar never floats in a band of sky.
+    picture_->move((width() - picture_->width()) / 2, 0);
 }
 
 void Stage::showEvent(QShowEvent* event) {
@@ -59,9 +61,7 @@ void Stage::paintEvent(QPaintEvent* event) {
         painter.fillRect(exposed & QRect(0, top, width(), bottom - top),
                          common::To<QColor>(colour));
     };
-    // Open sky above the picture, when the window is taller than it.
-    band(0, picture.top(), common::kPondSky);
-    band(picture.top(), barBottom, common::kBrown);
+    band(0, barBottom, common::kBrown);
     band(barBottom, skyBottom, common::kPondSky);
     band(skyBottom, height(), common::kPondWater);
 }

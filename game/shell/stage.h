@@ -1,5 +1,5 @@
 // The window's client area at any size: the game's picture scaled as one to the largest size that
-// fits, centred, with the pond's colours around it.
+// fits, centred across under the menu bar, with the pond's colours around it.
 #pragma once
 
 #include <QWidget>

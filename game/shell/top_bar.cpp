@@ -15,7 +15,10 @@ namespace shell {
 namespace {
 
 constexpr int kFrame = 2;  // the thin sunken three-dimensional border, in design pixels
+// Reaching past both sides of the client area, as the bar always has.
+constexpr QRect kBar(-8, 0, 657, 49);
 const QColor kBrown(common::kBrown.red, common::kBrown.green, common::kBrown.blue);
+constexpr int kCaptionPixels = 17;
 
 QLabel* MakeLabel(const QString& name, const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -49,10 +52,9 @@ QString TopBar::Caption(const std::string& word) {
 TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("picTop"));
 
-    // The home area only shows its tooltip and hand: the home page is in the Help menu.
-    Place(new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
-                      this),
-          {8, 0, 71, 45});
+    home_ = new HotArea(QStringLiteral("imgHome"), QStringLiteral("访问软件首页"), pictures.hand(),
+                        this);
+    Place(home_, {8, 0, 71, 45});
     open_ = new HotArea(QStringLiteral("imgOpen"),
                         QStringLiteral("请选择关卡，每个关卡都有不同的单词哦。"), pictures.hand(),
                         this);
@@ -60,7 +62,13 @@ TopBar::TopBar(const Pictures& pictures, QWidget* parent) : QWidget(parent), pic
 
     caption_ =
         MakeLabel(QStringLiteral("lblMakeThisWord"), Caption({}), QColor(255, 255, 128), this);
-    Place(caption_, {208, 24, 317, 13});
+    // The word to spell at more than half a tile's height, for a child to read at a glance: the
+    // box keeps its place and grows down into the bar, clear of the results above it.
+    QFont captionFont = caption_->font();
+    captionFont.setPixelSize(kCaptionPixels);
+    captionFont.setBold(true);
+    caption_->setFont(captionFont);
+    Place(caption_, {208, 24, 317, 21});
     captionClicks_ =
         ClickWatcher::Watch(caption_, QStringLiteral("听一听这个单词"), pictures.hand());
     // The full height of the bar, left of the caption's text, which is centred and short.
@@ -96,15 +104,25 @@ void TopBar::SetScale(const Scale& scale) {
     for (const Placed& placed : placed_) {
         if (qobject_cast<QLabel*>(placed.child) == nullptr) continue;
         QFont font = placed.font;
-        font.setPointSizeF(scale.MapF(placed.font.pointSizeF()));
+        if (placed.font.pixelSize() > 0) {
+            font.setPixelSize(scale.Map(placed.font.pixelSize()));
+        } else {
+            font.setPointSizeF(scale.MapF(placed.font.pointSizeF()));
+        }
         placed.child->setFont(font);
     }
     update();
 }
 
+QRect TopBar::DesignRect(const QWidget* child) const {
+    for (const Placed& placed : placed_) {
+        if (placed.child == child) return placed.inner.translated(kBar.topLeft());
+    }
+    return {};
+}
+
 void TopBar::Layout() {
-    // Reaching past both sides of the client area, as the bar always has.
-    setGeometry(scale_.Map(QRect(-8, 0, 657, 49)));
+    setGeometry(scale_.Map(kBar));
     for (const Placed& placed : placed_) placed.child->setGeometry(scale_.Map(placed.inner));
 }
 

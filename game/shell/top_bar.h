@@ -27,8 +27,12 @@ class TopBar : public QWidget {
 
     TopBar(const Pictures& pictures, QWidget* parent);
 
+    HotArea* home() const { return home_; }
     HotArea* open() const { return open_; }
     HotArea* check() const { return check_; }
+    // Where a control of the bar lies in the client area at the default size, in design pixels,
+    // whatever the scale it is drawn at now.
+    QRect DesignRect(const QWidget* child) const;
     QLabel* caption() const { return caption_; }
     // Clicks on the caption: the word is heard.
     ClickWatcher* captionClicks() const { return captionClicks_; }
@@ -57,6 +61,7 @@ class TopBar : public QWidget {
     const Pictures& pictures_;
     Scale scale_;
     QList<Placed> placed_;
+    HotArea* home_;
     HotArea* open_;
     HotArea* check_;
     QLabel* caption_;

@@ -30,6 +30,7 @@ std::string HintName(Hint hint) {
         case Hint::Right: return "right";
         case Hint::Down: return "down";
         case Hint::Check: return "check";
+        case Hint::Undo: return "undo";
         case Hint::None: return "none";
         case Hint::Unknown: return "unknown";
     }
@@ -38,6 +39,49 @@ std::string HintName(Hint hint) {
 
 Hint Hinter::Next(const rules::GameState::Snapshot& position, const std::string& word,
                   const std::atomic<bool>* cancel) {
+    std::size_t spent = 0;
+    return Search(position, word, maxPositions_, cancel, spent);
+}
+
+HintAnswer Hinter::Next(const rules::GameState::Snapshot& position,
+                        const std::vector<rules::GameState::Snapshot>& history,
+                        const std::string& word, const std::atomic<bool>* cancel) {
+    // With nothing to take back, the whole budget from here, else a quarter. A muddle a child made
+    // stays made, so the positions before it all lead to a win and those after none: the search
+    // looks 1, 2, 4... moves back a little way each, the level's start last with all that is left,
+    // then halves the gap to the nearest win it found.
+    std::size_t spent = 0;
+    const Hint here =
+        Search(position, word, history.empty() ? maxPositions_ : maxPositions_ / 4, cancel, spent);
+    if (here != Hint::None && here != Hint::Unknown) return {here};
+    const auto winsFrom = [&](std::size_t back) {
+        if (spent >= maxPositions_ || (cancel != nullptr && cancel->load())) return false;
+        const std::size_t left = maxPositions_ - spent;
+        const std::size_t budget =
+            back == history.size() ? left : std::min(left, maxPositions_ / 48);
+        const Hint hint = Search(history[history.size() - back], word, budget, cancel, spent);
+        return hint != Hint::None && hint != Hint::Unknown;
+    };
+    std::size_t noWin = 0;  // moves back, here when 0, where no win was found
+    std::size_t win = 0;    // moves back to the nearest position a win was found from
+    for (std::size_t back = 1; back <= history.size() && win == 0; back *= 2) {
+        if (back * 2 > history.size()) back = history.size();
+        if (winsFrom(back)) {
+            win = back;
+        } else {
+            noWin = back;
+        }
+    }
+    if (win == 0) return {here};
+    while (win - noWin > 1 && spent < maxPositions_) {
+        const std::size_t middle = noWin + (win - noWin) / 2;
+        (winsFrom(middle) ? win : noWin) = middle;
+    }
+    return {Hint::Undo, win};
+}
+
+Hint Hinter::Search(const rules::GameState::Snapshot& position, const std::string& word,
+                    std::size_t maxPositions, const std::atomic<bool>* cancel, std::size_t& spent) {
     if (position.isDead) return Hint::None;
     detail::Player settling(detail::Released(position));
     if (!settling.SettleStart()) return Hint::None;
@@ -49,7 +93,8 @@ Hint Hinter::Next(const rules::GameState::Snapshot& position, const std::string&
     }
 
     const Result result =
-        SolveFrom(position, word, {.maxPositions = maxPositions_, .cancel = cancel});
+        SolveFrom(position, word, {.maxPositions = maxPositions, .cancel = cancel});
+    spent += result.positions;
     using Outcome = Result::Outcome;
     switch (result.outcome) {
         case Outcome::Won:

@@ -19,18 +19,25 @@ enum class Hint {
     Right,
     Down,
     Check,    // the board spells the word already: ask for the check
+    Undo,     // no win was found from here, but one from a position a few moves back
     None,     // no win can be reached from here, or the man is crushed
     Unknown,  // the search reached its budget undecided
 };
 
-// "left", "up", "right", "down", "check", "none", "unknown".
+// "left", "up", "right", "down", "check", "undo", "none", "unknown".
 std::string HintName(Hint hint);
 
-// Positions, not time, so that a hint is the same on every machine: the check's own budget.
-// Searching this many takes about a third of a second on the development machine; three times as
-// many would settle barely one position in a thousand more that a child can reach
-// (bench/hint_bench).
-inline constexpr std::size_t kHintPositions = Options().maxPositions;
+// A hint that may look back over the moves made.
+struct HintAnswer {
+    Hint hint = Hint::Unknown;
+    std::size_t undoSteps = 0;  // with Hint::Undo: how many moves to take back, at least one
+    bool operator==(const HintAnswer&) const = default;
+};
+
+// Positions, not time, so that a hint is the same on every machine. A child waits for the hint:
+// searching this many, from here and from positions taken back, stays within a tenth of a second
+// on the development machine (bench/hint_bench).
+inline constexpr std::size_t kHintPositions = 24000;
 
 // Remembers the way it last found, so a child who follows the hints keeps on that one way: a fresh
 // search from each step could lead back and forth between two ways. Next may be called from any
@@ -44,6 +51,13 @@ class Hinter {
     Hint Next(const rules::GameState::Snapshot& position, const std::string& word,
               const std::atomic<bool>* cancel = nullptr);
 
+    // As Next, and when no win is found from here, the nearest earlier position of history (the
+    // game before each move, the latest last) from which one is: a child in a muddle always
+    // hears how to get out of it. All the searches together stay within the budget.
+    HintAnswer Next(const rules::GameState::Snapshot& position,
+                    const std::vector<rules::GameState::Snapshot>& history, const std::string& word,
+                    const std::atomic<bool>* cancel = nullptr);
+
   private:
     struct Step {
         std::vector<std::uint8_t> board;  // settled, one picture byte per cell 1..240
@@ -53,6 +67,9 @@ class Hinter {
 
     // The move the remembered way makes from this settled position, if it passes through it.
     const Step* OnTheWay(const std::string& word, const std::uint8_t* board, int man) const;
+    // The move from here within maxPositions; a position on the remembered way needs no search.
+    Hint Search(const rules::GameState::Snapshot& position, const std::string& word,
+                std::size_t maxPositions, const std::atomic<bool>* cancel, std::size_t& spent);
     void Remember(const rules::GameState::Snapshot& position, const std::string& word,
                   const std::vector<Move>& moves);
 

@@ -60,7 +60,8 @@ xdotool key alt+g
 wait_until '[[ $(level_folder) == week-1 ]]'
 shot written
 files=$(ls "$levels/week-1" | tr '\n' ' ')
-[[ $files =~ ^01-[a-z]+\.bdt\ 02-[a-z]+\.bdt\ 03-[a-z]+\.bdt\ 04-[a-z]+\.bdt\ $ ]] ||
+# The levels, and the teacher's list kept beside them.
+[[ $files =~ ^01-[a-z]+\.bdt\ 02-[a-z]+\.bdt\ 03-[a-z]+\.bdt\ 04-[a-z]+\.bdt\ words\.txt\ $ ]] ||
     fail "the pack holds: $files"
 for word in cat dog fish zoo; do
     file=$(ls "$levels/week-1" | grep -- "-$word.bdt") || fail "no level for $word: $files"

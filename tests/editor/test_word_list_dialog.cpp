@@ -109,6 +109,48 @@ class WordListDialogTest : public QObject {
         QVERIFY(QDir(QDir(levels_).filePath(u"old"_s)).isEmpty());
     }
 
+    void opensAPackToChangeItsWordsAndRemakesOneOrAll() {
+        Type(u"cat 猫\ndog\nsun"_s, u"week"_s);
+        Find<QRadioButton>(u"optEasy"_s)->click();
+        QVERIFY(MakeWith(u"btnGENERATE"_s));
+        const QString pack = QDir(levels_).filePath(u"week"_s);
+        const auto before = Levels(pack);
+
+        dialog_.emplace(levels_);
+        QVERIFY(dialog_->OpenPack(pack));
+        QCOMPARE(Find<QPlainTextEdit>(u"txtWords"_s)->toPlainText(), u"cat 猫\ndog\nsun\n"_s);
+        QVERIFY(Find<QRadioButton>(u"optEasy"_s)->isChecked());
+        QVERIFY(Find<QLineEdit>(u"txtPackName"_s)->isReadOnly());
+        QCOMPARE(Find<QPushButton>(u"btnGENERATE"_s)->text(), u"重新生成(&G)"_s);
+
+        // Reordered, one word out and one in: the levels of the words left keep their bytes.
+        Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(u"sun\ncat 小猫\nfox"_s);
+        QVERIFY(MakeWith(u"btnGENERATE"_s));
+        auto after = Levels(pack);
+        QCOMPARE(after.keys(), (QStringList{u"01-sun.bdt"_s, u"02-cat.bdt"_s, u"03-fox.bdt"_s}));
+        QCOMPARE(after[u"01-sun.bdt"_s], before[u"03-sun.bdt"_s]);
+        QCOMPARE(after[u"02-cat.bdt"_s], before[u"01-cat.bdt"_s]);
+        QVERIFY2(Status().contains(u"2 关保持原样"_s), qPrintable(Status()));
+
+        // 换一个 remakes the level of the word at the cursor alone.
+        QTextCursor cursor = Find<QPlainTextEdit>(u"txtWords"_s)->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::Down);
+        Find<QPlainTextEdit>(u"txtWords"_s)->setTextCursor(cursor);
+        QVERIFY(MakeWith(u"btnANOTHERONE"_s));
+        const auto one = Levels(pack);
+        QCOMPARE(one[u"01-sun.bdt"_s], after[u"01-sun.bdt"_s]);
+        QVERIFY(one[u"02-cat.bdt"_s] != after[u"02-cat.bdt"_s]);
+        QCOMPARE(one[u"03-fox.bdt"_s], after[u"03-fox.bdt"_s]);
+
+        // 换一批 remakes them all.
+        QVERIFY(MakeWith(u"btnANOTHERBATCH"_s));
+        const auto all = Levels(pack);
+        for (const QString& name : all.keys()) QVERIFY2(all[name] != one[name], qPrintable(name));
+        QCOMPARE(QDir(levels_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"week"_s});
+    }
+
     void marksTheRefusedWordInTheList() {
         Type(u"cat\nd0g\nfish"_s, u"pack"_s);
         Find<QPushButton>(u"btnGENERATE"_s)->click();
@@ -196,6 +238,38 @@ class WordListDialogTest : public QObject {
         QCOMPARE(name, u"第二周"_s);
     }
 
+    void theEditorStepsThroughAPackWithPageUpAndPageDown() {
+        QVERIFY(QDir().mkpath(levels_));
+        QStringList files;
+        for (const QString& name : {u"01-cat.bdt"_s, u"02-dog.bdt"_s, u"03-sun.bdt"_s}) {
+            files << QDir(levels_).filePath(name);
+            QFile file(files.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(240, '-') + QByteArray(59, '\0') + QByteArray(1, '\0'));
+        }
+        editor_test::FakeDialogs dialogs;
+        editor_test::FakeLauncher launcher;
+        editor_test::FakeChecker checker;
+        editor::EditorWindow window({&dialogs, &launcher, &checker});
+        window.Start(files[1]);
+        const auto shown = [&] {
+            return QString::fromStdString(window.levelEditor().levelPath().value_or("").string());
+        };
+        QCOMPARE(shown(), files[1]);
+        QAction* next = window.findChild<QAction*>(u"mnuNextLevel"_s);
+        QAction* previous = window.findChild<QAction*>(u"mnuPreviousLevel"_s);
+        QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_PageDown));
+        QCOMPARE(previous->shortcut(), QKeySequence(Qt::Key_PageUp));
+        next->trigger();
+        QCOMPARE(shown(), files[2]);
+        next->trigger();  // the last stays
+        QCOMPARE(shown(), files[2]);
+        previous->trigger();
+        previous->trigger();
+        previous->trigger();  // the first stays
+        QCOMPARE(shown(), files[0]);
+    }
+
     void theEditorOpensItWithCtrlL() {
         editor_test::FakeDialogs dialogs;
         editor_test::FakeLauncher launcher;
@@ -228,6 +302,22 @@ class WordListDialogTest : public QObject {
     void Type(const QString& words, const QString& name) {
         Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(words);
         Find<QLineEdit>(u"txtPackName"_s)->setText(name);
+    }
+    // Clicks the button and waits for the pack to be made; true when it was written.
+    bool MakeWith(const QString& button) {
+        QSignalSpy written(&*dialog_, &WordListDialog::packWritten);
+        QSignalSpy finished(&*dialog_, &WordListDialog::finishedMaking);
+        Find<QPushButton>(button)->click();
+        return finished.wait(20000) && written.count() == 1;
+    }
+    // The level files of a folder with their bytes.
+    static QMap<QString, QByteArray> Levels(const QString& folder) {
+        QMap<QString, QByteArray> levels;
+        for (const QString& name : QDir(folder).entryList({u"*.bdt"_s}, QDir::Files)) {
+            QFile file(QDir(folder).filePath(name));
+            if (file.open(QIODevice::ReadOnly)) levels[name] = file.readAll();
+        }
+        return levels;
     }
     // The status without the breaks it allows inside long names.
     QString Status() { return Find<QLabel>(u"lblStatus"_s)->text().remove(QChar(0x200B)); }

@@ -41,6 +41,8 @@ cp "$share"/mime/packages/*.xml "$work/mime/packages/" || fail "no MIME type in 
 update-mime-database "$work/mime" > "$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "update-mime-database"; }
 grep -qx '[0-9]*:application/x-plinkard-level:\*\.bdt' "$work/mime/globs2" ||
   fail "no case-blind *.bdt glob: $(cat "$work/mime/globs2")"
+grep -qx '[0-9]*:application/x-plinkard-pack:\*\.plinkpack' "$work/mime/globs2" ||
+  fail "no case-blind *.plinkpack glob: $(cat "$work/mime/globs2")"
 
 # Desktop entries: both open a file given to them, by the command's full path, the game before
 # the editor; the class they name for their windows is the program's name, as Qt gives it.
@@ -52,7 +54,9 @@ for entry_command_program in org.plinkard.Plinkard:plinkard:Plinkard \
   desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
   grep -qx "Exec=/usr/games/$command %f" "$entry" || fail "$entry does not start $command with a file"
   grep -qx "StartupWMClass=$program" "$entry" || fail "$entry does not name the class $program"
-  grep -qx "MimeType=application/x-plinkard-level;" "$entry" || fail "$entry takes no level files"
+  types="application/x-plinkard-level;"
+  [[ $id == org.plinkard.Plinkard ]] && types+="application/x-plinkard-pack;"
+  grep -qx "MimeType=$types" "$entry" || fail "$entry does not take $types"
 done
 [ "$(preference org.plinkard.Plinkard)" -gt "$(preference org.plinkard.PlinkardEditor)" ] ||
   fail "the editor is preferred over the game for level files"

@@ -31,6 +31,9 @@ for pair in plinkard:Plinkard mossgrid:Mossgrid; do
     fail "games/${pair%:*} link"
 done
 [ ! -e "$root/usr/bin" ] || fail "something was installed into bin: $(ls "$root/usr/bin")"
+# The game's manual page names the program folder where this install put it.
+zcat "$root/usr/share/man/man6/plinkard.6.gz" | grep -qxF ".I $folder/" ||
+  fail "plinkard(6) does not name the program folder $folder"
 
 # A level that is not the default one, under a name with a space and in upper case.
 level="$work/My Level.BDT"

@@ -71,7 +71,11 @@ std::optional<std::string> Apply(session::Session& session, const Event& event) 
                                               : std::optional<std::filesystem::path>(event.path));
             break;
         case Kind::Undo: session.Undo(); break;
-        case Kind::Hint: return "hint: " + solver::HintName(session.HintNow());
+        case Kind::Hint: {
+            const solver::Hint hint = session.HintNow();
+            if (hint != solver::Hint::Undo) return "hint: " + solver::HintName(hint);
+            return "hint: undo " + std::to_string(session.hintUndoSteps());
+        }
     }
     return std::nullopt;
 }

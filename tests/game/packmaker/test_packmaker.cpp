@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_maker.h"
 #include "game/packmaker/pack_writer.h"
 #include "game/packmaker/word_list.h"
@@ -154,7 +157,7 @@ TEST(Pack, EveryLevelIsWonInOrderInTheMovesOfItsDifficulty) {
         const std::vector<PackLevel> pack = Make(words, c.difficulty, 1, c.order);
         ASSERT_EQ(pack.size(), words.size());
         testing_support::TempDir dir;
-        ASSERT_FALSE(packmaker::WritePack(dir / "pack", pack, listed));
+        ASSERT_FALSE(packmaker::WritePack(dir / "pack", pack, packmaker::ListFileText(listed)));
 
         const packmaker::MoveBand band = packmaker::BandOf(c.difficulty);
         std::multiset<std::string> wordsMade;
@@ -211,6 +214,70 @@ TEST(Pack, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherBoards) {
     }
 }
 
+// What is left in a folder besides the names given.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A pack opened again: reordered, a word gone and one new, its recordings and the teacher's own
+// file kept; then one level remade; then another difficulty, which keeps none.
+TEST(Pack, MadeAgainTheWordsLeftKeepTheirLevelsByteForByte) {
+    testing_support::TempDir dir;
+    const std::filesystem::path sky = dir / "sky";
+    const std::vector<ListedWord> first{
+        {"SUN", "sun", "太阳"}, {"MOON", "moon", ""}, {"STAR", "star", ""}};
+    const auto made = Make(packmaker::WordsOf(first), Difficulty::Easy);
+    ASSERT_FALSE(packmaker::WritePack(
+        sky, made, packmaker::PackListText(first, Difficulty::Easy, LevelOrder::EasyFirst)));
+    std::map<std::string, std::string> before;  // each word's level bytes
+    for (const PackLevel& level : made) before[level.level.word] = level::Encode(level.level);
+    std::ofstream(sky / "01-sun.wav") << "sun said";
+    std::ofstream(sky / "02-moon.wav") << "moon said";
+    std::ofstream(sky / "notes.txt") << "for Friday";
+
+    auto read = packmaker::ReadPackFolder(sky);
+    ASSERT_TRUE(std::holds_alternative<packmaker::PackOnDisk>(read));
+    const packmaker::PackOnDisk pack = std::get<packmaker::PackOnDisk>(read);
+    EXPECT_EQ(pack.words, first);
+    EXPECT_EQ(pack.difficulty, Difficulty::Easy);
+    EXPECT_EQ(pack.order, LevelOrder::EasyFirst);
+
+    const std::vector<ListedWord> second{
+        {"STAR", "star", ""}, {"SUN", "sun", "太阳"}, {"COMET", "comet", ""}};
+    const Words words = packmaker::WordsOf(second);
+    const auto kept = packmaker::KeptLevels(pack, words, Difficulty::Easy, {});
+    EXPECT_EQ(kept.size(), 2u);
+    auto again =
+        packmaker::MakePack(words, Difficulty::Easy, 1, LevelOrder::AsListed, {}, nullptr, kept);
+    ASSERT_TRUE(std::holds_alternative<std::vector<PackLevel>>(again));
+    ASSERT_FALSE(packmaker::RewritePack(
+        sky, std::get<std::vector<PackLevel>>(again),
+        packmaker::PackListText(second, Difficulty::Easy, LevelOrder::AsListed), pack.levelFiles));
+    EXPECT_EQ(Names(sky), (std::vector<std::string>{"01-star.bdt", "02-sun.bdt", "02-sun.wav",
+                                                    "03-comet.bdt", "notes.txt", "words.txt"}));
+    EXPECT_EQ(testing_support::ReadBytes(sky / "01-star.bdt"), before["STAR"]);
+    EXPECT_EQ(testing_support::ReadBytes(sky / "02-sun.bdt"), before["SUN"]);
+    EXPECT_EQ(testing_support::ReadBytes(sky / "02-sun.wav"), "sun said");
+    EXPECT_EQ(testing_support::ReadBytes(sky / "notes.txt"), "for Friday");
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"sky"}) << "nothing left beside it";
+
+    // One level remade: the others still as they were.
+    const auto reread = std::get<packmaker::PackOnDisk>(packmaker::ReadPackFolder(sky));
+    const auto allButSun = packmaker::KeptLevels(reread, words, Difficulty::Easy, {"SUN"});
+    EXPECT_EQ(allButSun.size(), 2u);
+    EXPECT_FALSE(allButSun.contains("SUN"));
+    const auto remade = std::get<std::vector<PackLevel>>(packmaker::MakePack(
+        words, Difficulty::Easy, 99, LevelOrder::AsListed, {}, nullptr, allButSun));
+    EXPECT_EQ(level::Encode(remade[0].level), before["STAR"]);
+    EXPECT_NE(level::Encode(remade[1].level), before["SUN"]);
+    EXPECT_TRUE(packmaker::KeptLevels(reread, words, Difficulty::Hard, {}).empty());
+}
+
 TEST(Pack, NoWordsAndACancelGiveNoPack) {
     const auto none = packmaker::MakePack({}, Difficulty::Easy, 1, LevelOrder::AsListed);
     ASSERT_TRUE(std::holds_alternative<packmaker::PackFailure>(none));
@@ -231,16 +298,6 @@ TEST(Pack, ProgressCountsEveryLevelMade) {
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
 }
 
-// What is left in a folder besides the names given.
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(WritePack, WritesEveryLevelAndTheListIntoANewFolderOrNothingAtAll) {
     const std::vector<PackLevel> pack = Make({"CAT", "DOG"}, Difficulty::Easy);
     ASSERT_EQ(pack.size(), 2u);
@@ -248,29 +305,29 @@ TEST(WritePack, WritesEveryLevelAndTheListIntoANewFolderOrNothingAtAll) {
     testing_support::TempDir dir;
 
     // The folders above the pack's are made as needed.
-    ASSERT_FALSE(packmaker::WritePack(dir / "levels" / "week" / "pack", pack, words));
+    const std::string list = packmaker::ListFileText(words);
+    ASSERT_FALSE(packmaker::WritePack(dir / "levels" / "week" / "pack", pack, list));
     const std::filesystem::path written = dir / "levels" / "week" / "pack";
     EXPECT_EQ(Names(written), (std::vector<std::string>{pack[0].fileName, pack[1].fileName,
                                                         packmaker::kListFileName}));
     for (const PackLevel& made : pack) {
         EXPECT_EQ(testing_support::ReadBytes(written / made.fileName), level::Encode(made.level));
     }
-    EXPECT_EQ(testing_support::ReadBytes(written / packmaker::kListFileName),
-              packmaker::ListFileText(words));
+    EXPECT_EQ(testing_support::ReadBytes(written / packmaker::kListFileName), list);
 
     // A folder that is there already, even an empty one, is never written into or replaced.
-    EXPECT_EQ(packmaker::WritePack(written, pack, words), std::errc::file_exists);
+    EXPECT_EQ(packmaker::WritePack(written, pack, list), std::errc::file_exists);
     std::filesystem::create_directory(dir / "empty");
-    EXPECT_EQ(packmaker::WritePack(dir / "empty", pack, words), std::errc::file_exists);
+    EXPECT_EQ(packmaker::WritePack(dir / "empty", pack, list), std::errc::file_exists);
     EXPECT_TRUE(Names(dir / "empty").empty());
 
     // A level that cannot be written, after one that was: nothing of the pack is left.
     std::vector<PackLevel> broken = pack;
     broken.back().level.word = std::string(level::kMaxWordLength + 1, 'A');
-    EXPECT_TRUE(packmaker::WritePack(dir / "broken", broken, words));
+    EXPECT_TRUE(packmaker::WritePack(dir / "broken", broken, list));
     // So is a folder that cannot be made, under a file.
     std::ofstream(dir / "file") << "x";
-    EXPECT_TRUE(packmaker::WritePack(dir / "file" / "pack", pack, words));
+    EXPECT_TRUE(packmaker::WritePack(dir / "file" / "pack", pack, list));
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"empty", "file", "levels"}));
 }
 

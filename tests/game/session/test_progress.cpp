@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -49,6 +50,14 @@ struct MemoryStore : session::ProgressStore {
     bool readable = true;
     bool writable = true;
     int saves = 0;
+};
+
+// The words read out, in order; "stop" when the reading stops.
+struct WordsHeard : session::WordVoice {
+    void Say(const session::Saying& saying) override { heard.push_back(saying.word); }
+    void Answer(session::Answer, const session::Saying& saying) override { Say(saying); }
+    void Stop() override { heard.push_back("stop"); }
+    std::vector<std::string> heard;
 };
 
 // A shipped pack of three levels, each already spelled on its board, so a check wins it.
@@ -232,14 +241,23 @@ TEST_F(ProgressTest, TheLastLevelOfAPackIsCelebratedUntilPutAside) {
     game.StartUp(std::nullopt);
     Play(game, Level(1));
     EXPECT_EQ(game.offer(), Offer::NextLevel);
+    // Level 1 is still to win: the end of the pack sends the child back there, uncelebrated.
     Play(game, Level(2));
-    EXPECT_EQ(game.offer(), Offer::PackDone);
-    const Pack pack = game.PackInPlay();
+    EXPECT_EQ(game.offer(), Offer::LevelsLeft);
+    ASSERT_TRUE(game.endOfPack().has_value());
+    const Pack& pack = *game.endOfPack();
     EXPECT_EQ(pack.kind, Pack::Kind::Shipped);
     EXPECT_EQ(pack.levels.size(), 3u);
     EXPECT_EQ(pack.wonCount(), 2);
     EXPECT_EQ(pack.firstUnwon(), 0);
+    ASSERT_EQ(game.PlayFirstLeft().kind, session::LoadOutcome::Kind::Loaded);
+    EXPECT_TRUE(level::SameFile(*game.state().levelPath(), Level(0)));
+    EXPECT_FALSE(game.endOfPack().has_value());
 
+    Play(game, Level(0));
+    Play(game, Level(2));
+    EXPECT_EQ(game.offer(), Offer::PackDone);
+    EXPECT_EQ(game.endOfPack()->wonCount(), 3);
     game.Dismiss();
     EXPECT_EQ(game.offer(), Offer::None);
     game.CheckSpelling();
@@ -255,6 +273,88 @@ TEST_F(ProgressTest, TheLastLevelOfAPackIsCelebratedUntilPutAside) {
     EXPECT_EQ(game.offer(), Offer::PackDone);
     EXPECT_EQ(game.PackInPlay().kind, Pack::Kind::Folder);
     EXPECT_EQ(game.PackInPlay().wonCount(), 1);
+}
+
+// The welcome chooses the level the child goes to: only then is its word read out.
+TEST_F(ProgressTest, TheWelcomeReadsOutTheWordOfTheLevelChosen) {
+    {
+        session::Session first(silence_, dir_.path(), nullptr, nullptr, &store_);
+        first.StartUp(std::nullopt);
+        Play(first, Level(0));
+    }
+    const fs::path third = Level(2);
+    const struct {
+        const char* name;
+        std::function<void(session::Session&)> answer;
+        std::vector<std::string> heard;
+    } answers[] = {
+        {"继续", [](session::Session& game) { game.Continue(); }, {"dog"}},
+        {"从第一关开始", [](session::Session& game) { game.Dismiss(); }, {"cat"}},
+        {"a level of the map",
+         [&](session::Session& game) {
+             game.DismissForMap();
+             game.Choose(third);
+         },
+         {"sun"}},
+        {"the map closed",
+         [](session::Session& game) {
+             game.DismissForMap();
+             game.Dismiss();
+         },
+         {"cat"}},
+        {"the word asked for first",
+         [](session::Session& game) {
+             game.SayWord();
+             game.Dismiss();
+         },
+         {"cat"}},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        WordsHeard voice;
+        session::Session game(silence_, dir_.path(), &voice, nullptr, &store_);
+        game.StartUp(std::nullopt);
+        game.Shown();
+        ASSERT_EQ(game.offer(), Offer::WelcomeBack);
+        EXPECT_TRUE(voice.heard.empty());
+        a.answer(game);
+        EXPECT_EQ(voice.heard, a.heard);
+    }
+}
+
+// After the last level of a pack, 下一关 goes on to the next pack with a level still to win, in the
+// map's order.
+TEST_F(ProgressTest, AfterThePacksLastLevelComesTheNextPackLeftToWin) {
+    const fs::path user = dir_ / "user";
+    fs::create_directories(user / "animals");
+    fs::create_directories(user / "birds");
+    testing_support::WriteLevel(user / "animals" / "a.bdt", {"M", "pig"}, "PIG");
+    testing_support::WriteLevel(user / "birds" / "a.bdt", {"M", "owl"}, "OWL");
+    testing_support::WriteLevel(user / "birds" / "b.bdt", {"M", "hen"}, "HEN");
+    session::Session game(silence_, dir_.path(), nullptr, nullptr, &store_);
+    game.StartUp(std::nullopt);
+    // Without the user's folder, the shipped pack has nothing after it.
+    ASSERT_EQ(game.Choose(Level(2)).kind, session::LoadOutcome::Kind::Loaded);
+    EXPECT_FALSE(game.nextLevel().has_value());
+
+    game.SetUserLevels(user);
+    const struct {
+        fs::path playing;
+        std::optional<fs::path> next;
+    } steps[] = {
+        {Level(1), Level(2)},
+        {Level(2), user / "animals" / "a.bdt"},
+        {user / "animals" / "a.bdt", user / "birds" / "a.bdt"},
+        // The birds' first level won: the pack is taken up where it was left.
+        {user / "birds" / "a.bdt", user / "birds" / "b.bdt"},
+        {Level(2), user / "birds" / "b.bdt"},
+        {user / "birds" / "b.bdt", std::nullopt},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.playing);
+        Play(game, step.playing);
+        EXPECT_EQ(game.nextLevel(), step.next);
+    }
 }
 
 // Every way a level in play can end gives one try, with what the child did on the way.

@@ -263,7 +263,18 @@ TEST_F(SessionTest, AHintShowsOnlyWhileItStillFits) {
     game_.HintFound(asked, game_.SearchHint(asked, nullptr));
     EXPECT_FALSE(game_.hint());
 
-    // No way on, and a search that runs out, each bring their card until put away.
+    // No way on from here, but from the move before: the card takes it back, as one undo.
+    game_.state().SetPicture(107, rules::Picture::Boulder);
+    EXPECT_EQ(game_.HintNow(), solver::Hint::Undo);
+    EXPECT_EQ(game_.hintUndoSteps(), 1u);
+    EXPECT_EQ(game_.offer(), Offer::TakeBack);
+    game_.TakeBackAsHinted();
+    EXPECT_FALSE(game_.canUndo());
+    EXPECT_EQ(game_.state().manCell(), 26);
+    EXPECT_EQ(game_.offer(), Offer::None);
+
+    // No way on, with nothing to take back, and a search that runs out, each bring their card
+    // until put away.
     game_.state().SetPicture(107, rules::Picture::Boulder);
     EXPECT_EQ(game_.HintNow(), solver::Hint::None);
     EXPECT_EQ(game_.offer(), Offer::NoWayOn);

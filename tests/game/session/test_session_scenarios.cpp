@@ -73,11 +73,11 @@ TEST(Hint, Scenarios) {
         {"letters that are not the word's give no way on",
          kPit, "AX", {"hint"},
          kPit, State(21, 0, 'M', "AX", "none", "hint: none\n")},
-        {"a crushed man has no way on",
+        {"a crushed man is sent back to the last move that still wins",
          {"....B", "....M", "....-", "....-"}, "", {"down", "gravity", "hint"},
          {"", "", "....B", "....-"},
          State(45, 1, 'M', "", "none",
-               "cue: step async\ncue: boulder async\ncue: crush sync\nhint: none\n")},
+               "cue: step async\ncue: boulder async\ncue: crush sync\nhint: undo 1\n")},
     });
 }
 // clang-format on

@@ -72,18 +72,19 @@ count_colour() {
 start
 eval "$(xdotool getwindowgeometry --shell "$win")"
 windowed=${WIDTH}x$HEIGHT
-# The client area is the Part's 640 × 431 below the menu bar.
-[[ $WIDTH == 640 ]] || fail "the window is $windowed, not 640 pixels wide"
-menu_bar=$((HEIGHT - 431))
+# The first start: the picture twice its size below the menu bar, the largest whole scale that
+# fits in four fifths of the screen.
+[[ $WIDTH == 1280 ]] || fail "the window is $windowed, not 1280 pixels wide"
+menu_bar=$((HEIGHT - 862))
 
 xdotool key F11
 wait_for_size 1920x1080
-# The picture at its largest whole-pixel cell that fits under the menu bar, centred.
+# The picture at its largest whole-pixel cell that fits, right under the menu bar, centred across.
 cell=$(((1080 - menu_bar) * 32 / 431))
 ((1920 * 32 / 640 < cell)) && cell=$((1920 * 32 / 640))
 scaled() { echo $((($1 * cell + 16) / 32)); }
 left=$(((1920 - $(scaled 640)) / 2))
-top=$((menu_bar + (1080 - menu_bar - $(scaled 431)) / 2))
+top=$menu_bar
 echo "full screen: cells of $cell pixels, picture at $left,$top"
 
 # Cell 106 shows the letter C of the next larger drawing, smoothly reduced to the cell.

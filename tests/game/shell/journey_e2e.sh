@@ -30,33 +30,6 @@ pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "Zorvik Lumastel V$("$work/game/Plinkard" --version | cut -d" " -f2)" | head -1)
 xdotool windowfocus --sync "$win"
 find_client
-# Whether the prompt's cream panel shows beside its button, near the middle of the board.
-prompt_shows() {
-  local point hex
-  shot "$work/screen.png"
-  for point in 245,200 395,200; do
-    hex=$(convert "$work/screen.png" -format "%[hex:p{$point}]" info:)
-    (( 16#${hex:0:2} > 235 && 16#${hex:2:2} > 230 && 16#${hex:4:2} > 195 )) || return 1
-  done
-}
-wait_prompt() {
-  local tries
-  for tries in $(seq 50); do prompt_shows && return 0; sleep 0.2; done
-  fail "no prompt after $1"
-}
-play_win() {
-  local level=$1 move
-  settle
-  for move in $("$levelcheck" "$level" | head -1 | sed 's/.*moves: //'); do
-    xdotool key "${move^}"
-    settle
-  done
-  xdotool key alt+g
-  sleep 0.3
-  xdotool key c
-  wait_prompt "winning $(basename "$level")"
-}
-
 caption "$work/caption1.png"
 play_win "$work/game/level1.bdt"
 xdotool key Return

@@ -59,27 +59,6 @@ check() {
   sleep 0.3
   xdotool key c
 }
-# Whether the prompt's cream panel shows beside its button, near the middle of the board.
-prompt_shows() {
-  local point hex
-  shot "$work/screen.png"
-  for point in 245,200 395,200; do
-    hex=$(convert "$work/screen.png" -format "%[hex:p{$point}]" info:)
-    (( 16#${hex:0:2} > 235 && 16#${hex:2:2} > 230 && 16#${hex:4:2} > 195 )) || return 1
-  done
-}
-play_win() {
-  local level=$1 move tries
-  settle
-  for move in $("$levelcheck" "$level" | head -1 | sed 's/.*moves: //'); do
-    xdotool key "${move^}"
-    settle
-  done
-  check
-  for tries in $(seq 50); do prompt_shows && return 0; sleep 0.2; done
-  fail "no prompt after winning $(basename "$level")"
-}
-
 # Day 1: a wrong check first, then CAT won; DOG won with no help.
 start_game 1
 settle

@@ -394,6 +394,10 @@ void TestChildrenWindow::aWordDueComesBackAsTodaysReview() {
     auto* review = card->findChild<QPushButton*>(QStringLiteral("welcomeReview"));
     QTRY_VERIFY_WITH_TIMEOUT(review->isVisible(), 30000);
     QCOMPARE(review->text().trimmed(), QStringLiteral("今日复习 (1 个单词)"));
+    // One row more, and the card still within the board, as large as it grows.
+    window->resize(window->size() * 2);
+    QTRY_COMPARE(card->parentWidget()->width(), 2 * 640);
+    QTRY_VERIFY(card->parentWidget()->rect().contains(card->geometry()));
 
     const std::filesystem::path folder =
         session::ReviewFolder(session::ReviewHome(common::DataFolder(), store::kFirstChild),

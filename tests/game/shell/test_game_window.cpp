@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -149,7 +150,7 @@ class TestGameWindow : public QObject {
     void chooseLevelLoadsThePickedFile();
     void checkShowsOneResultLabel();
     void editorIsStartedFromTheProgramFolder();
-    void readmeFallsBackToAWindowOfOurOwn();
+    void readmeShowsInAWindowOfOurOwn();
     void helpCommandsAndHomeArea();
     void wordIsReadOnStartAndOnRequest();
     void newLevelReadsItsWordOrSilencesTheLast();
@@ -164,7 +165,7 @@ class TestGameWindow : public QObject {
     void cellsAreDrawnAtTheScale_data();
     void cellsAreDrawnAtTheScale();
     void clicksReachTheSameAreaAndCellAtAnyScale();
-    void pictureIsCentredInThePond();
+    void pictureHangsUnderTheMenuBarInThePond();
     void f11AndEscapeSwitchFullScreenWithoutReachingTheRules();
     void escapePutsTheCardAsideFirst();
     void fullScreenAndSizeAreRemembered();
@@ -177,17 +178,20 @@ class TestGameWindow : public QObject {
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
     void aCrushOffersToTryAgainInOneStep();
+    void aCrushAfterAMoveOffersToTakeItBackBesideTheMan();
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
     void backspaceAndCtrlZTakeBackMovesAndNeverReachTheRules();
     void theLevelDialogListsLevelFilesFromTheFolderGiven();
     void aHintPointsTheWayAndNeverReachesTheRules();
     void aHintWithNoWayOnOffersToTakeBackOrStartAgain();
+    void theHintPointsAtTheCheckAtAnySize();
     void welcomeBackGoesOnWhereTheChildLeftOff_data();
     void welcomeBackGoesOnWhereTheChildLeftOff();
     void noWelcomeForALevelNamedOrBeforeAnyWin();
     void everyLevelWonWelcomesWithTheMap();
     void theMapOpensByF2AndPlaysTheChosenLevel();
     void theEndOfAPackIsCelebrated();
+    void theEndOfAPackWithLevelsLeftSendsTheChildBackThenOn();
     void fileDialogsListDetailsInChinese();
 
   private:
@@ -299,7 +303,7 @@ void TestGameWindow::layoutKeepsEveryPixelPosition() {
     } controls[] = {
         {"imgHome", {8, 0, 71, 45}, true},
         {"imgOpen", {96, 8, 105, 33}, true},
-        {"lblMakeThisWord", {208, 24, 317, 13}, true},
+        {"lblMakeThisWord", {208, 24, 317, 21}, true},
         {"lblWRONG", {264, 8, 211, 17}, false},
         {"lblRIGHT", {288, 8, 163, 17}, false},
         {"imgCheck", {533, 8, 105, 33}, true},
@@ -520,31 +524,52 @@ void TestGameWindow::editorIsStartedFromTheProgramFolder() {
     QVERIFY(desktop_.warned[0].contains(folder_->filePath("Mossgrid")));
 }
 
-void TestGameWindow::readmeFallsBackToAWindowOfOurOwn() {
+void TestGameWindow::readmeShowsInAWindowOfOurOwn() {
     QFile readme(LevelPath("readme.txt"));
     QVERIFY(readme.open(QIODevice::WriteOnly));
-    readme.write("玩法：用方向键移动小人。\n");
+    for (int line = 1; line <= 200; ++line) {
+        readme.write(QByteArray::number(line) + " 玩法：用方向键移动小人。\n");
+    }
     readme.close();
     MakeWindow();
 
+    // Whatever the desktop would open a text file with, the game shows its own window.
     Trigger("mnuReadme");
-    QCOMPARE(desktop_.opened, QList<QUrl>{QUrl::fromLocalFile(LevelPath("readme.txt"))});
-    QVERIFY(window_->findChild<QPlainTextEdit*>() == nullptr);
-
-    desktop_.openSucceeds = false;
-    Trigger("mnuReadme");
+    QVERIFY(desktop_.opened.isEmpty() && desktop_.started.isEmpty());
     auto* viewer = Find<QPlainTextEdit>("readmeViewer");
-    QVERIFY(viewer->isVisible() && viewer->isReadOnly() && viewer->isWindow());
-    QCOMPARE(viewer->toPlainText(), QStringLiteral("玩法：用方向键移动小人。\n"));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QVERIFY(viewer->isReadOnly() && viewer->isWindow());
+    QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("玩法说明")));
+    QVERIFY(viewer->toPlainText().startsWith(QStringLiteral("1 玩法：用方向键移动小人。\n2 ")));
+    QVERIFY(viewer->verticalScrollBar()->maximum() > 0);
+
+    // Asked again, the same window comes forward; it grows with the picture.
+    const double points = viewer->font().pointSizeF();
+    Trigger("mnuReadme");
+    QCOMPARE(window_->findChildren<QPlainTextEdit*>().size(), 1);
+    ResizeClientTo(QSize(640, 431) * 2);
+    QCOMPARE(viewer->font().pointSizeF(), 2 * points);
+    viewer->close();
+    QTRY_VERIFY(window_->findChild<QPlainTextEdit*>() == nullptr);
+
+    // Without its file, it says what is missing.
+    QVERIFY(readme.remove());
+    Trigger("mnuReadme");
+    QVERIFY(Find<QPlainTextEdit>("readmeViewer")->toPlainText().contains(LevelPath("readme.txt")));
 }
 
 void TestGameWindow::helpCommandsAndHomeArea() {
     MakeWindow();
+    const QUrl home(QString::fromLatin1(shell::kHomePage));
     QTest::mouseClick(Find<shell::HotArea>("imgHome"), Qt::LeftButton);
-    QVERIFY(desktop_.opened.isEmpty() && desktop_.started.isEmpty());
-
+    QCOMPARE(desktop_.opened, QList<QUrl>{home});
     Trigger("mnuHome");
-    QCOMPARE(desktop_.opened, QList<QUrl>{QUrl(QString::fromLatin1(shell::kHomePage))});
+    QCOMPARE(desktop_.opened, (QList<QUrl>{home, home}));
+    // In 儿童模式 the home area leads nowhere out of the game.
+    window_->SetChildMode(true);
+    QTest::mouseClick(Find<shell::HotArea>("imgHome"), Qt::LeftButton);
+    QCOMPARE(desktop_.opened.size(), 2);
+    QVERIFY(desktop_.started.isEmpty());
     Trigger("mnuAbout");
     QCOMPARE(desktop_.informed.size(), 1);
     QVERIFY(desktop_.informed[0].contains("V" PLINKARD_VERSION));
@@ -828,12 +853,15 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QCOMPARE(QToolTip::font().pointSizeF(), tipPoints * 64 / 78);
 }
 
-void TestGameWindow::pictureIsCentredInThePond() {
+void TestGameWindow::pictureHangsUnderTheMenuBarInThePond() {
     MakeWindow();
     ResizeClientTo({1000, 900});
     auto* board = Find<shell::BoardView>("Image1");
-    // 1000 pixels across allow 50 to a cell: 1000 × 673, with 227 rows to share above and below.
-    QCOMPARE(board->geometry(), QRect(0, 113, 1000, 673));
+    // 1000 pixels across allow 50 to a cell: 1000 × 673, the top bar right under the menu bar and
+    // the pond's water below the picture.
+    QCOMPARE(board->geometry(), QRect(0, 0, 1000, 673));
+    const QImage tall = Rgb(window_->centralWidget()->grab());
+    QCOMPARE(tall.pixel(500, 800), qRgb(128, 204, 230));
     ResizeClientTo({1400, 862});
     QCOMPARE(board->geometry(), QRect(60, 0, 1280, 862));
     // Beside the picture its bands go on: the top bar's brown, then sky, then water; never black.
@@ -1151,6 +1179,7 @@ void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
     QCOMPARE(cues_.played.back(), std::make_pair(rules::Cue::Crush, rules::CueMode::Sync));
     QVERIFY(prompt->isVisible());
     QVERIFY(prompt->button()->text().contains(QStringLiteral("再试一次")));
+    QVERIFY(!prompt->alternative()->isVisible());  // no move to take back
 
     // The arrows stay ignored; the button plays the level again from the start.
     QTest::keyClick(window_.get(), Qt::Key_Left);
@@ -1159,6 +1188,50 @@ void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
     QVERIFY(!window_->state().isDead());
     QCOMPARE(window_->state().picture(6), Picture::Boulder);
     QCOMPARE(window_->state().manCell(), 46);
+    QVERIFY(!prompt->isVisible());
+}
+
+// The man steps down under a boulder in the middle of the board and is crushed there.
+void TestGameWindow::aCrushAfterAMoveOffersToTakeItBackBesideTheMan() {
+    std::vector<std::string> rows = GrassLevel();
+    rows[2] = kGrassRow;
+    rows[5] = "-----cat--B---------";
+    rows[6] = "----------M---------";
+    rows[7] = "----------.---------";
+    shell_test::WriteLevel(LevelPath("level1.bdt"), rows, "CAT");
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    auto* board = Find<shell::BoardView>("Image1");
+    const auto crush = [&] {
+        QTest::keyClick(window_.get(), Qt::Key_Down);
+        QTRY_VERIFY(window_->state().isDead());
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->button()->text(), QStringLiteral(" 再试一次"));
+        QVERIFY(prompt->alternative()->isVisible());
+        QCOMPARE(prompt->alternative()->text(), QStringLiteral("撤销一步"));
+        // Where it happened stays in sight.
+        const QRect man = shell::CellRect(window_->state().manCell(), board->scale());
+        QVERIFY(!prompt->geometry().intersects(man));
+        QVERIFY(board->rect().contains(prompt->geometry()));
+    };
+
+    // Enter plays the level again from its start.
+    crush();
+    QCOMPARE(window_->state().manCell(), 151);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!window_->state().isDead());
+    QCOMPARE(window_->state().manCell(), 131);
+    QCOMPARE(window_->state().picture(111), Picture::Boulder);
+
+    // At twice the size, the second button takes the step back: the man stands alive where he
+    // stood, the boulder over him.
+    ResizeClientTo(QSize(640, 431) * 2);
+    crush();
+    QTest::mouseClick(prompt->alternative(), Qt::LeftButton);
+    QVERIFY(!window_->state().isDead());
+    QCOMPARE(window_->state().manCell(), 131);
+    QCOMPARE(window_->state().picture(111), Picture::Boulder);
     QVERIFY(!prompt->isVisible());
 }
 
@@ -1354,6 +1427,50 @@ void TestGameWindow::theEndOfAPackIsCelebrated() {
     QCOMPARE(sounds_.fanfares, 3);
 }
 
+// The last level won first: no celebration, but the levels left and the way back to the first of
+// them. Won in order from there, the pack is celebrated, and its big button goes on to the next
+// pack.
+void TestGameWindow::theEndOfAPackWithLevelsLeftSendsTheChildBackThenOn() {
+    MakePack(3);
+    const QString animals = QDir(common::UserLevelFolder()).filePath("animals");
+    QVERIFY(QDir().mkpath(animals));
+    shell_test::WriteLevel(QDir(animals).filePath("pig.bdt"), GrassLevel(), "PIG");
+    MakeWindow();
+    auto* card = Find<shell::EndCard>("endCard");
+    desktop_.levelAnswer = LevelPath("levels/03.bdt");
+    Trigger("mnuOpen");
+    Trigger("mnuCheck");
+    QVERIFY(card->isVisible());
+    QCOMPARE(sounds_.fanfares, 0);
+    QCOMPARE(Stars(card->stars()), QStringLiteral("..*"));
+    QVERIFY2(Find<QLabel>("endMessage")->text().contains(QStringLiteral("第 1、2 关")),
+             qPrintable(Find<QLabel>("endMessage")->text()));
+    QCOMPARE(card->goButton()->text(), QStringLiteral(" 去玩第 1 关"));
+    // Over the cells, the top bar and the bottom row in sight.
+    const QRect cells(0, 46, 640, 385);
+    QVERIFY(cells.contains(card->geometry()));
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!card->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("level1.bdt"));
+
+    for (const char* next : {"02.bdt", "03.bdt"}) {
+        Trigger("mnuCheck");
+        QTest::keyClick(window_.get(), Qt::Key_Return);  // the prompt's next level
+        QCOMPARE(PlayingName(), QString::fromLatin1(next));
+    }
+    Trigger("mnuCheck");
+    QVERIFY(card->isVisible());
+    QCOMPARE(sounds_.fanfares, 1);
+    QCOMPARE(Stars(card->stars()), QStringLiteral("***"));
+    QCOMPARE(card->goButton()->text(), QStringLiteral(" 下一关"));
+    QVERIFY(cells.contains(card->geometry()));
+    QVERIFY(card->mapButton()->isVisible() && !card->closeButton()->isVisible());
+    QVERIFY(Find<QAction>("mnuNext")->isEnabled());
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QVERIFY(!card->isVisible());
+    QCOMPARE(PlayingName(), QStringLiteral("pig.bdt"));
+}
+
 void TestGameWindow::fileDialogsListDetailsInChinese() {
     QVERIFY(QDir(folder_->path()).mkdir("levels"));
     QFileDialog dialog(nullptr, QString(), folder_->path());
@@ -1478,6 +1595,54 @@ void TestGameWindow::aHintWithNoWayOnOffersToTakeBackOrStartAgain() {
     QVERIFY(!window_->state().isDead());
     QCOMPARE(window_->state().picture(26), Picture::Boulder);
     QVERIFY(!prompt->isVisible());
+}
+
+// The spelled word's hint points up at 审核结果 from under it, over the board, however large the
+// picture is drawn.
+void TestGameWindow::theHintPointsAtTheCheckAtAnySize() {
+    MakeWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* board = Find<shell::BoardView>("Image1");
+    auto* arrow = Find<shell::HintArrow>("hintArrow");
+    auto* check = Find<shell::HotArea>("imgCheck");
+    const std::function<void()> sizes[] = {
+        [] {},
+        [&] { ResizeClientTo(QSize(640, 431) * 2); },
+        [&] {
+            Trigger("mnuFullScreen");
+            QTRY_VERIFY(window_->isFullScreen());
+            QTRY_VERIFY(board->scale().cellPixels() != 64);
+        },
+    };
+    for (const auto& size : sizes) {
+        size();
+        QTest::keyClick(window_.get(), Qt::Key_H);
+        QTRY_VERIFY(arrow->isVisible());
+        QCOMPARE(window_->session().hint(), solver::Hint::Check);
+        // Where the arrow's paint lands, on a clear sheet the size of the board.
+        QImage sheet(arrow->size(), QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::transparent);
+        arrow->render(&sheet, {}, {}, QWidget::RenderFlags());
+        QRect drawn;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                if (qAlpha(sheet.pixel(x, y)) > 0) drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect button(check->mapTo(board, QPoint()), check->size());
+        const QString where = QStringLiteral("arrow %1,%2 %3x%4 at a cell of %5")
+                                  .arg(drawn.x())
+                                  .arg(drawn.y())
+                                  .arg(drawn.width())
+                                  .arg(drawn.height())
+                                  .arg(board->scale().cellPixels());
+        QVERIFY2(board->rect().contains(drawn), qPrintable(where));
+        QVERIFY2(std::abs(drawn.center().x() - button.center().x()) <= button.width() / 10,
+                 qPrintable(where));
+        QVERIFY2(drawn.top() >= button.bottom(), qPrintable(where));
+        QTest::keyClick(window_.get(), Qt::Key_Left);  // a move puts the arrow away
+        QVERIFY(!arrow->isVisible());
+    }
 }
 
 QTEST_MAIN(TestGameWindow)

@@ -139,11 +139,59 @@ TEST(Hints, AnswerOnSmallBoards) {
     }
 }
 
+// A child deep in a muddle hears how many moves to take back: to the nearest position a win is
+// found from, not merely to the start.
+TEST(Hints, FromTheHistoryOnADeadPosition) {
+    testing_support::TempDir dir;
+    levelsim::CueLog cues;
+    session::Session session(cues, dir.path());
+    using Snapshot = rules::GameState::Snapshot;
+    const auto startOf = [&](const Rows& rows) {
+        testing_support::WriteLevel(dir / "level.bdt", rows, "AT");
+        session.Start(dir / "level.bdt");
+        return session.state().snapshot();
+    };
+    const Snapshot winnable = startOf(solver_test::Pit(false));
+    // The t stuck at the left edge on a boulder, read before the a for good.
+    const Snapshot muddled = startOf({"M", "", "", "", "", "", "", "", "", "", "t", "B....a"});
+    Snapshot crushed = winnable;
+    crushed.isDead = true;
+    struct Case {
+        const char* name;
+        std::vector<Snapshot> history;
+        Snapshot position;
+        solver::HintAnswer answer;
+    };
+    const Case cases[] = {
+        {"crushed after a good move", {winnable}, crushed, {Hint::Undo, 1}},
+        {"the nearest of two good positions",
+         {winnable, winnable, muddled, muddled, muddled},
+         muddled,
+         {Hint::Undo, 4}},
+        {"the start a long way back",
+         [&] {
+             std::vector<Snapshot> history(40, muddled);
+             history.front() = winnable;
+             return history;
+         }(),
+         crushed,
+         {Hint::Undo, 40}},
+        {"nothing to take back", {}, muddled, {Hint::None}},
+        {"no good position behind", {muddled, muddled}, crushed, {Hint::None}},
+    };
+    for (const Case& c : cases) {
+        solver::Hinter hinter;
+        const solver::HintAnswer answer = hinter.Next(c.position, c.history, "AT");
+        EXPECT_EQ(answer.hint, c.answer.hint) << c.name;
+        EXPECT_EQ(answer.undoSteps, c.answer.undoSteps) << c.name;
+    }
+}
+
 TEST(Hints, NamesAreLevelsimsWords) {
     const std::pair<Hint, const char*> names[] = {
-        {Hint::Left, "left"},       {Hint::Up, "up"},       {Hint::Right, "right"},
-        {Hint::Down, "down"},       {Hint::Check, "check"}, {Hint::None, "none"},
-        {Hint::Unknown, "unknown"},
+        {Hint::Left, "left"}, {Hint::Up, "up"},           {Hint::Right, "right"},
+        {Hint::Down, "down"}, {Hint::Check, "check"},     {Hint::Undo, "undo"},
+        {Hint::None, "none"}, {Hint::Unknown, "unknown"},
     };
     for (const auto& [hint, name] : names) EXPECT_EQ(solver::HintName(hint), name);
 }
