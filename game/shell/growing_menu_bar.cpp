@@ -9,26 +9,26 @@ namespace shell {
 
 GrowingMenuBar::GrowingMenuBar(QMenuBar& bar)
     : bar_(bar), designFont_(bar.font()), designHeight_(bar.sizeHint().height()) {
-    for (QToolButton* button : bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
-        // The bar's own overflow button never shows: its menus always fit.
-        if (button != bar.cornerWidget(Qt::TopLeftCorner) &&
-            button != bar.cornerWidget(Qt::TopRightCorner)) {
-            continue;
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        if (auto* button = qobject_cast<QToolButton*>(bar.cornerWidget(corner))) {
+            corners_.append({button, button->iconSize()});
         }
-        corners_.append({button, button->iconSize()});
     }
+    for (QMenu* menu : bar.findChildren<QMenu*>()) menus_.append({menu, menu->sizeHint().width()});
 }
 
 void GrowingMenuBar::SetScale(const Scale& scale) {
+    // In whole pixels, as everything else in the picture is drawn.
     QFont font = designFont_;
-    if (designFont_.pixelSize() > 0) {
-        font.setPixelSize(scale.Map(designFont_.pixelSize()));
-    } else {
-        font.setPointSizeF(scale.MapF(designFont_.pointSizeF()));
-    }
+    font.setPixelSize(scale.Map(QFontInfo(designFont_).pixelSize()));
     bar_.setFont(font);
-    // A menu is a window of its own, which takes no font from the bar that opens it.
-    for (QMenu* menu : bar_.findChildren<QMenu*>()) menu->setFont(font);
+    // A menu is a window of its own, which takes no font from the bar that opens it. Its width
+    // grows as a whole too: measured for larger text, a menu keeps the room around its items as
+    // it was and draws the longest ones cut short.
+    for (const Menu& menu : menus_) {
+        menu.menu->setFont(font);
+        menu.menu->setMinimumWidth(scale.Map(menu.designWidth));
+    }
     // The whole height of the bar is the buttons', the easiest targets a menu bar can offer.
     for (const Corner& corner : corners_) {
         corner.button->setIconSize(scale.Map(corner.designIcon));

@@ -8,6 +8,7 @@
 
 #include "game/shell/scale.h"
 
+class QMenu;
 class QMenuBar;
 class QToolButton;
 
@@ -29,11 +30,16 @@ class GrowingMenuBar {
         QToolButton* button;
         QSize designIcon;
     };
+    struct Menu {
+        QMenu* menu;
+        int designWidth;
+    };
 
     QMenuBar& bar_;
     QFont designFont_;
     int designHeight_;
     QList<Corner> corners_;
+    QList<Menu> menus_;
 };
 
 }  // namespace shell

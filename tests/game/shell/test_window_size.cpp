@@ -129,6 +129,8 @@ void TestWindowSize::controlsGrowWithThePicture() {
     rows[3] = "-----.--------------";
     shell_test::WriteLevel(folder_->filePath("level1.bdt"), rows, "CAT");
     MakeWindow();
+    auto* gameMenu = Find<QMenu>("mnuGame");
+    const int menuWidthAtOne = gameMenu->sizeHint().width();
     const QSize window = times > 0 ? window_->designSize() * times : screen;
     window_->resize(window);
     QTRY_COMPARE(window_->size(), window);
@@ -147,8 +149,10 @@ void TestWindowSize::controlsGrowWithThePicture() {
     const int text = QFontInfo(bar->font()).pixelSize();
     QVERIFY2(std::abs(text - textAtOne * cell / 32) <= 1,
              qPrintable(QStringLiteral("%1 pixels for cells of %2").arg(text).arg(cell)));
-    QCOMPARE(QFontInfo(Find<QMenu>("mnuGame")->font()).pixelSize(), text);
+    QCOMPARE(QFontInfo(gameMenu->font()).pixelSize(), text);
     QCOMPARE(QFontInfo(Find<QMenu>("mnuHelp")->font()).pixelSize(), text);
+    // The menu as a whole, or its longest items would lose their ends to the room kept around.
+    QVERIFY(gameMenu->sizeHint().width() >= shell::Scale(cell).Map(menuWidthAtOne));
     // 提示 fills the bar's height, all of it within the bar.
     auto* hint = Find<QToolButton>("hintButton");
     QVERIFY2(hint->height() >= leastButton, qPrintable(QString::number(hint->height())));
