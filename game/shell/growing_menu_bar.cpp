@@ -1,6 +1,7 @@
 // The menu bar's text, menus and corner buttons drawn at the picture's scale.
 #include "game/shell/growing_menu_bar.h"
 
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
