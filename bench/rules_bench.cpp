@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <variant>
 
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
+#include "level/level.h"
 #include "tests/support/level_writer.h"
 
 namespace {
@@ -21,12 +23,13 @@ std::vector<std::string> BusyRows() {
     return rows;
 }
 
-// A game with the busy board loaded from its level file, which stays open.
+// A game with the busy board loaded from its level file.
 struct BusyGame {
     BusyGame() {
         testing_support::WriteLevel(dir / "busy.bdt", BusyRows(), "BUSY");
-        state.Start(dir / "busy.bdt");
+        Load();
     }
+    void Load() { state.LoadLevel(std::get<level::Level>(level::ReadLevel(dir / "busy.bdt"))); }
     testing_support::TempDir dir;
     rules::SilentCues silent;
     rules::GameState state{silent};
@@ -61,7 +64,7 @@ BENCHMARK(BM_RestoreOnly);
 void BM_LoadLevel(benchmark::State& bench) {
     BusyGame game;
     for (auto _ : bench) {
-        game.state.Restart();
+        game.Load();
         benchmark::DoNotOptimize(game.state.manCell());
     }
 }

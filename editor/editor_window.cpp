@@ -25,6 +25,7 @@
 #include "editor/sdl_sound_device.h"
 #include "editor/window_title.h"
 #include "editor/word_list_dialog.h"
+#include "level/word.h"
 
 namespace editor {
 
@@ -201,7 +202,7 @@ void EditorWindow::BuildPalette() {
         const level::Tile letter = level::LetterTile(k);
         ImageBox* box = AddTemplate(QStringLiteral("imgABC(%1)").arg(k), layout::LetterBox(k),
                                     art_[letter], false);
-        box->setToolTip(QStringLiteral("字母 %1").arg(QChar('A' + k - 1)));
+        box->setToolTip(QStringLiteral("字母 %1").arg(QChar(level::UpperLetterOf(k))));
         connect(box, &ImageBox::clicked, this, [this, letter] { Pick(letter); });
     }
 

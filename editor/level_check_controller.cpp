@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QWidget>
+#include <chrono>
 
 #include "editor/window_title.h"
 
@@ -16,9 +17,8 @@ namespace {
 constexpr int kQuietCheckMs = 400;
 // A demo at a child's pace: a key every so often, the timers' ticks as the game runs them, and
 // the win held a while before the level comes back.
-constexpr int kDemoKeyMs = 600;
-constexpr int kDemoTickMs = 100;
-constexpr int kDemoEndMs = 2000;
+constexpr std::chrono::milliseconds kDemoKey{600};
+constexpr std::chrono::milliseconds kDemoEnd{2000};
 
 }  // namespace
 
@@ -142,10 +142,10 @@ void LevelCheckController::NextDemoFrame() {
 
 void LevelCheckController::ShowDemoFrame() {
     emit showFrame(demoFrames_[demoAt_]);
-    int pause = kDemoEndMs;
+    std::chrono::milliseconds pause = kDemoEnd;
     if (demoAt_ + 1 < demoFrames_.size()) {
-        pause =
-            demoFrames_[demoAt_ + 1].cause == solver::Frame::Cause::Key ? kDemoKeyMs : kDemoTickMs;
+        pause = demoFrames_[demoAt_ + 1].cause == solver::Frame::Cause::Key ? kDemoKey
+                                                                            : solver::kTickFrame;
     }
     demoTimer_.start(pause);
 }

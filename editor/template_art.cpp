@@ -34,7 +34,7 @@ QString NameOf(level::Tile tile) {
         case level::Tile::Man: return QStringLiteral("man");
         case level::Tile::Diamond: return QStringLiteral("diamond");
         case level::Tile::Place: return QStringLiteral("letter_place");
-        default: return QStringLiteral("letter_%1").arg(QChar(level::CodeOf(tile)));
+        default: return QString::fromStdString(level::LetterPictureName(level::LetterNumber(tile)));
     }
 }
 

@@ -1,12 +1,11 @@
 // Whole-file reading and atomic replacing of level files.
 #include "level/level.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <utility>
 
 #include "level/safe_file.h"
+#include "level/word.h"
 
 namespace level {
 
@@ -39,10 +38,7 @@ std::string WordIn(const std::string& bytes) {
 }  // namespace
 
 bool HasLevelExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == kFileExtension;
+    return Lowered(path.extension().string()) == kFileExtension;
 }
 
 std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path) {
@@ -53,12 +49,6 @@ std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path) {
     std::memcpy(level.codes.data(), bytes.data(), level.codes.size());
     level.word = WordIn(bytes);
     return level;
-}
-
-std::variant<std::string, ReadProblem> ReadWord(const std::filesystem::path& path) {
-    std::variant<std::string, ReadProblem> read = ReadBytes(path);
-    if (const auto* problem = std::get_if<ReadProblem>(&read)) return *problem;
-    return WordIn(std::get<std::string>(read));
 }
 
 std::string Encode(const Level& level) {

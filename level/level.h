@@ -49,8 +49,6 @@ enum class ReadProblem {
 
 // Never blocks: a pipe or device named as a level is refused without being read.
 std::variant<Level, ReadProblem> ReadLevel(const std::filesystem::path& path);
-// The stored word alone, under the same checks as ReadLevel.
-std::variant<std::string, ReadProblem> ReadWord(const std::filesystem::path& path);
 
 // Replaces the file whole: the level goes to a temporary file in the same folder, is flushed to
 // disk and renamed over the old one, and the folder is flushed, so a failure or a power cut at any

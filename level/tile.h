@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "level/word.h"
 
@@ -32,6 +33,10 @@ constexpr int LetterNumber(Tile letter) {
 }
 // The lower-case letter a letter tile stands for; it is also its tile code.
 constexpr char LetterTag(int k) { return LowerLetterOf(k); }
+
+// The name of the k-th letter tile's picture file, without its extension: "letter_a" to "letter_z".
+// The game's and the editor's pictures of the letters both go by it.
+inline std::string LetterPictureName(int k) { return std::string("letter_") + LetterTag(k); }
 
 // What a level file stores for an open cell. It names no tile, so it reads back as Empty.
 inline constexpr char kEmptyCode = ' ';

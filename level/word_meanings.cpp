@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "level/word.h"
+
 namespace level {
 namespace {
 
@@ -441,10 +443,7 @@ constexpr WordMeaning kTable[] = {
 std::span<const WordMeaning> WordMeanings() { return kTable; }
 
 std::optional<WordMeaning> FindWordMeaning(std::string_view word) {
-    std::string upper(word);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    });
+    const std::string upper = Uppered(word);
     const auto* found = std::find_if(std::begin(kTable), std::end(kTable),
                                      [&](const WordMeaning& entry) { return entry.word == upper; });
     if (found == std::end(kTable)) return std::nullopt;

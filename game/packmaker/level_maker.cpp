@@ -14,6 +14,7 @@
 #include "game/packmaker/win_shape.h"
 #include "game/solver/solver.h"
 #include "level/tile.h"
+#include "level/word.h"
 
 namespace packmaker {
 
@@ -34,7 +35,9 @@ using Order = OrderSearch::Order;
 // letter of the alphabet (k from 0).
 using Lettering = std::string;
 
-std::size_t TileNumber(char tile) { return static_cast<std::size_t>(tile - 'a'); }
+std::size_t TileNumber(char tile) {
+    return static_cast<std::size_t>(level::LetterNumberOf(tile) - 1);
+}
 
 // The lettering under which the tiles, read in this order, spell the word.
 Lettering LetteringFor(const std::string& tiles, const std::string& word) {
@@ -58,9 +61,9 @@ level::Level Lettered(const level::Level& sketch, const Lettering& lettering,
                       const std::string& word) {
     level::Level lettered = sketch;
     for (std::uint8_t& code : lettered.codes) {
-        if (code < 'a' || code > 'z') continue;
+        if (!level::IsLowerLetter(static_cast<char>(code))) continue;
         const char letter = lettering[TileNumber(static_cast<char>(code))];
-        code = static_cast<std::uint8_t>(level::LetterTag(letter - 'A' + 1));
+        code = static_cast<std::uint8_t>(level::LetterTag(level::LetterNumberOf(letter)));
     }
     lettered.word = word;
     return lettered;

@@ -6,6 +6,7 @@
 #include "level/level.h"
 #include "level/level_pack.h"
 #include "level/safe_file.h"
+#include "level/word.h"
 
 namespace packmaker {
 
@@ -51,13 +52,13 @@ std::variant<PackOnDisk, std::error_code> ReadPackFolder(const std::filesystem::
     std::vector<ListedWord> levelWords;
     const std::vector<std::filesystem::path> files = level::LevelsIn(folder);
     for (const std::filesystem::path& file : files) {
-        const auto word = level::ReadWord(file);
-        const auto* text = std::get_if<std::string>(&word);
-        if (text == nullptr || text->empty() || pack.levelFiles.contains(*text)) continue;
-        pack.levelFiles.emplace(*text, file);
-        std::string spelling = *text;
-        for (char& c : spelling) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        levelWords.push_back({*text, spelling, {}});
+        const auto read = level::ReadLevel(file);
+        const auto* level = std::get_if<level::Level>(&read);
+        if (level == nullptr || level->word.empty() || pack.levelFiles.contains(level->word)) {
+            continue;
+        }
+        pack.levelFiles.emplace(level->word, file);
+        levelWords.push_back({level->word, level::Lowered(level->word), {}});
     }
     if (pack.levelFiles.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
     const auto list = level::ReadWholeFile(folder / kListFileName, {.maxSize = kMaxListBytes});

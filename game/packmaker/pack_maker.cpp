@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/packmaker/level_maker.h"
+#include "level/word.h"
 #include "game/solver/solver.h"
 
 namespace packmaker {
@@ -30,23 +31,23 @@ std::uint64_t LevelSeed(std::uint64_t seed, const std::string& word, int remake)
 // The board without its letters: two boards alike here would look alike to a child.
 level::Level Ground(level::Level level) {
     for (std::uint8_t& code : level.codes) {
-        if (code >= 'a' && code <= 'z') code = 'a';
+        if (level::IsLowerLetter(static_cast<char>(code))) code = 'a';
     }
     level.word.clear();
     return level;
 }
 
-std::string FileName(std::size_t place, std::size_t count, const std::string& word) {
+}  // namespace
+
+std::string LevelFileName(std::size_t place, std::size_t count, const std::string& word) {
     // Two digits, or as many as the last number needs, so the names sort in the pack's order.
     const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
     std::string name = std::to_string(place);
     name.insert(0, width - name.size(), '0');
     name.push_back('-');
-    for (const char c : word) name.push_back(static_cast<char>(c - 'A' + 'a'));
+    name += level::Lowered(word);
     return name + ".bdt";
 }
-
-}  // namespace
 
 PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty,
                     std::uint64_t seed, LevelOrder order, const PackProgress& progress,
@@ -89,7 +90,7 @@ PackResult MakePack(const std::vector<std::string>& words, Difficulty difficulty
                          [](const PackLevel& a, const PackLevel& b) { return a.moves < b.moves; });
     }
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i].fileName = FileName(i + 1, levels.size(), levels[i].level.word);
+        levels[i].fileName = LevelFileName(i + 1, levels.size(), levels[i].level.word);
     }
     return levels;
 }

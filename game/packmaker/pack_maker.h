@@ -35,6 +35,10 @@ struct PackFailure {
 // make the same levels for the same words.
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
+// The name of the level at place (from 1) of a pack of count: "NN-word.bdt", its number as wide as
+// the last one's, at least two digits, so that the names sort in the pack's order.
+std::string LevelFileName(std::size_t place, std::size_t count, const std::string& word);
+
 // In which order the levels follow one another.
 enum class LevelOrder {
     AsListed,   // the teacher's

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/packmaker/list_text.h"
+#include "level/word.h"
 
 namespace packmaker {
 
@@ -20,7 +21,7 @@ constexpr std::string_view kNumberEnds[] = {".", ")", "、", "．", "）"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiLetter(char c) { return level::LetterNumberOf(c) != 0; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -128,11 +129,7 @@ std::variant<std::string, RefusedWord> CheckWord(std::string_view word, int line
     if (word.size() == 1) {
         return RefusedWord{std::string(word), RefusedWord::Reason::OneLetter, {}, line};
     }
-    std::string upper(word);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
+    return level::Uppered(word);
 }
 
 // The words of one line, or the first refused.
@@ -205,10 +202,7 @@ std::string MeaningInList(std::string_view bytes, std::string_view word) {
             for (const ListedWord& w : *listed) AddWord(words, w);
         }
     }
-    std::string upper(word);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    const std::string upper = level::Uppered(word);
     const auto found = std::find_if(words.begin(), words.end(),
                                     [&](const ListedWord& w) { return w.word == upper; });
     return found == words.end() ? std::string() : found->meaning;

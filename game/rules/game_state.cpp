@@ -1,8 +1,7 @@
-// Level loading, movement, gravity, falling letters and the spelling check.
+// Filling the board from a level, movement, gravity, falling letters and the spelling check.
 #include "game/rules/game_state.h"
 
 #include <optional>
-#include <variant>
 
 #include "game/rules/word.h"
 
@@ -11,40 +10,13 @@ namespace rules {
 using level::InFirstColumn;
 using level::InLastColumn;
 
-namespace {
-
-Picture PictureOf(level::Tile tile, Picture manPicture) {
-    switch (tile) {
-        case level::Tile::Grass: return Picture::Grass;
-        case level::Tile::Boulder: return Picture::Boulder;
-        case level::Tile::Man: return manPicture;
-        case level::Tile::Diamond: return Picture::Diamond;
-        case level::Tile::Place: return Picture::Place;
-        default: return LetterPicture(level::LetterNumber(tile));
-    }
-}
-
-}  // namespace
-
 GameState::GameState(CuePlayer& cues) : cues_(cues) {}
-
-GameState::LoadProblem GameState::Start(const std::filesystem::path& levelPath) {
-    return Open(levelPath);
-}
 
 void GameState::Restore(const Snapshot& snapshot) {
     board_ = snapshot.board;
     manCell_ = snapshot.manCell;
     isDead_ = snapshot.isDead;
     currentManPicture_ = snapshot.currentManPicture;
-}
-
-GameState::LoadProblem GameState::Open(const std::filesystem::path& path) {
-    std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);
-    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) return *problem;
-    levelPath_ = path;
-    LoadLevel(std::get<level::Level>(read));
-    return std::nullopt;
 }
 
 void GameState::LoadLevel(const level::Level& level) {
@@ -63,20 +35,6 @@ void GameState::LoadLevel(const level::Level& level) {
         if (*tile == level::Tile::Man) manCell_ = c;
     }
     loadedWord_ = level.word;
-}
-
-GameState::LoadProblem GameState::ChooseLevel(const std::optional<std::filesystem::path>& chosen) {
-    isDead_ = false;
-    if (!chosen) return std::nullopt;
-    return Open(*chosen);
-}
-
-GameState::LoadProblem GameState::Restart() {
-    if (!levelPath_) return std::nullopt;
-    const LoadProblem problem = Open(*levelPath_);
-    // A crushed man stays crushed when there is no fresh board to put him on.
-    if (!problem) isDead_ = false;
-    return problem;
 }
 
 std::string GameState::targetWord() const { return TargetWord(loadedWord_); }
@@ -198,14 +156,7 @@ void GameState::LetterTick() {
     }
 }
 
-void GameState::CheckSpelling() {
-    // Read again at every check, so a save over the open level changes the word asked for. A file
-    // that has since become unreadable leaves the word on show.
-    std::string stored = loadedWord_;
-    if (levelPath_) {
-        std::variant<std::string, level::ReadProblem> read = level::ReadWord(*levelPath_);
-        if (auto* word = std::get_if<std::string>(&read)) stored = std::move(*word);
-    }
+void GameState::CheckSpelling(std::string_view stored) {
     if (!Spells(board_.data() + 1, TargetWord(stored))) {
         banner_ = Banner::Wrong;
         return;

@@ -6,9 +6,8 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/rules/cues.h"
 #include "game/rules/picture.h"
@@ -26,32 +25,20 @@ class GameState {
   public:
     explicit GameState(CuePlayer& cues);
 
-    // Why a level gave no board, or nothing when it loaded.
-    using LoadProblem = std::optional<level::ReadProblem>;
-
-    // Start-up: opens the level read-only and loads it. A level that cannot be read leaves no
-    // level open and the board as it was.
-    LoadProblem Start(const std::filesystem::path& levelPath);
-    // Fills the board and the word from a level value and hides the banners; the open file, if
-    // any, stays open.
+    // Fills the board and the word from a level value and hides the banners. A crushed man stays
+    // crushed: only Revive stands him up again.
     void LoadLevel(const level::Level& level);
-    // The window has asked the user for a level: the path chosen, or nothing when the dialog was
-    // cancelled. Either way the man is alive again. Only a file that reads as a level replaces
-    // the level in play: after a cancel or a refused file the same level, file, word and banners
-    // go on.
-    LoadProblem ChooseLevel(const std::optional<std::filesystem::path>& chosen);
-    // Plays the open level again from its file: the man alive, the banners hidden. Does nothing
-    // when no level is open, and keeps the level in play when its file no longer reads.
-    LoadProblem Restart();
+    // The man alive again.
+    void Revive() { isDead_ = false; }
     void KeyPressed(Key key);
     // Any key going up stands the man up.
     void KeyReleased();
     void GravityTick();
     void LetterTick();
-    void CheckSpelling();
+    // Compares the board with stored, the level's word as it is stored now: the caller reads it
+    // afresh for each check, so a save over the level changes the word asked for.
+    void CheckSpelling(std::string_view stored);
     void HideBanners() { banner_ = Banner::None; }
-    // The window is closing: let go of the level file.
-    void CloseLevelFile() { levelPath_.reset(); }
 
     Picture picture(int slot) const { return board_[slot]; }
     int manCell() const { return manCell_; }
@@ -64,9 +51,6 @@ class GameState {
     // What the board's letters spell now, read row by row.
     std::string boardWord() const;
     Banner banner() const { return banner_; }
-    bool hasLevelFile() const { return levelPath_.has_value(); }
-    // The level open now; the check reads its word again from here.
-    const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
 
     // The part of the state that play changes, so tools can search over positions.
     struct Snapshot {
@@ -84,9 +68,6 @@ class GameState {
     void SetManCell(int cell) { manCell_ = cell; }
 
   private:
-    // Reads the file whole and, only when it is a level, makes it the open level and loads it.
-    LoadProblem Open(const std::filesystem::path& path);
-
     bool Holds(int cell, Picture picture) const { return board_[cell] == picture; }
     bool HoldsMan(int cell) const { return board_[cell] == currentManPicture_; }
     bool IsEmpty(int cell) const { return board_[cell] == Picture::Empty; }
@@ -98,15 +79,12 @@ class GameState {
     void RollPass(Picture rolling, Picture support, Cue cue);
 
     CuePlayer& cues_;
-    // The file is read whole at each load and check, never held open, so a save that replaces it
-    // is seen by the next check.
-    std::optional<std::filesystem::path> levelPath_;
 
     std::array<Picture, level::kSlotCount> board_{};
     int manCell_ = 0;
     bool isDead_ = false;
     Picture currentManPicture_ = Picture::ManStart;
-    // The word on show: the check falls back to it when no level file is open.
+    // The word on show, as the level loaded stored it.
     std::string loadedWord_;
     Banner banner_ = Banner::None;
 };

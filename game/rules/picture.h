@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "level/tile.h"
 
@@ -36,5 +37,11 @@ constexpr Picture LetterPicture(int k) {
 constexpr int LetterNumber(Picture letter) {
     return static_cast<int>(letter) - static_cast<int>(Picture::LetterA) + 1;
 }
+
+// The picture a level's tile shows when the level is loaded: the man shows manPicture, the man
+// picture of the moment.
+Picture PictureOf(level::Tile tile, Picture manPicture);
+// The tile a picture shows: every man picture shows the man, and Empty no tile.
+std::optional<level::Tile> TileOf(Picture picture);
 
 }  // namespace rules

@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "game/rules/game_state.h"
+#include "game/rules/ticks.h"
 
 namespace rules {
 
-// A letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes
-// nothing. False when the man is crushed on the way. `afterTick`, when given, sees the state after
-// every tick, for those who show the board coming to rest.
+// A letter tick every kLetterTick and a gravity tick every kGravityTick, until a whole gravity tick
+// changes nothing. False when the man is crushed on the way. `afterTick`, when given, sees the
+// state after every tick, for those who show the board coming to rest.
 bool Settle(GameState& state, const std::function<void(const GameState&)>& afterTick = {});
 
 // Whether a gravity tick or a letter tick would change anything now: a tile that can fall or

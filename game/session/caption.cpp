@@ -1,9 +1,8 @@
 // The caption's text; a stored byte above 0x7F shows as its Latin-1 character.
 #include "game/session/caption.h"
 
-#include <cctype>
-
 #include "game/session/list_meaning.h"
+#include "level/word.h"
 #include "level/word_meanings.h"
 
 namespace session {
@@ -14,7 +13,7 @@ std::string InUtf8(const std::string& word) {
     std::string text;
     for (const unsigned char byte : word) {
         if (byte < 0x80) {
-            text.push_back(static_cast<char>(std::toupper(byte)));
+            text.push_back(level::UpperLetter(static_cast<char>(byte)));
         } else {
             text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
             text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));

@@ -3,9 +3,9 @@
 #include "game/session/review_pack.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "game/packmaker/level_maker.h"
+#include "game/packmaker/pack_maker.h"
 #include "game/packmaker/pack_writer.h"
 
 namespace session {
@@ -13,13 +13,6 @@ namespace session {
 namespace {
 
 constexpr char kReviewPrefix[] = "今日复习 ";
-
-std::string Lower(std::string word) {
-    for (char& letter : word) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return word;
-}
 
 packmaker::Difficulty DifficultyAfter(int cleanStreak) {
     switch (std::min(cleanStreak, 2)) {
@@ -48,9 +41,7 @@ std::vector<packmaker::PackLevel> MakeReviewLevels(const std::vector<ReviewWord>
         if (cancel != nullptr && cancel->load()) return {};
         auto made = packmaker::MakeLevel(words[i].word, words[i].difficulty, seed + i, cancel);
         if (!made) continue;
-        char place[8];
-        std::snprintf(place, sizeof place, "%02zu", levels.size() + 1);
-        levels.push_back({std::string(place) + "-" + Lower(words[i].word) + ".bdt",
+        levels.push_back({packmaker::LevelFileName(levels.size() + 1, kReviewWords, words[i].word),
                           std::move(made->level), made->moves});
     }
     return levels;

@@ -1,8 +1,6 @@
 // Putting levels in play and deciding what comes next.
 #include "game/session/session.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -10,6 +8,7 @@
 
 #include "level/level_pack.h"
 #include "level/recording.h"
+#include "level/word.h"
 
 namespace session {
 
@@ -51,15 +50,23 @@ std::vector<LoadOutcome> Session::StartUp(const std::optional<std::filesystem::p
 }
 
 LoadOutcome Session::Start(const std::filesystem::path& level) {
-    const rules::GameState::LoadProblem problem = state_.Start(level);
+    const std::optional<level::ReadProblem> problem = Open(level);
     LookForNext();
     return Outcome(level, problem);
 }
 
+std::optional<level::ReadProblem> Session::Open(const std::filesystem::path& path) {
+    const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(path);
+    if (const auto* problem = std::get_if<level::ReadProblem>(&read)) return *problem;
+    levelPath_ = path;
+    state_.LoadLevel(std::get<level::Level>(read));
+    return std::nullopt;
+}
+
 LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) {
-    const rules::GameState::LoadProblem problem = state_.ChooseLevel(chosen);
+    state_.Revive();
     if (!chosen) return {};
-    LoadOutcome outcome = Outcome(*chosen, problem);
+    LoadOutcome outcome = Outcome(*chosen, Open(*chosen));
     if (outcome.kind == LoadOutcome::Kind::Loaded) {
         LookForNext();
         SayOnLoad();
@@ -68,9 +75,12 @@ LoadOutcome Session::Choose(const std::optional<std::filesystem::path>& chosen) 
 }
 
 LoadOutcome Session::Restart() {
-    if (!state_.levelPath()) return {};
-    const std::filesystem::path level = *state_.levelPath();
-    LoadOutcome outcome = Outcome(level, state_.Restart(), store::Result::Restarted);
+    if (!levelPath_) return {};
+    const std::filesystem::path level = *levelPath_;
+    const std::optional<level::ReadProblem> problem = Open(level);
+    // A crushed man stays crushed when there is no fresh board to put him on.
+    if (!problem) state_.Revive();
+    LoadOutcome outcome = Outcome(level, problem, store::Result::Restarted);
     if (outcome.kind == LoadOutcome::Kind::Loaded) SayOnLoad();
     return outcome;
 }
@@ -88,7 +98,7 @@ LoadOutcome Session::Continue() {
     if (!unwon) return {};
     const std::filesystem::path& target = pack.levels[*unwon].path;
     // Level 1 is already on the board, fresh from start-up.
-    if (state_.levelPath() && level::SameFile(*state_.levelPath(), target)) {
+    if (levelPath_ && level::SameFile(*levelPath_, target)) {
         SayHeldWord();
         return {};
     }
@@ -132,11 +142,18 @@ void Session::SetChild(store::ChildId child) {
     EndTry(store::Result::Left);
     child_ = child;
     // The level stays on the board: it is the new child's try from here.
-    if (state_.levelPath()) BeginTry();
+    if (levelPath_) BeginTry();
 }
 
 void Session::CheckSpelling() {
-    state_.CheckSpelling();
+    // Read again at every check, so a save over the open level changes the word asked for. A file
+    // that has since become unreadable leaves the word on show.
+    std::optional<level::Level> now;
+    if (levelPath_) {
+        std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*levelPath_);
+        if (auto* level = std::get_if<level::Level>(&read)) now = std::move(*level);
+    }
+    state_.CheckSpelling(now ? now->word : state_.word());
     if (playing_ && state_.banner() == rules::Banner::Wrong) ++playing_->attempt.wrongChecks;
     // The hint that pointed at the check has been followed.
     if (hint_ == solver::Hint::Check) hint_.reset();
@@ -149,22 +166,18 @@ void Session::CheckSpelling() {
         voice_->Answer(right ? Answer::Right : Answer::Wrong,
                        autoSay() || dictation() ? WordToSay() : Saying{});
     }
-    const std::optional<std::filesystem::path>& open = state_.levelPath();
-    if (!right || !open) return;
+    if (!right || !levelPath_) return;
     // As the file is now: the check has just read its word from it.
-    const std::variant<level::Level, level::ReadProblem> read = level::ReadLevel(*open);
     std::optional<Win> won;
-    if (const auto* level = std::get_if<level::Level>(&read)) {
-        won = Win{ProgressKey(*open), Fingerprint(*level)};
-    }
+    if (now) won = Win{ProgressKey(*levelPath_), Fingerprint(*now)};
     // Checked again after the win, the level is not tried again: nothing more is counted.
     EndTry(store::Result::Won, won);
     if (lastOfPack_) endOfPack_ = PackInPlay();
 }
 
 Pack Session::PackInPlay() const {
-    if (!state_.levelPath()) return {};
-    return ReadPackOf(*state_.levelPath(), programFolder_, record_.Now(child_));
+    if (!levelPath_) return {};
+    return ReadPackOf(*levelPath_, programFolder_, record_.Now(child_));
 }
 
 LevelMap Session::Map(const std::filesystem::path& userLevels,
@@ -172,7 +185,7 @@ LevelMap Session::Map(const std::filesystem::path& userLevels,
     const store::ChildId shown = child.value_or(child_);
     std::vector<std::filesystem::path> own;
     if (review_ && review_->child == shown) own.push_back(review_->folder);
-    LevelMap map = ReadMap(programFolder_, userLevels, state_.levelPath(), record_.Now(shown), own);
+    LevelMap map = ReadMap(programFolder_, userLevels, levelPath_, record_.Now(shown), own);
     for (Pack& pack : map.packs) {
         if (review_ && pack.folder == review_->folder) pack.title = review_->offer();
     }
@@ -232,7 +245,7 @@ void Session::ForgetHint() {
 void Session::LookForNext() {
     next_.reset();
     lastOfPack_ = false;
-    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    const std::optional<std::filesystem::path>& open = levelPath_;
     if (!open) return;
     next_ = level::NextLevel(*open, programFolder_);
     if (next_) return;
@@ -245,7 +258,7 @@ Offer Session::offer() const {
     if (hint_ == solver::Hint::None) return Offer::NoWayOn;
     if (hint_ == solver::Hint::Undo) return Offer::TakeBack;
     if (hint_ == solver::Hint::Unknown) return Offer::HintUndecided;
-    if (state_.isDead()) return state_.hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
+    if (state_.isDead()) return hasLevelFile() ? Offer::PlayAgain : Offer::ChooseAnother;
     if (welcome_) return welcome_->firstUnwon() ? Offer::WelcomeBack : Offer::AllWon;
     if (state_.banner() != rules::Banner::Right) return Offer::None;
     if (!lastOfPack_) return next_ ? Offer::NextLevel : Offer::None;
@@ -290,7 +303,7 @@ void Session::SetDictation(bool on) {
 
 WordOnShow Session::wordOnShow() const {
     const std::string& word = state_.word();
-    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    const std::optional<std::filesystem::path>& open = levelPath_;
     const std::string key = (open ? open->string() : std::string()) + '\n' + word;
     if (!meaningFor_ || meaningFor_->first != key)
         meaningFor_.emplace(key, LookUpMeaning(open, word));
@@ -298,7 +311,8 @@ WordOnShow Session::wordOnShow() const {
 }
 
 LoadOutcome Session::Outcome(const std::filesystem::path& path,
-                             const rules::GameState::LoadProblem& problem, store::Result ended) {
+                             const std::optional<level::ReadProblem>& problem,
+                             store::Result ended) {
     if (problem) return {LoadOutcome::Kind::Refused, path, *problem};
     EndTry(ended);
     BeginTry();
@@ -316,15 +330,13 @@ LoadOutcome Session::Outcome(const std::filesystem::path& path,
 
 void Session::BeginTry() {
     playing_.reset();
-    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    const std::optional<std::filesystem::path>& open = levelPath_;
     if (!open) return;
     store::Try attempt;
     attempt.child = child_;
     attempt.pack = PackName(*open, programFolder_);
     attempt.level = ProgressKey(*open);
-    attempt.word = state_.word();
-    std::transform(attempt.word.begin(), attempt.word.end(), attempt.word.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    attempt.word = level::Uppered(state_.word());
     playing_ = Playing{std::chrono::steady_clock::now(), std::move(attempt)};
 }
 
@@ -361,7 +373,7 @@ void Session::SayHeldWord() {
 
 Saying Session::WordToSay() const {
     // Looked for each time: the editor may have recorded the word since the level came.
-    const std::optional<std::filesystem::path>& open = state_.levelPath();
+    const std::optional<std::filesystem::path>& open = levelPath_;
     return {state_.word(), open ? level::FindRecording(*open) : std::nullopt};
 }
 

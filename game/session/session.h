@@ -107,9 +107,12 @@ class Session {
     // Plays exactly this level, with nothing to fall back on.
     LoadOutcome Start(const std::filesystem::path& level);
 
-    // The user's answer to the level dialog: a path, or nothing when it was cancelled. A cancel or
-    // a refused file leaves the level in play as it was.
+    // The user's answer to the level dialog: a path, or nothing when it was cancelled. Either way
+    // the man is alive again; a cancel or a refused file leaves the level, file, word and banners
+    // as they were.
     LoadOutcome Choose(const std::optional<std::filesystem::path>& chosen);
+    // Plays the open level again from its file, the man alive; keeps the level in play, and a
+    // crushed man crushed, when its file no longer reads.
     LoadOutcome Restart();
     LoadOutcome Next();
     // The welcome's step: the first level of the shipped pack not won yet.
@@ -174,7 +177,7 @@ class Session {
     std::size_t hintUndoSteps() const { return hintUndoSteps_; }
     void PutHintAway();
 
-    bool canRestart() const { return state_.hasLevelFile(); }
+    bool canRestart() const { return hasLevelFile(); }
     // The folder of the user's own packs, which 下一关 goes on to after the last level of a pack;
     // the shipped pack and the child's own packs are there without it.
     void SetUserLevels(std::filesystem::path folder) { userLevels_ = std::move(folder); }
@@ -211,16 +214,26 @@ class Session {
     // The level's word as the caption shows it now.
     WordOnShow wordOnShow() const;
 
+    // The level open now: read whole at each load and check, never held open, so a save that
+    // replaces it is seen by the next check.
+    const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
+    bool hasLevelFile() const { return levelPath_.has_value(); }
+    // The window is closing: let go of the level file.
+    void CloseLevelFile() { levelPath_.reset(); }
+
     const rules::GameState& state() const { return state_; }
     // For tests that set up a position by hand.
     rules::GameState& state() { return state_; }
     const std::filesystem::path& programFolder() const { return programFolder_; }
 
   private:
+    // Reads the file whole and, only when it is a level, makes it the open level and puts it on the
+    // board. A level that cannot be read leaves the level, file and board as they were.
+    std::optional<level::ReadProblem> Open(const std::filesystem::path& path);
     // A level came into play: what was played before it cannot be taken back into it, and the
     // try at the level before ends with ended.
     LoadOutcome Outcome(const std::filesystem::path& path,
-                        const rules::GameState::LoadProblem& problem,
+                        const std::optional<level::ReadProblem>& problem,
                         store::Result ended = store::Result::Left);
     // The try at the level in play: counted from its start until it is won or left.
     void BeginTry();
@@ -233,6 +246,7 @@ class Session {
     void ForgetHint();
 
     rules::GameState state_;
+    std::optional<std::filesystem::path> levelPath_;
     std::filesystem::path programFolder_;
     WordVoice* voice_;
     Settings* settings_;

@@ -13,10 +13,7 @@
 
 namespace shell {
 
-EndCard::EndCard(QWidget* board) : QWidget(board) {
-    setObjectName(QStringLiteral("endCard"));
-    hide();
-}
+EndCard::EndCard(QWidget* board) : Card(QStringLiteral("endCard"), board) {}
 
 namespace {
 
@@ -36,26 +33,13 @@ QString LevelsLeft(const session::Pack& pack) {
 }  // namespace
 
 void EndCard::Build() {
-    if (message_ != nullptr) return;
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("endTitle"));
-    title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(card::BoldFont(title_, 30));
-    card::MakeBrown(title_);
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("endMessage"));
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setFont(card::BoldFont(message_, 18));
-    card::MakeBrown(message_);
+    title_ = AddLabel(QStringLiteral("endTitle"), QString(), 30);
+    message_ = AddLabel(QStringLiteral("endMessage"), QString(), 18);
     // The word just spelled, large, with its picture and meaning: what the pack ended on.
     picture_ = new WordPicture(this);
     picture_->setObjectName(QStringLiteral("endWordPicture"));
     picture_->setMinimumHeight(72);
-    word_ = new QLabel(this);
-    word_->setObjectName(QStringLiteral("endWord"));
-    word_->setAlignment(Qt::AlignCenter);
-    word_->setFont(card::BoldFont(word_, 30));
-    card::MakeBrown(word_);
+    word_ = AddLabel(QStringLiteral("endWord"), QString(), 30);
     stars_ = new card::StarRow(this);
     go_ = card::BigButton("endGo", card::Sign::Go, QString(), 22, this);
     map_ = card::BigButton("endMap", card::Sign::Map, QStringLiteral("关卡地图"), 22, this);
@@ -79,15 +63,6 @@ void EndCard::Build() {
     layout->addWidget(word_);
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
-    card::Zoom(this, scale_);
-}
-
-void EndCard::SetScale(const Scale& scale) {
-    if (scale == scale_) return;
-    scale_ = scale;
-    if (message_ == nullptr) return;  // laid out at the scale once built
-    card::Zoom(this, scale_);
-    if (isVisible()) card::CentreOverCells(this, scale_);
 }
 
 bool EndCard::Follow(session::Offer offer, const session::Session& game) {
@@ -97,7 +72,7 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
         return false;
     }
     if (isVisible() && celebrating == celebrating_) return false;
-    Build();
+    EnsureBuilt();
     celebrating_ = celebrating;
     const session::Pack& pack = *game.endOfPack();
     std::vector<bool> won;
@@ -122,9 +97,7 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
     const bool known = !word.picture.empty() || !word.meaning.empty();
     word_->setText(QString::fromStdString(word.text));
     word_->setVisible(known);
-    card::CentreOverCells(this, scale_);
-    show();
-    raise();
+    ShowOverBoard();
     return celebrating;
 }
 
@@ -149,17 +122,17 @@ bool EndCard::TakeKey(int key) {
     }
 }
 
-void EndCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    card::PaintPanel(painter, rect(), scale_);
+void EndCard::paintEvent(QPaintEvent* event) {
+    Card::paintEvent(event);
     if (!celebrating_) return;
+    QPainter painter(this);
     // Confetti along the rim, the same every time.
     static const std::array<QColor, 5> kColours = {QColor(230, 70, 70), QColor(60, 150, 230),
                                                    QColor(250, 190, 40), QColor(70, 180, 90),
                                                    QColor(170, 90, 210)};
     painter.setPen(Qt::NoPen);
     // Laid out in design pixels, as large as the card.
-    const double factor = scale_.factor();
+    const double factor = scale().factor();
     painter.scale(factor, factor);
     const QRectF inner =
         QRectF(0, 0, width() / factor, height() / factor).adjusted(12, 10, -12, -10);

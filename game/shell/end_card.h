@@ -3,10 +3,8 @@
 // win, and the way back to the first of them.
 #pragma once
 
-#include <QWidget>
-
 #include "game/session/session.h"
-#include "game/shell/scale.h"
+#include "game/shell/card.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +16,7 @@ class StarRow;
 }
 class WordPicture;
 
-class EndCard : public QWidget {
+class EndCard : public Card {
     Q_OBJECT
 
   public:
@@ -29,9 +27,7 @@ class EndCard : public QWidget {
     bool Follow(session::Offer offer, const session::Session& game);
     // Enter and Space take the big button's step, Escape puts the card aside; the arrows do
     // nothing while it shows, so a child still pressing them does not wander off the board.
-    bool TakeKey(int key);
-    // Lays the card out at scale, now and whenever it shows.
-    void SetScale(const Scale& scale);
+    bool TakeKey(int key) override;
 
     // The buttons and stars exist once the card has shown. The big button goes on when there is
     // somewhere to go: 下一关 to the next pack, or the first level left; else the map is the big
@@ -47,13 +43,10 @@ class EndCard : public QWidget {
     void closed();
 
   protected:
+    void Build() override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Made when the card first shows, as most runs never need it.
-    void Build();
-
-    Scale scale_;
     bool celebrating_ = false;
     QLabel* title_ = nullptr;
     QLabel* message_ = nullptr;

@@ -19,6 +19,7 @@
 #include "common/level_problem.h"
 #include "common/state_folders.h"
 #include "common/user_levels.h"
+#include "game/rules/ticks.h"
 #include "game/shell/board_pointer.h"
 #include "game/shell/board_prompt.h"
 #include "game/shell/board_view.h"
@@ -28,6 +29,7 @@
 #include "game/shell/face_pictures.h"
 #include "game/shell/first_steps.h"
 #include "game/shell/gate_dialog.h"
+#include "game/shell/growing_menu_bar.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
@@ -81,13 +83,18 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     board_ = new BoardView(*pictures_, this);
     topBar_ = new TopBar(*pictures_, board_);
     prompt_ = new BoardPrompt(board_);
-    stage_ = new Stage(board_, kClientSize, this);
+    BuildMenus();
+    menus_ = std::make_unique<GrowingMenuBar>(*menuBar());
+    stage_ = new Stage(board_, kClientSize, menuBar(), menus_->designHeight(), this);
     setCentralWidget(stage_);
+    // Never less than the default size, whatever the bar's height at the scale of the moment: a
+    // window leaving full screen comes back to its size, not to one the larger bar once needed.
+    setMinimumSize(designSize());
+    menus_->SetScale(stage_->scale());
     connect(stage_, &Stage::scaleChanged, this, &GameWindow::ScaleTo);
     // Queued, so that the frame reaches the screen before anything waiting for it runs.
     connect(board_, &BoardView::firstPainted, this, &GameWindow::firstFrameShown,
             Qt::QueuedConnection);
-    BuildMenus();
     setFocusPolicy(Qt::StrongFocus);
 
     // The home page, as 软件主页 opens it; 儿童模式 keeps the child in the game.
@@ -194,13 +201,13 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     gravityTimer_.setParent(this);
     letterTimer_.setParent(this);
     gravityTimer_.setObjectName(QStringLiteral("Timer1"));
-    gravityTimer_.setInterval(200);
+    gravityTimer_.setInterval(rules::kGravityTick);
     connect(&gravityTimer_, &QTimer::timeout, this, [this] {
         session_->GravityTick();
         Refresh();
     });
     letterTimer_.setObjectName(QStringLiteral("Timer2"));
-    letterTimer_.setInterval(100);
+    letterTimer_.setInterval(rules::kLetterTick);
     connect(&letterTimer_, &QTimer::timeout, this, [this] {
         session_->LetterTick();
         Refresh();
@@ -304,8 +311,7 @@ void GameWindow::BuildMenus() {
     childFace_->setAutoRaise(true);
     childFace_->setFocusPolicy(Qt::NoFocus);
     childFace_->setCursor(Qt::PointingHandCursor);
-    // As tall as the menus' own line and no taller, at any size of the window: a larger face
-    // would make the bar grow under menus whose text stays the same.
+    // As tall as the menus' own line, and growing with it.
     const int faceSide = menuBar()->fontMetrics().height() * 3 / 2;
     childFace_->setIconSize(QSize(faceSide, faceSide));
     childFace_->hide();
@@ -494,7 +500,7 @@ void GameWindow::ShowHintArrow() {
 
 void GameWindow::UpdateCommands() {
     session_->LookForNext();
-    firstLevel_ = session_->state().levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
+    firstLevel_ = session_->levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
                   session_->PackInPlay().wonCount() == 0;
     restartAction_->setEnabled(session_->canRestart());
     nextAction_->setEnabled(session_->nextLevel().has_value());
@@ -622,14 +628,16 @@ void GameWindow::ShowAbout() {
 void GameWindow::Exit() {
     RememberWindow();
     session_->Leave();
-    session_->state().CloseLevelFile();
+    session_->CloseLevelFile();
     QCoreApplication::exit(0);
 }
+
+QSize GameWindow::designSize() const { return kClientSize + QSize(0, menus_->designHeight()); }
 
 QSize GameWindow::FirstSize(const QScreen& screen) const {
     const Scale scale(WholeTimesWithin(screen.size() * 0.8, kClientSize) * kCellSize,
                       screen.devicePixelRatio());
-    return scale.Map(kClientSize) + QSize(0, menuBar()->sizeHint().height());
+    return scale.Map(designSize());
 }
 
 void GameWindow::ShowAsLeft(bool fullScreen) {
@@ -660,6 +668,7 @@ bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
 void GameWindow::ScaleTo(const Scale& scale) {
     // Decoded away from this thread while the window lays itself out for the new size.
     pictures_->Prepare(scale);
+    menus_->SetScale(scale);
     board_->SetScale(scale);
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);
@@ -726,7 +735,7 @@ void GameWindow::ReportStartProblems() {
     const std::vector<session::LoadOutcome> problems = std::exchange(startProblems_, {});
     for (const session::LoadOutcome& refused : problems) {
         // A level named on the command line gives way to the first level, when that one plays.
-        const bool played = session_->state().hasLevelFile();
+        const bool played = session_->hasLevelFile();
         ReportRefusal(refused, played ? QStringLiteral("先玩第一关吧。")
                                       : QStringLiteral("请从“游戏”菜单里选择一个关卡。"));
     }
@@ -739,7 +748,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     }
     RememberWindow();
     session_->Leave();
-    session_->state().CloseLevelFile();
+    session_->CloseLevelFile();
     QMainWindow::closeEvent(event);
 }
 

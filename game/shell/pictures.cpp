@@ -49,7 +49,8 @@ bool IsOpaque(const QString& file) { return file.endsWith(QLatin1String(".jpg"))
 
 QString FileOf(rules::Picture picture) {
     if (rules::IsLetter(picture)) {
-        return QStringLiteral("letter_%1.png").arg(QChar(u'a' + rules::LetterNumber(picture) - 1));
+        return QString::fromStdString(level::LetterPictureName(rules::LetterNumber(picture))) +
+               QStringLiteral(".png");
     }
     for (const TileFile& entry : kTileFiles) {
         if (entry.picture == picture) return QString::fromLatin1(entry.file);

@@ -11,6 +11,7 @@
 #include "game/store/csv.h"
 #include "game/store/schedule.h"
 #include "game/store/store.h"
+#include "level/word.h"
 
 namespace shell {
 
@@ -94,11 +95,7 @@ int WriteDue(int argc, char** argv, const QString& folder, std::time_t now, std:
     }
     // The record keeps words in upper case already; a script may rely on it all the same.
     for (const store::WordSchedule& word : *due) {
-        std::string upper = word.word;
-        for (char& letter : upper) {
-            if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-        }
-        out << upper << "\n";
+        out << level::Uppered(word.word) << "\n";
     }
     out.flush();
     return out ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/rules/word.h"
+#include "level/word.h"
 
 namespace shell {
 
@@ -77,7 +78,7 @@ Reading ReadingOf(const std::string& word) {
     // Upper case would be read as an abbreviation ("US"), so the word is said as the check reads
     // it, in lower case.
     for (const char c : rules::TargetWord(word)) {
-        if (c >= 'a' && c <= 'z') reading.letters += c;
+        if (level::IsLowerLetter(c)) reading.letters += c;
     }
     if (!word.empty() && reading.letters.size() == word.size()) reading.word = reading.letters;
     return reading;

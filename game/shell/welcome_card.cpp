@@ -23,22 +23,11 @@ bool IsArrow(int key) {
 }  // namespace
 
 WelcomeCard::WelcomeCard(const Pictures& pictures, QWidget* board)
-    : QWidget(board), thumbnails_(pictures, kThumbnailCell) {
-    setObjectName(QStringLiteral("welcomeCard"));
-    hide();
-}
+    : Card(QStringLiteral("welcomeCard"), board), thumbnails_(pictures, kThumbnailCell) {}
 
 void WelcomeCard::Build() {
-    if (title_ != nullptr) return;
-    title_ = new QLabel(QStringLiteral("欢迎回来！"), this);
-    title_->setAlignment(Qt::AlignCenter);
-    title_->setFont(card::BoldFont(title_, 26));
-    card::MakeBrown(title_);
-    message_ = new QLabel(this);
-    message_->setObjectName(QStringLiteral("welcomeMessage"));
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setFont(card::BoldFont(message_, 17));
-    card::MakeBrown(message_);
+    QLabel* title = AddLabel(QString(), QStringLiteral("欢迎回来！"), 26);
+    message_ = AddLabel(QStringLiteral("welcomeMessage"), QString(), 17);
     stars_ = new card::StarRow(this);
     nextPicture_ = new QLabel(this);
     nextPicture_->setObjectName(QStringLiteral("welcomeNextPicture"));
@@ -67,30 +56,20 @@ void WelcomeCard::Build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 16, 28, 20);
     layout->setSpacing(10);
-    layout->addWidget(title_);
+    layout->addWidget(title);
     layout->addWidget(message_);
     layout->addWidget(stars_, 0, Qt::AlignHCenter);
     layout->addWidget(nextPicture_);
     layout->addWidget(goOn_);
     layout->addWidget(review_);
     layout->addLayout(others);
-    card::Zoom(this, scale_);
-}
-
-void WelcomeCard::SetScale(const Scale& scale) {
-    if (scale == scale_) return;
-    scale_ = scale;
-    if (title_ == nullptr) return;  // laid out at the scale once built
-    card::Zoom(this, scale_);
-    ShowNextPicture();
-    if (isVisible()) card::CentreOverCells(this, scale_);
 }
 
 void WelcomeCard::ShowNextPicture() {
     nextPicture_->setVisible(nextBoard_.has_value());
     if (!nextBoard_) return;
     // Drawn for the screen's pixels at the scale, and shown at the scale's size.
-    const qreal ratio = devicePixelRatioF() * scale_.factor();
+    const qreal ratio = devicePixelRatioF() * scale().factor();
     QPixmap picture = thumbnails_.Of(*nextBoard_, ratio);
     // The word's picture large over the board's right half, drawn at the screen's pixels too.
     if (!nextWord_.empty()) {
@@ -122,11 +101,11 @@ void WelcomeCard::ShowReview(const session::Review* review) {
     if (review_->text() == text && review_->isVisibleTo(this) == (review != nullptr)) return;
     review_->setText(text);
     review_->setVisible(review != nullptr);
-    card::CentreOverCells(this, scale_);
+    Place();
 }
 
 void WelcomeCard::Show(const session::Pack& pack) {
-    Build();
+    EnsureBuilt();
     std::vector<bool> won;
     for (const session::PackLevel& level : pack.levels) won.push_back(level.won);
     stars_->SetStars(won);
@@ -147,9 +126,7 @@ void WelcomeCard::Show(const session::Pack& pack) {
     nextBoard_ = allWon_ ? std::nullopt : pack.levels[*next].board;
     nextWord_ = allWon_ ? std::string() : pack.levels[*next].picture;
     ShowNextPicture();
-    card::CentreOverCells(this, scale_);
-    show();
-    raise();
+    ShowOverBoard();
 }
 
 bool WelcomeCard::TakeKey(int key) {
@@ -163,11 +140,6 @@ bool WelcomeCard::TakeKey(int key) {
             if (IsArrow(key)) emit stayed();
             return false;
     }
-}
-
-void WelcomeCard::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    card::PaintPanel(painter, rect(), scale_);
 }
 
 }  // namespace shell

@@ -2,12 +2,11 @@
 // that goes on at the first level not won yet, or stays at level 1, or opens the map.
 #pragma once
 
-#include <QWidget>
 #include <optional>
 
 #include "game/session/session.h"
+#include "game/shell/card.h"
 #include "game/shell/level_thumbnail.h"
-#include "game/shell/scale.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +17,7 @@ namespace card {
 class StarRow;
 }
 
-class WelcomeCard : public QWidget {
+class WelcomeCard : public Card {
     Q_OBJECT
 
   public:
@@ -29,12 +28,8 @@ class WelcomeCard : public QWidget {
     // The buttons and stars exist once the card has shown.
     // Enter and Space take the big button's step, Escape stays at level 1; an arrow stays too,
     // and then moves the man as always, so false: the key goes on to the rules.
-    bool TakeKey(int key);
-    // Lays the card out at scale, now and whenever it shows.
-    void SetScale(const Scale& scale);
+    bool TakeKey(int key) override;
 
-    QPushButton* continueButton() const { return goOn_; }
-    QPushButton* fromFirstButton() const { return fromFirst_; }
     QPushButton* mapButton() const { return map_; }
     // 今日复习 (N 个单词), while a review is ready for the child playing.
     QPushButton* reviewButton() const { return review_; }
@@ -47,12 +42,11 @@ class WelcomeCard : public QWidget {
     void reviewWanted();
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void Build() override;
+    // The next level's picture is drawn at the scale.
+    void Rescaled() override { ShowNextPicture(); }
 
   private:
-    // The card's controls are made when it first shows: most runs never need them, and start-up
-    // is the time a child waits.
-    void Build();
     void Show(const session::Pack& pack);
     // The review is made after the card shows, so it may join the card later.
     void ShowReview(const session::Review* review);
@@ -60,11 +54,9 @@ class WelcomeCard : public QWidget {
     void ShowNextPicture();
 
     Thumbnails thumbnails_;
-    Scale scale_;
     std::optional<session::StartingBoard> nextBoard_;
     std::string nextWord_;  // the next level's picture, an emoji; empty when none fits
     bool allWon_ = false;
-    QLabel* title_ = nullptr;
     QLabel* message_ = nullptr;
     card::StarRow* stars_ = nullptr;
     QLabel* nextPicture_ = nullptr;

@@ -1,25 +1,21 @@
 // Playing moves on the rules at a child's pace and keeping every board on the way.
 #include "game/solver/replay.h"
 
-#include "game/rules/board_text.h"
+#include <optional>
+
 #include "game/rules/settle.h"
+#include "game/rules/ticks.h"
 #include "game/solver/play.h"
 
 namespace solver {
 
+const std::chrono::milliseconds kTickFrame = rules::kLetterTick;
+
 namespace {
 
 std::uint8_t CodeOf(rules::Picture picture) {
-    switch (picture) {
-        case rules::Picture::Empty: return level::kEmptyCode;
-        case rules::Picture::ManStart:
-        case rules::Picture::Normal:
-        case rules::Picture::GoRight:
-        case rules::Picture::GoLeft:
-        case rules::Picture::PushRight:
-        case rules::Picture::PushLeft: return level::CodeOf(level::Tile::Man);
-        default: return static_cast<std::uint8_t>(rules::PictureChar(picture));
-    }
+    const std::optional<level::Tile> tile = rules::TileOf(picture);
+    return static_cast<std::uint8_t>(tile ? level::CodeOf(*tile) : level::kEmptyCode);
 }
 
 Frame FrameOf(Frame::Cause cause, const rules::GameState& state) {

@@ -2,7 +2,6 @@
 #include "game/solver/solver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <optional>
 #include <queue>
@@ -16,6 +15,7 @@
 #include "game/solver/from_position.h"
 #include "game/solver/play.h"
 #include "game/solver/positions.h"
+#include "level/word.h"
 
 namespace solver {
 
@@ -41,7 +41,7 @@ std::optional<Result> PlainReason(const Snapshot& start, const std::string& word
         return result;
     }
     for (const char c : word) {
-        if (c < 'a' || c > 'z') {
+        if (!level::IsLowerLetter(c)) {
             result.outcome = Result::Outcome::ImpossibleLetter;
             result.badCharacter = static_cast<unsigned char>(c);
             return result;
@@ -160,8 +160,8 @@ class Search {
         };
         for (std::size_t c = 0; c < kBoardBytes; ++c) {
             if (!still[c]) continue;
-            const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(
-                level::LetterTag(rules::LetterNumber(static_cast<Picture>(start[c]))))));
+            const char letter =
+                level::UpperLetterOf(rules::LetterNumber(static_cast<Picture>(start[c])));
             std::string& list = manBeside(static_cast<int>(c) + 1) ? result.immovableLetters
                                                                    : result.unreachableLetters;
             if (list.find(letter) == std::string::npos) list.push_back(letter);

@@ -1,7 +1,7 @@
 // Finds a way for a child to win a level, or says plainly why there is none.
 //
 // A move is one arrow key pressed and released at a child's pace: after it the board settles (a
-// letter tick every 100 ms and a gravity tick every 200 ms, until a whole 200 ms changes
+// letter and gravity ticks as the game's timers run them, until a whole gravity tick changes
 // nothing). A move that crushes the man is never taken. Only level/ and standard types show here,
 // so the editor can ask without seeing the rules.
 #pragma once

@@ -1,4 +1,4 @@
-// Levels saved by the editor, as the game reads them: loaded by levelsim, re-read by a GameState
+// Levels saved by the editor, as the game reads them: loaded by levelsim, re-read by a game session
 // that holds the same file open, and handed to a game the editor starts.
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 #include "game/rules/board_text.h"
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
+#include "game/session/session.h"
 #include "tests/editor/editor_test_support.h"
 
 using editor::Cell;
@@ -88,24 +89,25 @@ class GameInteropTest : public QObject {
         files.SaveLevelFile();
 
         rules::SilentCues cues;
-        rules::GameState game(cues);
-        QVERIFY(!game.Start(dialogs.saveAnswer.toStdString()));
-        const std::string boardBefore = rules::BoardText(game);
+        session::Session game(cues, dir.path().toStdString());
+        QCOMPARE(game.Start(dialogs.saveAnswer.toStdString()).kind,
+                 session::LoadOutcome::Kind::Loaded);
+        const std::string boardBefore = rules::BoardText(game.state());
         game.CheckSpelling();
-        QCOMPARE(game.banner(), rules::Banner::Right);
+        QCOMPARE(game.state().banner(), rules::Banner::Right);
 
         // The editor rewrites the file the game still holds open: a new board and a new word.
         Paint(editor, Tile::Boulder, {1, 2, 3});
         editor.setWord("act");
         files.SaveLevelFile();
         game.CheckSpelling();
-        QCOMPARE(game.banner(), rules::Banner::Wrong);
-        QCOMPARE(rules::BoardText(game), boardBefore);
+        QCOMPARE(game.state().banner(), rules::Banner::Wrong);
+        QCOMPARE(rules::BoardText(game.state()), boardBefore);
 
         editor.setWord("CAT");
         files.SaveLevelFile();
         game.CheckSpelling();
-        QCOMPARE(game.banner(), rules::Banner::Right);
+        QCOMPARE(game.state().banner(), rules::Banner::Right);
         QVERIFY(dialogs.problems.isEmpty());
     }
 

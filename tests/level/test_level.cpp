@@ -77,6 +77,11 @@ Level Sample(const std::string& word) {
     return sample;
 }
 
+// The word of the level the file holds; the read must succeed.
+std::string WordIn(const std::filesystem::path& path) {
+    return std::get<Level>(level::ReadLevel(path)).word;
+}
+
 TEST(Words, OnlyAToZChangeCaseAndCarryANumber) {
     const struct {
         char c;
@@ -119,10 +124,10 @@ TEST(LevelFile, StoresTheRecordsAtTheirOffsetsAndReadsThemBack) {
     ASSERT_TRUE(std::holds_alternative<Level>(read));
     EXPECT_EQ(std::get<Level>(read).word, "CAT");
     EXPECT_EQ(std::get<Level>(level::ReadLevel(dir / "cat.bdt")), Sample("CAT"));
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "cat.bdt")), "CAT");
+    EXPECT_EQ(WordIn(dir / "cat.bdt"), "CAT");
     // Lengths are unsigned bytes: 200 letters are 200, not a negative count.
     ASSERT_FALSE(level::WriteLevel(dir / "long.bdt", Sample(std::string(200, 'A'))));
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "long.bdt")).size(), 200u);
+    EXPECT_EQ(WordIn(dir / "long.bdt").size(), 200u);
 }
 
 TEST(LevelFile, RefusesWhatCannotBeALevelWithoutBlocking) {
@@ -155,9 +160,6 @@ TEST(LevelFile, RefusesWhatCannotBeALevelWithoutBlocking) {
         const auto read = level::ReadLevel(c.path);
         const auto* problem = std::get_if<ReadProblem>(&read);
         EXPECT_EQ(problem ? std::optional(*problem) : std::nullopt, c.problem) << c.path;
-        EXPECT_EQ(std::holds_alternative<ReadProblem>(level::ReadWord(c.path)),
-                  c.problem.has_value())
-            << c.path;
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.bdt"));
 }
@@ -199,14 +201,14 @@ TEST(LevelFile, AReplacedFileKeepsItsPermissionsAndLinksAndIsSeenByTheNextRead) 
     std::filesystem::create_symlink("shared.bdt", dir / "link.bdt");
     testing_support::WriteLevel(dir / "shared.bdt", {}, "CAT");
     std::filesystem::permissions(dir / "shared.bdt", std::filesystem::perms(0640));
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "CAT");
+    EXPECT_EQ(WordIn(dir / "shared.bdt"), "CAT");
     ASSERT_FALSE(level::WriteLevel(dir / "shared.bdt", Sample("DOG")));
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "DOG");
+    EXPECT_EQ(WordIn(dir / "shared.bdt"), "DOG");
     EXPECT_EQ(std::filesystem::status(dir / "shared.bdt").permissions(),
               std::filesystem::perms(0640));
     ASSERT_FALSE(level::WriteLevel(dir / "link.bdt", Sample("EMU")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bdt"));
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "shared.bdt")), "EMU");
+    EXPECT_EQ(WordIn(dir / "shared.bdt"), "EMU");
 }
 
 TEST(LevelFile, ASaveRemovesTheLeftoversOfKilledSavesOfItsName) {
@@ -233,7 +235,7 @@ TEST(LevelFile, ASaveRemovesTheLeftoversOfKilledSavesOfItsName) {
     for (const auto& file : files) {
         EXPECT_EQ(std::filesystem::exists(dir / file.name), file.kept) << file.name;
     }
-    EXPECT_EQ(std::get<std::string>(level::ReadWord(dir / "l.bdt")), "NEW");
+    EXPECT_EQ(WordIn(dir / "l.bdt"), "NEW");
 }
 
 }  // namespace

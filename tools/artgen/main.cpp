@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "game/family/faces.h"
+#include "level/tile.h"
 #include "tools/artgen/faces.h"
 #include "tools/artgen/figures.h"
 #include "tools/artgen/pixel_art.h"
@@ -33,7 +34,9 @@ QString AtScale(const QString& name, int scale) {
     return name.left(dot) + QStringLiteral("@%1x").arg(scale) + name.mid(dot);
 }
 
-QString LetterName(int k) { return QStringLiteral("letter_%1.png").arg(QChar('a' + k - 1)); }
+QString LetterName(int k) {
+    return QString::fromStdString(level::LetterPictureName(k)) + QStringLiteral(".png");
+}
 
 QImage Tile(const QImage& argb) { return artgen::Indexed(argb, artgen::TilePalette()); }
 QImage Small(const QImage& argb) { return artgen::Indexed(argb, artgen::ColoursOf(argb)); }
@@ -45,7 +48,7 @@ struct Shared {
           boulder(Tile(artgen::Boulder(scale))),
           stickMan(Tile(artgen::StickMan(scale))) {
         for (int k = 1; k <= 26; ++k) {
-            letters.append(Tile(artgen::LetterKey(QChar('A' + k - 1), scale)));
+            letters.append(Tile(artgen::LetterKey(QChar(level::UpperLetterOf(k)), scale)));
         }
     }
     QImage grass;

@@ -11,6 +11,7 @@
 
 #include "game/rules/word.h"
 #include "game/solver/solver.h"
+#include "level/word.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::string SortedLetters(std::string letters) {
 std::string BoardLetters(const level::Level& level) {
     std::string letters;
     for (const std::uint8_t code : level.codes) {
-        if (code >= 'a' && code <= 'z') letters.push_back(static_cast<char>(code));
+        if (level::IsLowerLetter(static_cast<char>(code)))
+            letters.push_back(static_cast<char>(code));
     }
     return letters;
 }

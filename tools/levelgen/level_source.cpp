@@ -6,6 +6,7 @@
 
 #include "level/level.h"
 #include "level/tile.h"
+#include "level/word.h"
 
 namespace levelgen {
 
@@ -39,8 +40,8 @@ std::variant<LevelSource, std::string> ParseLevelSource(std::istream& text) {
             if (line.empty() || line.front() == '#') continue;
             if (!line.starts_with(kWordPrefix)) return AtLine(number, "expected \"word WORD\"");
             source.word = line.substr(kWordPrefix.size());
-            const bool upper = std::all_of(source.word.begin(), source.word.end(),
-                                           [](char c) { return c >= 'A' && c <= 'Z'; });
+            const bool upper =
+                std::all_of(source.word.begin(), source.word.end(), level::IsUpperLetter);
             if (source.word.empty() || !upper ||
                 source.word.size() > static_cast<std::size_t>(level::kMaxWordLength)) {
                 return AtLine(number, "the word must be 1 to 255 letters A to Z");

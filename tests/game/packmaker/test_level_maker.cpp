@@ -10,7 +10,7 @@
 #include "game/rules/board_text.h"
 #include "level/level.h"
 #include "support/level_writer.h"
-#include "tools/levelcheck/replay.h"
+#include "tests/game/solver/win_replay.h"
 
 namespace {
 

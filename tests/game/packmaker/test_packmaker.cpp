@@ -17,7 +17,7 @@
 #include "game/packmaker/word_list.h"
 #include "level/level_pack.h"
 #include "support/level_writer.h"
-#include "tools/levelcheck/replay.h"
+#include "tests/game/solver/win_replay.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The rules, scenario by scenario: a small level, a few events, the board and state they leave.
+// The rules on a game state of their own, scenario by scenario: a small level, a few events, the
+// board and state they leave.
 //
 // Board rows use levelsim's characters; in the level rows a '.' is no tile code, so that cell
 // starts Empty. Rows not given are all Empty before and after.
@@ -13,40 +14,14 @@
 namespace {
 
 using rules_test::PadRows;
-using rules_test::Play;
-
-struct Scenario {
-    const char* name;
-    std::vector<std::string> level;
-    std::string word;
-    std::vector<std::string> events;
-    std::vector<std::string> board;  // expected rows
-    std::string state;               // expected lines after the board
-};
-
-std::string State(int man, int dead, char manpic, const std::string& word, const char* banner,
-                  const std::string& cues = "") {
-    return "man: " + std::to_string(man) + "\ndead: " + std::to_string(dead) +
-           "\nmanpic: " + manpic + "\ncaption: 本次目标单词：" + word + "\nbanner: " + banner +
-           "\n" + cues;
-}
-
-void RunScenarios(const std::vector<Scenario>& scenarios) {
-    for (const Scenario& s : scenarios) {
-        SCOPED_TRACE(s.name);
-        for (const bool sleeping : {false, true}) {
-            SCOPED_TRACE(sleeping ? "timers sleeping at rest" : "timers always running");
-            const rules_test::Outcome outcome = Play(s.level, s.word, s.events, sleeping);
-            EXPECT_EQ(outcome.rows, PadRows(s.board));
-            EXPECT_EQ(outcome.state, s.state);
-        }
-    }
-}
+using rules_test::PlayRules;
+using rules_test::RunScenarios;
+using rules_test::State;
 
 // Each scenario keeps its level, word, events and outcome on two lines, as a table row.
 // clang-format off
 TEST(Movement, Scenarios) {
-    RunScenarios({
+    RunScenarios(PlayRules, {
         {"right at the last column only turns the picture; the cell keeps M",
          {"...................M"}, "", {"right"},
          {"...................M"}, State(20, 0, '>', "", "none")},
@@ -90,7 +65,7 @@ TEST(Movement, Scenarios) {
 
 // clang-format off
 TEST(Gravity, Scenarios) {
-    RunScenarios({
+    RunScenarios(PlayRules, {
         {"a boulder falls the whole column in one tick, one cue per row",
          {"....B"}, "", {"gravity"},
          {"", "", "", "", "", "", "", "", "", "", "", "....B"},
@@ -137,8 +112,8 @@ TEST(Gravity, Scenarios) {
          {"..................-.", "...................B", "...................M",
           "...................-"},
          State(60, 0, '>', "", "none", "cue: boulder async\n")},
-        {"keys do nothing while dead; choosing a level brings the man back",
-         {"....B", "", "....M", "....-"}, "", {"gravity", "left", "release", "cancel", "left"},
+        {"keys do nothing while dead; the man brought back walks again",
+         {"....B", "", "....M", "....-"}, "", {"gravity", "left", "release", "revive", "left"},
          {"", "", "...<", "....-"},
          State(44, 0, '<', "", "none", "cue: boulder async\ncue: crush sync\n")},
     });
@@ -147,7 +122,7 @@ TEST(Gravity, Scenarios) {
 
 // clang-format off
 TEST(Letters, Scenarios) {
-    RunScenarios({
+    RunScenarios(PlayRules, {
         {"one letter per tick, the lowest index first",
          {"..ab"}, "", {"letters", "letters", "letters"},
          {"", "...b", "..a"}, State(0, 0, 'M', "", "none",
@@ -162,7 +137,7 @@ TEST(Letters, Scenarios) {
 
 // clang-format off
 TEST(Spelling, Scenarios) {
-    RunScenarios({
+    RunScenarios(PlayRules, {
         {"letters read row by row spell the word",
          {"", "", ".........ca", "", ".........t"}, "CAT", {"check"},
          {"", "", ".........ca", "", ".........t"},
@@ -177,130 +152,37 @@ TEST(Spelling, Scenarios) {
          {"M"}, State(1, 0, 'M', "", "right", "cue: diamond async\n")},
         {"a word with a digit can never be matched", {"c4t"}, "C4T", {"check"},
          {"c.t"}, State(0, 0, 'M', "C4T", "wrong")},
-        {"after a cancelled dialog the check uses the word on show", {"cat"}, "CAT",
-         {"cancel", "check"}, {"cat"}, State(0, 0, 'M', "CAT", "right", "cue: diamond async\n")},
-    });
-}
-// clang-format on
-
-// clang-format off
-TEST(Undo, Scenarios) {
-    RunScenarios({
-        {"a push is taken back: boulder, man, picture; no cue plays",
-         {"....MB.."}, "", {"right", "release", "undo"},
-         {"....MB.."}, State(5, 0, 'M', "", "none")},
-        {"two moves back, one at a time, then nothing more to take back",
-         {"M--"}, "", {"right", "release", "right", "undo", "undo", "undo"},
-         {"M--"}, State(1, 0, 'M', "", "none", "cue: step async\ncue: step async\n")},
-        {"a press against a boulder that cannot move is no move: the step before goes",
-         {"M-B-"}, "", {"right", "release", "right", "undo"},
-         {"M-B-"}, State(1, 0, 'M', "", "none", "cue: step async\n")},
-        {"a boulder still falling is back in the air",
-         {"....B", "....M", "....-"}, "", {"gravity", "right", "gravity", "undo"},
-         {"....B", "....M", "....-"}, State(25, 0, 'M', "", "none", "cue: boulder async\n")},
-        {"the crushing move is taken back and the man lives",
-         {"....B", "....M", "....-", "....-"}, "", {"down", "gravity", "undo", "right"},
-         {"....B", ".....>", "....-", "....-"},
-         State(26, 0, '>', "", "none", "cue: step async\ncue: boulder async\ncue: crush sync\n")},
-        {"undo hides the banner",
-         {"Mcat"}, "CAT", {"check", "down", "undo"},
-         {"Mcat"}, State(1, 0, 'M', "CAT", "none", "cue: diamond async\n")},
-        {"a cancelled choice keeps what can be taken back",
-         {"M-"}, "", {"right", "cancel", "undo"},
-         {"M-"}, State(1, 0, 'M', "", "none", "cue: step async\n")},
-    });
-}
-// clang-format on
-
-// The man walled in at the top left must dig down and push the t under the a.
-const std::vector<std::string> kPit = {".", "MBB", "---", ".t", ".-", "", "", "", "", "", "", ".a"};
-
-// clang-format off
-TEST(Hint, Scenarios) {
-    RunScenarios({
-        {"the only way on is down; the hint line goes among the cues",
-         kPit, "AT", {"hint", "down"},
-         {".", ".BB", "M--", ".t", ".-", "", "", "", "", "", "", ".a"},
-         State(41, 0, 'M', "AT", "none", "hint: down\ncue: step async\n")},
-        {"a board that spells the word points at the check",
-         {"M", "at"}, "AT", {"hint"},
-         {"M", "at"}, State(1, 0, 'M', "AT", "none", "hint: check\n")},
-        {"letters that are not the word's give no way on",
-         kPit, "AX", {"hint"},
-         kPit, State(21, 0, 'M', "AX", "none", "hint: none\n")},
-        {"a crushed man is sent back to the last move that still wins",
-         {"....B", "....M", "....-", "....-"}, "", {"down", "gravity", "hint"},
-         {"", "", "....B", "....-"},
-         State(45, 1, 'M', "", "none",
-               "cue: step async\ncue: boulder async\ncue: crush sync\nhint: undo 1\n")},
     });
 }
 // clang-format on
 
 TEST(Loading, WordBytesAreLatin1AndLengthsUnsigned) {
     const std::string word(200, '\xE9');
-    const rules_test::Outcome outcome = Play({"M"}, word, {});
+    const rules_test::Outcome outcome = PlayRules({"M"}, word, {});
     std::string shown;
     for (int i = 0; i < 200; ++i) shown += "é";
     EXPECT_EQ(outcome.state, State(1, 0, 'M', shown, "none"));
 }
 
-TEST(Loading, RecordsBetweenTheTilesAndTheWordAreIgnored) {
-    testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "a.bdt", {"M-B"}, "GO");
-    std::string bytes = testing_support::ReadBytes(dir / "a.bdt");
-    for (int offset = 240; offset <= 300; ++offset) {
-        if (offset != 299) bytes[offset] = 'B';
-    }
-    std::ofstream(dir / "b.bdt", std::ios::binary) << bytes;
-    const rules_test::Outcome a = Play({"M-B"}, "GO", {"open:" + (dir / "a.bdt").string()});
-    const rules_test::Outcome b = Play({"M-B"}, "GO", {"open:" + (dir / "b.bdt").string()});
-    EXPECT_EQ(a.rows, b.rows);
-    EXPECT_EQ(a.state, b.state);
-}
-
-TEST(Loading, AChosenLevelReplacesEveryCellOfTheOneBefore) {
-    testing_support::TempDir dir;
+TEST(Loading, ALevelReplacesEveryCellOfTheOneBefore) {
+    rules_test::RulesGame game({"M--bb", "---"}, "CAT");
+    game.Send({"right", "release"});
     // Blanks, zeros and codes of no tile are open sky: nothing of the first level shows through.
-    testing_support::WriteLevel(dir / "second.bdt", {std::string(".B \0X", 5), "a"}, "AB");
-    const rules_test::Outcome outcome = Play(
-        {"M--bb", "---"}, "CAT",
-        {"right", "release", "open:" + (dir / "second.bdt").string(), "right", "left", "down"});
+    game.state.LoadLevel(rules_test::LevelOf({std::string(".B \0X", 5), "a"}, "AB"));
+    game.Send({"right", "left", "down"});
+    const rules_test::Outcome outcome = game.Result();
     EXPECT_EQ(outcome.rows, PadRows({".B", "a"}));
     // No man in the new level: nobody walks out of the cell where the old man stood.
     EXPECT_EQ(outcome.state, State(0, 0, 'N', "AB", "none", "cue: step async\n"));
 }
 
 TEST(Loading, ALoadedManShowsTheCurrentManPicture) {
-    testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "next.bdt", {"", "M"}, "");
-    const rules_test::Outcome outcome =
-        Play({"M"}, "", {"right", "open:" + (dir / "next.bdt").string()});
+    rules_test::RulesGame game({"M"}, "");
+    game.Send({"right"});
+    game.state.LoadLevel(rules_test::LevelOf({"", "M"}, ""));
+    const rules_test::Outcome outcome = game.Result();
     EXPECT_EQ(outcome.rows, PadRows({"", ">"}));
     EXPECT_EQ(outcome.state, State(21, 0, '>', "", "none"));
-}
-
-TEST(Loading, AFailedOpenKeepsTheLevelInPlay) {
-    // A word ending in B must not turn into a board of boulders when the next open fails, and the
-    // check still asks for the word of the level on show.
-    const rules_test::Outcome outcome = Play({"M-"}, "JOB", {"open:/no/such/level.bdt", "check"});
-    EXPECT_EQ(outcome.rows, PadRows({"M-"}));
-    EXPECT_EQ(outcome.state, State(1, 0, 'M', "JOB", "wrong"));
-}
-
-TEST(Spelling, ReadsTheWordFromTheOpenFileAgain) {
-    testing_support::TempDir dir;
-    testing_support::WriteLevel(dir / "l.bdt", {"dog"}, "CAT");
-    levelsim::CueLog cues;
-    rules::GameState state(cues);
-    ASSERT_FALSE(state.Start(dir / "l.bdt"));
-    state.CheckSpelling();
-    EXPECT_EQ(state.banner(), rules::Banner::Wrong);
-    testing_support::WriteLevel(dir / "l.bdt", {"---"}, "DOG");
-    state.CheckSpelling();
-    EXPECT_EQ(state.banner(), rules::Banner::Right);
-    EXPECT_EQ(state.word(), "CAT");
-    EXPECT_EQ(rules::BoardText(state).substr(0, 3), "dog");
 }
 
 }  // namespace
@@ -318,7 +200,9 @@ void FillRandomly(rules::GameState& state, std::mt19937& random) {
         state.SetPicture(c, kinds[random() % std::size(kinds)]);
     }
     const int man = 1 + static_cast<int>(random() % level::kCellCount);
-    state.SetManCell(man);
+    rules::GameState::Snapshot placed = state.snapshot();
+    placed.manCell = man;
+    state.Restore(placed);
     state.SetPicture(man, state.currentManPicture());
 }
 

@@ -46,7 +46,7 @@ TEST(PackJourney, EveryLevelIsWonInOrderInOneGameAndAgainAfterARestart) {
     const rules::GameState& state = game.state();
     int won = 0;
     for (;;) {
-        const std::filesystem::path level = *state.levelPath();
+        const std::filesystem::path level = *game.levelPath();
         SCOPED_TRACE(level.filename().string());
         ASSERT_TRUE(rules::Settle(game.state()));
         PlayTheShortestWin(game, level);

@@ -134,7 +134,7 @@ TEST_F(ProgressTest, AWinCountsInTheNextRunWhileItsLevelIsUnchanged) {
         if (c.goesOnAt) {
             second.Continue();
             EXPECT_EQ(second.offer(), Offer::None);
-            EXPECT_TRUE(level::SameFile(*second.state().levelPath(), Level(*c.goesOnAt)));
+            EXPECT_TRUE(level::SameFile(*second.levelPath(), Level(*c.goesOnAt)));
         }
         // A level named on the command line is played with nothing in its way.
         session::Session named(silence_, dir_.path(), nullptr, nullptr, &store_);
@@ -251,7 +251,7 @@ TEST_F(ProgressTest, TheLastLevelOfAPackIsCelebratedUntilPutAside) {
     EXPECT_EQ(pack.wonCount(), 2);
     EXPECT_EQ(pack.firstUnwon(), 0);
     ASSERT_EQ(game.PlayFirstLeft().kind, session::LoadOutcome::Kind::Loaded);
-    EXPECT_TRUE(level::SameFile(*game.state().levelPath(), Level(0)));
+    EXPECT_TRUE(level::SameFile(*game.levelPath(), Level(0)));
     EXPECT_FALSE(game.endOfPack().has_value());
 
     Play(game, Level(0));

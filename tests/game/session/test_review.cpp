@@ -142,7 +142,7 @@ TEST_F(ReviewTest, TheMapListsItForItsChildAndAWonReviewLevelIsRecorded) {
     ASSERT_NE(game.review(), nullptr);
 
     ASSERT_EQ(game.PlayReview().kind, session::LoadOutcome::Kind::Loaded);
-    const fs::path level = *game.state().levelPath();
+    const fs::path level = *game.levelPath();
     EXPECT_EQ(level, level::LevelsIn(folder).front());
     ASSERT_TRUE(rules::Settle(game.state()));
     const solver::Result win =

@@ -113,7 +113,7 @@ TEST_F(SessionTest, AChoiceThatGivesNoLevelKeepsTheLevelInPlay) {
         EXPECT_EQ(state.snapshot().board, played.board);
         EXPECT_EQ(state.word(), "CAT");
         EXPECT_EQ(state.banner(), rules::Banner::Right);
-        EXPECT_EQ(state.levelPath(), First());
+        EXPECT_EQ(game_.levelPath(), First());
         EXPECT_EQ(game_.offer(), Offer::NextLevel);
         EXPECT_TRUE(voice_.heard.empty());
         game_.CheckSpelling();
@@ -154,7 +154,7 @@ TEST_F(SessionTest, StartUpFallsBackToTheFirstLevel) {
         std::vector<fs::path> refusedPaths;
         for (const LoadOutcome& outcome : refused) refusedPaths.push_back(outcome.path);
         EXPECT_EQ(refusedPaths, c.refused);
-        EXPECT_EQ(game.state().levelPath(), c.playing);
+        EXPECT_EQ(game.levelPath(), c.playing);
         EXPECT_EQ(game.canRestart(), c.playing.has_value());
         // The game reads levels and never makes one.
         EXPECT_EQ(fs::exists(First()), c.firstLevelThere);
@@ -169,6 +169,23 @@ TEST_F(SessionTest, AFileNameOfAnyBytesPlays) {
     EXPECT_EQ(game_.state().word(), "SUN");
     game_.CheckSpelling();
     EXPECT_EQ(game_.state().banner(), rules::Banner::Right);
+}
+
+TEST_F(SessionTest, EachCheckReadsTheWordFromTheOpenFileAgain) {
+    testing_support::WriteLevel(In("l.bdt"), {"dog"}, "CAT");
+    ASSERT_EQ(game_.Start(In("l.bdt")).kind, Kind::Loaded);
+    game_.CheckSpelling();
+    EXPECT_EQ(game_.state().banner(), rules::Banner::Wrong);
+    // Saved over: the new word is asked for, while the board and the word on show stay.
+    testing_support::WriteLevel(In("l.bdt"), {"---"}, "DOG");
+    game_.CheckSpelling();
+    EXPECT_EQ(game_.state().banner(), rules::Banner::Right);
+    EXPECT_EQ(game_.state().word(), "CAT");
+    EXPECT_EQ(game_.state().boardWord(), "dog");
+    // No longer a level: the word on show is asked for again.
+    fs::remove(In("l.bdt"));
+    game_.CheckSpelling();
+    EXPECT_EQ(game_.state().banner(), rules::Banner::Wrong);
 }
 
 TEST_F(SessionTest, TheOfferFollowsTheGame) {

@@ -403,7 +403,7 @@ void TestChildrenWindow::aWordDueComesBackAsTodaysReview() {
         session::ReviewFolder(session::ReviewHome(common::DataFolder(), store::kFirstChild),
                               store::LocalDay(later.Now()));
     review->click();
-    QCOMPARE(window->state().levelPath()->parent_path(), folder);
+    QCOMPARE(window->session().levelPath()->parent_path(), folder);
     QCOMPARE(QString::fromStdString(window->state().word()).toUpper(), QStringLiteral("CAT"));
 
     // The map lists it among the packs, by the name the welcome gave it, not by its date.

@@ -10,6 +10,7 @@
 #include "game/rules/board_text.h"
 #include "game/rules/game_state.h"
 #include "game/rules/headless.h"
+#include "level/level.h"
 #include "support/level_writer.h"
 #include "tools/levelgen/level_source.h"
 
@@ -91,7 +92,9 @@ TEST(WriteLevelFile, StoresTheRecordsAndLoadsAsDrawn) {
 
     rules::SilentCues silence;
     rules::GameState state(silence);
-    ASSERT_FALSE(state.Start(path));
+    auto read = level::ReadLevel(path);
+    ASSERT_TRUE(std::holds_alternative<level::Level>(read));
+    state.LoadLevel(std::get<level::Level>(read));
     std::string expected;
     for (const std::string& row : drawn) expected += row + "\n";
     EXPECT_EQ(rules::BoardText(state), expected);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/solver/hint.h"
-#include "support/level_writer.h"
-#include "tools/levelcheck/replay.h"
+#include "tests/game/solver/win_replay.h"
+#include "tests/support/level_writer.h"
 
 namespace {
 
