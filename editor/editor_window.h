@@ -92,7 +92,7 @@ class EditorWindow : public QMainWindow {
     void StrokeFrom(QPoint at);
     void StrokeTo(QPoint at);
     void StrokeEnd(QPoint at);
-    // Shows what the editor holds: every cell, the word and the chosen template.
+    // Shows what the editor holds: every cell, the word, its meaning and the chosen template.
     void ShowLevel();
     void ShowTitle();
     void ShowFrame(const solver::Frame& frame);
@@ -125,6 +125,7 @@ class EditorWindow : public QMainWindow {
     std::array<ImageBox*, level::kSlotCount> cells_{};
     ImageBox* currentBox_ = nullptr;
     QLineEdit* wordBox_ = nullptr;
+    QLineEdit* meaningBox_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     struct Placed {
         QWidget* widget;
