@@ -63,6 +63,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
+      sound_(seams.sound ? *seams.sound : *ownSound_),
       check_(checker_ ? std::make_unique<LevelCheckController>(editor_, dialogs_, *checker_, this)
                       : nullptr),
       files_(editor_, dialogs_,
@@ -72,7 +73,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
           [this](EditorDialogs::Leaving leaving) { return files_.MayLeave(leaving); },
           seams.recoveryDelay),
       tryOut_(editor_, dialogs_, launcher_),
-      recorder_(seams.sound ? *seams.sound : *ownSound_),
+      recorder_(sound_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(art_.icon());
@@ -451,7 +452,7 @@ void EditorWindow::ShowHelp() {
 
 void EditorWindow::MakePackFromWords() {
     // One dialog for the window's life: what the teacher typed is still there when it comes back.
-    if (!wordList_) wordList_ = new WordListDialog(common::UserLevelFolder(), this);
+    if (!wordList_) wordList_ = new WordListDialog(common::UserLevelFolder(), sound_, this);
     wordList_->exec();
 }
 

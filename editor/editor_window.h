@@ -110,6 +110,7 @@ class EditorWindow : public QMainWindow {
     GameLauncher& launcher_;
     // Without a checker there is no check: no button, and saves are not held up.
     LevelChecker* checker_;
+    SoundDevice& sound_;
     LevelEditor editor_;
     std::unique_ptr<LevelCheckController> check_;
     FileCommands files_;
