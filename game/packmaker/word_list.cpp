@@ -235,7 +235,7 @@ std::string WithMeaningOf(std::string_view line, const WordInLine& w, std::strin
         return std::string(before) + MeaningAfterWord(meaning, false) + std::string(after);
     }
     if (meaning.empty()) return std::string(line);
-    std::string_view after = line.substr(w.end);
+    const std::string_view after = line.substr(w.end);
     std::string_view next = after;
     while (!next.empty() && IsBlank(next.front())) next.remove_prefix(1);
     const bool wordFollows = !SkipSeparators(next).empty() && CommaAt(next) == 0;
