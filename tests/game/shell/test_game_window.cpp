@@ -1207,7 +1207,7 @@ void TestGameWindow::theWinCardShowsTheWordLargeWithinTheBoard() {
              qPrintable(QStringLiteral("%1x%2").arg(prompt->width()).arg(prompt->height())));
     const int heightAtOne = prompt->height();
 
-    ResizeClientTo(QSize(640, 431) * 2);
+    ResizeWindowTo(WindowFor(64));
     QTRY_VERIFY(std::abs(prompt->height() - 2 * heightAtOne) <= heightAtOne / 10);
     QVERIFY(overTheCells());
     Trigger("mnuFullScreen");
@@ -1215,7 +1215,7 @@ void TestGameWindow::theWinCardShowsTheWordLargeWithinTheBoard() {
     QTRY_VERIFY(overTheCells());
     Trigger("mnuFullScreen");
     QTRY_VERIFY(!window_->isFullScreen());
-    ResizeClientTo(QSize(640, 431));
+    ResizeWindowTo(WindowFor(32));
 
     // No picture and no meaning: the line and the button alone, as before.
     QTest::keyClick(window_.get(), Qt::Key_Return);
