@@ -194,7 +194,7 @@ WordListDialog::WordListDialog(const QString& levelFolder, SoundDevice& sound, Q
     layout->addWidget(progress_);
     layout->addWidget(status_);
     layout->addWidget(buttons);
-    resize(640, 460);
+    resize(640, 540);
     ShowPackButtons();
     wordsBox_->setFocus();
 }
