@@ -252,12 +252,12 @@ LevelEditor::OnDisk LevelEditor::OpenFileOnDisk() const {
 }
 
 void LevelEditor::RestoreWork(const Board& board, const QString& word,
+                              const std::optional<QString>& meaning,
                               const std::optional<std::filesystem::path>& file) {
     EndStroke();
     if (file != levelPath_) stamp_ = file ? FileStamp::Of(*file) : std::nullopt;
-    // Kept only while it differed from its file, so it shows as changed; the meaning is the one
-    // its list gives.
-    Replace(Snapshot{board, word, ListedMeaning(file, word), file});
+    // Kept only while it differed from its file, so it shows as changed.
+    Replace(Snapshot{board, word, meaning.value_or(ListedMeaning(file, word)), file});
 }
 
 void LevelEditor::Undo() {

@@ -86,8 +86,9 @@ class LevelEditor : public QObject {
     OnDisk OpenFileOnDisk() const;
 
     // Unsaved work brought back after the editor ended without its question: shown as changed,
-    // belonging to `file` when it had one, and undone in one step.
-    void RestoreWork(const Board& board, const QString& word,
+    // belonging to `file` when it had one, and undone in one step. Without a meaning, the one
+    // the list beside the file gives.
+    void RestoreWork(const Board& board, const QString& word, const std::optional<QString>& meaning,
                      const std::optional<std::filesystem::path>& file);
     // The window is closing: the open level file is let go.
     void CloseLevelFile() { levelPath_.reset(); }

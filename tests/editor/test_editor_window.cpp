@@ -1073,6 +1073,7 @@ class EditorWindowTest : public QObject {
         form_->show();
         PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "Y");
+        Find<QLineEdit>("txtMeaning")->setText(u"狐狸"_s);
         // Shortly after the change, without any save.
         const QString folder = editor::RecoveryCopy::DefaultFolder();
         const auto copies = [&] { return QDir(folder).entryList({u"*.json"_s}, QDir::Files); };
@@ -1105,6 +1106,7 @@ class EditorWindowTest : public QObject {
                  qPrintable(dialogs_.recoverAsked[0]));
         QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{9, 'M'}}));
         QCOMPARE(form_->levelEditor().word(), u"FOXY"_s);
+        QCOMPARE(form_->levelEditor().meaning(), u"狐狸"_s);
         QCOMPARE(*form_->levelEditor().levelPath(), common::PathOf(path));
         QVERIFY(form_->isWindowModified());
         // Taken up, the copy left behind is gone: only this editor's own is there.
