@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/file_names.h"
+#include "game/packmaker/list_file.h"
 
 namespace editor {
 
@@ -74,7 +75,8 @@ QString TryOutCopies::DefaultFolder() {
     return QFile::decodeName(runtime) + QStringLiteral("/mossgrid");
 }
 
-std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level) {
+std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level,
+                                                         std::string_view meaning) {
     if (folder_.empty()) return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
@@ -88,6 +90,9 @@ std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& lev
         ::unlink(name.c_str());
         return std::nullopt;
     }
+    // One list for every copy, as small as the words tried: a list that cannot be written only
+    // leaves the shipped meaning on show.
+    packmaker::KeepMeaning(name, level.word, meaning);
     return name;
 }
 

@@ -378,10 +378,16 @@ void GameWindow::ShowPrompt() {
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
                            QStringLiteral("选择关卡"), takeBack);
             break;
-        case session::Offer::NextLevel:
+        case session::Offer::NextLevel: {
+            // The word just won, large with its picture and meaning, when it has either.
+            const session::WordOnShow word = session_->wordOnShow();
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
-                           QStringLiteral("下一关"));
+                           QStringLiteral("下一关"), QString(),
+                           word.illustrated()
+                               ? BoardPrompt::Word{word.picture, QString::fromStdString(word.text)}
+                               : BoardPrompt::Word{});
             break;
+        }
         case session::Offer::NoWayOn:
             prompt_->Offer(BoardPrompt::Step::TakeBack,
                            QStringLiteral("从这里走不到终点了，没关系！"),

@@ -177,6 +177,7 @@ class TestGameWindow : public QObject {
     void picturesTakeTheDrawingThatFits();
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
+    void theWinCardShowsTheWordLargeWithinTheBoard();
     void aCrushOffersToTryAgainInOneStep();
     void aCrushAfterAMoveOffersToTakeItBackBesideTheMan();
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
@@ -1178,6 +1179,57 @@ void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
     QVERIFY(window_->session().levelPath()->filename() == "02.bdt");
     Trigger("mnuCheck");
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible() && !prompt->isVisible());
+}
+
+// The word just won shows large on the card, its picture and meaning as on the welcome and end
+// cards, and the card stays over the cells at every size; a word with neither shows the card as
+// it always was.
+void TestGameWindow::theWinCardShowsTheWordLargeWithinTheBoard() {
+    MakePack(3);
+    std::vector<std::string> plain = GrassLevel();
+    plain[5] = "-----xq-------------";
+    shell_test::WriteLevel(LevelPath("levels/02.bdt"), plain, "XQ");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    auto* picture = Find<shell::WordPicture>("promptWordPicture");
+    auto* word = Find<QLabel>("promptWord");
+    auto* board = Find<shell::BoardView>("Image1");
+    const auto overTheCells = [&] {
+        const QRect cells = shell::CellRect(1, board->scale())
+                                .united(shell::CellRect(level::kCellCount, board->scale()));
+        return cells.contains(prompt->geometry());
+    };
+    Trigger("mnuCheck");
+    QVERIFY(prompt->isVisible());
+    QCOMPARE(word->text(), QStringLiteral("CAT 猫"));
+    QVERIFY(word->isVisible() && picture->isVisible());
+    QCOMPARE(picture->picture(), Find<shell::WordPicture>("imgWordPicture")->picture());
+    // Larger than the top bar's, in colour.
+    const int inTheBar = ColouredPixels(Find<shell::WordPicture>("imgWordPicture"));
+    QVERIFY2(ColouredPixels(picture) > 2 * inTheBar,
+             qPrintable(QStringLiteral("%1 / %2").arg(ColouredPixels(picture)).arg(inTheBar)));
+    QVERIFY2(overTheCells(),
+             qPrintable(QStringLiteral("%1x%2").arg(prompt->width()).arg(prompt->height())));
+    const int heightAtOne = prompt->height();
+
+    ResizeWindowTo(WindowFor(64));
+    QTRY_VERIFY(std::abs(prompt->height() - 2 * heightAtOne) <= heightAtOne / 10);
+    QVERIFY(overTheCells());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_VERIFY(overTheCells());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(!window_->isFullScreen());
+    ResizeWindowTo(WindowFor(32));
+
+    // No picture and no meaning: the line and the button alone, as before.
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(PlayingName(), QStringLiteral("02.bdt"));
+    Trigger("mnuCheck");
+    QVERIFY(prompt->isVisible());
+    QVERIFY(!word->isVisible() && !picture->isVisible());
+    QVERIFY(prompt->height() < heightAtOne);
+    QVERIFY(overTheCells());
 }
 
 void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
