@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
     } else if (argc > next + 1 && std::strcmp(argv[next], "--size") == 0) {
         int width = 0;
         int height = 0;
-        if (std::sscanf(argv[next + 1], "%dx%d", &width, &height) == 2) window.resize(width, height);
+        if (std::sscanf(argv[next + 1], "%dx%d", &width, &height) == 2)
+            window.resize(width, height);
         next += 2;
     }
     if (argc > next) {
