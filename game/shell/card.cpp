@@ -46,15 +46,36 @@ void Card::ShowOverBoard() {
     raise();
 }
 
+QRect Card::Cells() const {
+    const QSize client = scale_.Map(kClientSize);
+    return {0, scale_.Map(kBoardTop), client.width(), client.height() - scale_.Map(kBoardTop)};
+}
+
+void Card::FitWithinCells() {
+    // Zoomed afresh each time, as rows come and go (today's review) and the scale changes.
+    card::Zoom(this, scale_);
+    adjustSize();
+    const int room = Cells().height();
+    Scale fitted = scale_;
+    // A card with more rows than the cells have room for at the picture's scale is drawn a little
+    // smaller, so its last buttons stay whole; pictures drawn at the scale keep their size, hence
+    // the second and third look.
+    for (int tries = 0; tries < 3 && height() > room && fitted.cellPixels() > 8; ++tries) {
+        const int cell = static_cast<int>(fitted.cellPixels() * double(room) / height());
+        fitted = Scale(std::clamp(cell, 8, fitted.cellPixels() - 1), scale_.devicePixelRatio());
+        card::Zoom(this, fitted);
+        adjustSize();
+    }
+}
+
 void Card::Place() {
+    FitWithinCells();
     card::CentreOverCells(this, scale_);
     if (clearOf_ == 0) return;
     const QRect kept = CellRect(clearOf_, scale_);
     if (!geometry().intersects(kept)) return;
     // Above or below the cell, whichever side has the more room, as far from it as the cells go.
-    const QSize client = scale_.Map(kClientSize);
-    const QRect cells(0, scale_.Map(kBoardTop), client.width(),
-                      client.height() - scale_.Map(kBoardTop));
+    const QRect cells = Cells();
     QRect area = geometry();
     const int gap = scale_.Map(4);
     if (kept.top() - cells.top() > cells.bottom() - kept.bottom()) {

@@ -46,6 +46,11 @@ class Card : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // The board's cells, below the top bar, in window pixels.
+    QRect Cells() const;
+    // Zooms the card to the scale, or as much smaller as keeps it within the cells' height.
+    void FitWithinCells();
+
     Scale scale_;
     bool built_ = false;
     int clearOf_ = 0;
