@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/file_names.h"
+#include "common/state_folders.h"
 #include "editor/pack_messages.h"
 #include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_writer.h"
@@ -94,6 +95,7 @@ bool AsksForPack(int argc, char** argv) {
 
 int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    common::RemoveStaleWrites();
     if (!commandLine.LevelFile(app).isEmpty()) {
         commandLine.Refuse(QStringLiteral("a level file and --words cannot go together"));
     }
