@@ -1,7 +1,6 @@
 // Reading a word's meaning out of a teacher's list, kept small: the list is a page of text.
 #include "game/session/list_meaning.h"
 
-#include <cstdint>
 #include <variant>
 
 #include "game/packmaker/word_list.h"
@@ -9,16 +8,9 @@
 
 namespace session {
 
-namespace {
-
-// A week's list is a page; a larger file is no list.
-constexpr std::uintmax_t kMaxListBytes = 1 << 20;
-
-}  // namespace
-
 std::string ListMeaning(const std::filesystem::path& levelFile, std::string_view word) {
     const auto text = level::ReadWholeFile(levelFile.parent_path() / packmaker::kListFileName,
-                                           {.maxSize = kMaxListBytes});
+                                           {.maxSize = packmaker::kMaxListBytes});
     const auto* bytes = std::get_if<std::string>(&text);
     return bytes == nullptr ? std::string() : packmaker::MeaningInList(*bytes, word);
 }
