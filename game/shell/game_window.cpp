@@ -495,7 +495,7 @@ void GameWindow::ShowHintArrow() {
 
 void GameWindow::UpdateCommands() {
     session_->LookForNext();
-    firstLevel_ = session_->state().levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
+    firstLevel_ = session_->levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
                   session_->PackInPlay().wonCount() == 0;
     restartAction_->setEnabled(session_->canRestart());
     nextAction_->setEnabled(session_->nextLevel().has_value());

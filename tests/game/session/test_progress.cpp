@@ -251,7 +251,7 @@ TEST_F(ProgressTest, TheLastLevelOfAPackIsCelebratedUntilPutAside) {
     EXPECT_EQ(pack.wonCount(), 2);
     EXPECT_EQ(pack.firstUnwon(), 0);
     ASSERT_EQ(game.PlayFirstLeft().kind, session::LoadOutcome::Kind::Loaded);
-    EXPECT_TRUE(level::SameFile(*game.state().levelPath(), Level(0)));
+    EXPECT_TRUE(level::SameFile(*game.levelPath(), Level(0)));
     EXPECT_FALSE(game.endOfPack().has_value());
 
     Play(game, Level(0));

@@ -168,12 +168,12 @@ void TestWindowSize::onlyTheFirstLevelOfAChildWhoWonNothingHelpsByItself() {
     // Another level: no help comes by itself.
     QTest::keyClick(window_.get(), Qt::Key_Space);
     QTest::keyClick(window_.get(), Qt::Key_Return);
-    QTRY_VERIFY(window_->state().levelPath()->filename() == "02.bdt");
+    QTRY_VERIFY(window_->session().levelPath()->filename() == "02.bdt");
     QVERIFY(!still->isActive());
     // Back on the first level, now that a level is won: none either.
     desktop_.levelAnswer = folder_->filePath("level1.bdt");
     window_->ChooseLevel();
-    QVERIFY(window_->state().levelPath()->filename() == "level1.bdt");
+    QVERIFY(window_->session().levelPath()->filename() == "level1.bdt");
     QVERIFY(!still->isActive());
 }
 
