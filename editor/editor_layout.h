@@ -38,9 +38,11 @@ inline constexpr QRect kWordLabel(6, 438, 169, 16);
 inline constexpr QRect kWordBox(186, 437, 140, 22);
 inline constexpr QRect kHint(336, 434, 305, 32);
 
-// Below, the teacher's recording of the word: what there is, and the buttons to record, hear and
-// delete it.
-inline constexpr QRect kRecordingStatus(6, 471, 400, 20);
+// Below, what the word means in Chinese, under the word's label; then the teacher's recording of
+// the word: what there is, under the word box, and the buttons to record, hear and delete it.
+inline constexpr QRect kMeaningLabel(6, 472, 72, 16);
+inline constexpr QRect kMeaningBox(80, 469, 98, 22);
+inline constexpr QRect kRecordingStatus(186, 471, 222, 20);
 inline constexpr QRect kRecordButton(414, 471, 70, 20);
 inline constexpr QRect kHearRecordingButton(488, 471, 70, 20);
 inline constexpr QRect kDeleteRecordingButton(562, 471, 70, 20);

@@ -64,6 +64,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
       dialogs_(seams.dialogs ? *seams.dialogs : *ownDialogs_),
       launcher_(seams.launcher ? *seams.launcher : *ownLauncher_),
       checker_(seams.checker ? seams.checker : ownChecker_.get()),
+      sound_(seams.sound ? *seams.sound : *ownSound_),
       check_(checker_ ? std::make_unique<LevelCheckController>(editor_, dialogs_, *checker_, this)
                       : nullptr),
       files_(editor_, dialogs_,
@@ -73,7 +74,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
           [this](EditorDialogs::Leaving leaving) { return files_.MayLeave(leaving); },
           seams.recoveryDelay),
       tryOut_(editor_, dialogs_, launcher_),
-      recorder_(seams.sound ? *seams.sound : *ownSound_),
+      recorder_(sound_),
       client_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(art_.icon());
@@ -243,6 +244,18 @@ void EditorWindow::BuildWordBox() {
     // Undo and redo in the word box are the editor's, so typing is undone as painting is.
     wordBox_->installEventFilter(this);
 
+    Place(MakeLabel(QStringLiteral("lblMeaning"), QStringLiteral("中文意思："), kYellow, client_),
+          layout::kMeaningLabel, layout::kWordLabelPixels, true);
+    meaningBox_ = new QLineEdit(client_);
+    meaningBox_->setObjectName(QStringLiteral("txtMeaning"));
+    Place(meaningBox_, layout::kMeaningBox, layout::kWordBoxPixels);
+    meaningBox_->setToolTip(
+        QStringLiteral("游戏里和单词一起显示的中文意思，保存关卡时写进同一个文件夹的单词表"
+                       "（%1）。不填的话，游戏用软件自带的意思。")
+            .arg(QString::fromLatin1(packmaker::kListFileName)));
+    connect(meaningBox_, &QLineEdit::textChanged, &editor_, &LevelEditor::setMeaning);
+    meaningBox_->installEventFilter(this);
+
     QLabel* label2 = Place(
         MakeLabel(
             QStringLiteral("Label2"),
@@ -275,7 +288,8 @@ void EditorWindow::BuildCommands() {
 
     auto* btnSAVE = findChild<QPushButton*>(QStringLiteral("btnSAVE"));
     auto* btnOPEN = findChild<QPushButton*>(QStringLiteral("btnOPEN"));
-    setTabOrder(wordBox_, btnSAVE);
+    setTabOrder(wordBox_, meaningBox_);
+    setTabOrder(meaningBox_, btnSAVE);
     setTabOrder(btnSAVE, btnOPEN);
     setTabOrder(btnOPEN, checkButton_ ? checkButton_ : play);
     if (checkButton_) setTabOrder(checkButton_, play);
@@ -326,7 +340,8 @@ void EditorWindow::BuildRecording() {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) Relayout();
-    if (watched == wordBox_ && event->type() == QEvent::ShortcutOverride) {
+    if ((watched == wordBox_ || watched == meaningBox_) &&
+        event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // Left unclaimed, the keys reach the 编辑 menu's undo and redo.
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
@@ -377,6 +392,10 @@ void EditorWindow::StrokeEnd(QPoint at) {
 void EditorWindow::ShowLevel() {
     for (int c = 1; c <= level::kCellCount; ++c) cells_[c]->setImage(art_[editor_.cell(c)]);
     if (wordBox_->text() != editor_.word()) wordBox_->setText(editor_.word());
+    if (meaningBox_->text() != editor_.meaning()) meaningBox_->setText(editor_.meaning());
+    // Greyed in the empty box: what the game shows when nothing is typed.
+    const QString shipped = editor_.ShippedMeaning();
+    meaningBox_->setPlaceholderText(shipped.isEmpty() ? QStringLiteral("可以不填") : shipped);
     const std::optional<Cell>& choice = editor_.choice();
     currentBox_->setImage(choice ? art_.templateOf(*choice) : QImage());
 }
@@ -440,7 +459,7 @@ void EditorWindow::ShowHelp() {
 
 void EditorWindow::MakePackFromWords() {
     // One dialog for the window's life: what the teacher typed is still there when it comes back.
-    if (!wordList_) wordList_ = new WordListDialog(common::UserLevelFolder(), this);
+    if (!wordList_) wordList_ = new WordListDialog(common::UserLevelFolder(), sound_, this);
     wordList_->exec();
 }
 

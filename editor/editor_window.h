@@ -92,7 +92,7 @@ class EditorWindow : public QMainWindow {
     void StrokeFrom(QPoint at);
     void StrokeTo(QPoint at);
     void StrokeEnd(QPoint at);
-    // Shows what the editor holds: every cell, the word and the chosen template.
+    // Shows what the editor holds: every cell, the word, its meaning and the chosen template.
     void ShowLevel();
     void ShowTitle();
     void ShowFrame(const solver::Frame& frame);
@@ -110,6 +110,7 @@ class EditorWindow : public QMainWindow {
     GameLauncher& launcher_;
     // Without a checker there is no check: no button, and saves are not held up.
     LevelChecker* checker_;
+    SoundDevice& sound_;
     LevelEditor editor_;
     std::unique_ptr<LevelCheckController> check_;
     FileCommands files_;
@@ -125,6 +126,7 @@ class EditorWindow : public QMainWindow {
     std::array<ImageBox*, level::kSlotCount> cells_{};
     ImageBox* currentBox_ = nullptr;
     QLineEdit* wordBox_ = nullptr;
+    QLineEdit* meaningBox_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     struct Placed {
         QWidget* widget;

@@ -95,10 +95,12 @@ bool FileCommands::Save() {
 
 bool FileCommands::Write(const std::filesystem::path& path, const level::Level& level) {
     const std::optional<std::filesystem::path> from = editor_.levelPath();
-    if (editor_.WriteTo(path, level)) {
+    const LevelEditor::Saved saved = editor_.WriteTo(path, level);
+    if (saved.level) {
         dialogs_.ShowProblem(WriteProblemText(path));
         return false;
     }
+    if (saved.meaning) dialogs_.ShowProblem(MeaningProblemText(path, *saved.meaning));
     emit levelSaved(from, path);
     emit fileUsed(path);
     return true;

@@ -5,6 +5,7 @@
 
 #include "common/file_names.h"
 #include "common/level_problem.h"
+#include "common/system_error_text.h"
 
 namespace editor {
 
@@ -44,6 +45,23 @@ QString WriteProblemText(const std::filesystem::path& path) {
                "它也许是一个文件夹，或者不允许修改，或者磁盘已经满了。"
                "原来的文件没有改动。请换一个名字或位置再保存。")
         .arg(ShownPath(path));
+}
+
+QString MeaningProblemText(const std::filesystem::path& path,
+                           const packmaker::MeaningNotKept& problem) {
+    QString why;
+    if (!problem.refused) {
+        why = QStringLiteral("没法改动它（%1）。").arg(common::SystemErrorText(problem.error));
+    } else if (*problem.refused == packmaker::MeaningRefused::ListNotText) {
+        why = QStringLiteral("它有一行不是文字，为了不弄坏它，没有改动。");
+    } else {
+        why = QStringLiteral(
+            "这样写进去再读出来就不是原来的意思了：请别在意思里写逗号加英文，"
+            "单词也只能用英文字母。");
+    }
+    return QStringLiteral(
+               "关卡已经保存好了，但是中文意思没能写进同一个文件夹里的单词表：\n%1\n\n%2")
+        .arg(ShownPath(path.parent_path() / packmaker::kListFileName), why);
 }
 
 QString ShownPath(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/packmaker/list_file.h"
 #include "level/level.h"
 
 namespace editor {
@@ -16,6 +17,9 @@ std::optional<QString> WordProblem(const QString& word);
 QString ReadProblemText(level::ReadProblem problem, const QString& path);
 // Why a level could not be saved at `path`; the old file is untouched.
 QString WriteProblemText(const std::filesystem::path& path);
+// Why the meaning of the level saved at `path` is not in the word list beside it.
+QString MeaningProblemText(const std::filesystem::path& path,
+                           const packmaker::MeaningNotKept& problem);
 // A path as the teacher reads it in a message.
 QString ShownPath(const std::filesystem::path& path);
 

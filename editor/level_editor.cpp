@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "common/file_names.h"
+#include "level/word_meanings.h"
 
 namespace editor {
 
 namespace {
 
 constexpr int kLatin1Last = 0xFF;
-// Typing merges into one undo step with the typing before it.
+// Typing merges into one undo step with the typing before it in the same box.
 constexpr int kWordCommandId = 1;
+constexpr int kMeaningCommandId = 2;
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
@@ -87,30 +91,34 @@ class LevelEditor::ReplaceCommand : public QUndoCommand {
     Snapshot after_;
 };
 
-// A run of typing in the word box: it merges with the typing just before it, so undo takes back
-// the word as it was before the run, as it takes back a whole stroke.
-class LevelEditor::WordCommand : public QUndoCommand {
+// A run of typing in the word box or the meaning box: it merges with the typing just before it
+// in the same box, so undo takes back the text as it was before the run, as it takes back a whole
+// stroke.
+class LevelEditor::TextCommand : public QUndoCommand {
   public:
-    WordCommand(LevelEditor& editor, QString before, QString after)
-        : editor_(editor), before_(std::move(before)), after_(std::move(after)) {}
+    TextCommand(LevelEditor& editor, QString LevelEditor::*text, QString before, QString after)
+        : editor_(editor), text_(text), before_(std::move(before)), after_(std::move(after)) {}
 
     void redo() override { Show(after_); }
     void undo() override { Show(before_); }
-    int id() const override { return kWordCommandId; }
+    int id() const override {
+        return text_ == &LevelEditor::word_ ? kWordCommandId : kMeaningCommandId;
+    }
     bool mergeWith(const QUndoCommand* other) override {
-        after_ = static_cast<const WordCommand*>(other)->after_;
+        after_ = static_cast<const TextCommand*>(other)->after_;
         // Typed and rubbed out again: no step at all.
         setObsolete(after_ == before_);
         return true;
     }
 
   private:
-    void Show(const QString& word) {
-        editor_.word_ = word;
+    void Show(const QString& text) {
+        editor_.*text_ = text;
         emit editor_.changed();
     }
 
     LevelEditor& editor_;
+    QString LevelEditor::*text_;
     QString before_;
     QString after_;
 };
@@ -191,7 +199,7 @@ void LevelEditor::Fill(int cell) {
 
 void LevelEditor::NewLevel() {
     EndStroke();
-    Snapshot fresh{Board(), QString(), std::nullopt};
+    Snapshot fresh{Board(), QString(), QString(), std::nullopt};
     fresh.board.fill(level::Tile::Grass);
     if (Current() != fresh) Replace(std::move(fresh));
     stamp_.reset();
@@ -205,10 +213,11 @@ std::optional<level::ReadProblem> LevelEditor::Open(const std::filesystem::path&
     if (const auto* problem = std::get_if<level::ReadProblem>(&read)) return *problem;
     EndStroke();
     const level::Level& loaded = std::get<level::Level>(read);
-    Snapshot opened{board_, QString(), path};
+    Snapshot opened{board_, QString(), QString(), path};
     for (int c = 1; c <= level::kCellCount; ++c) opened.board[c] = CellFromCode(loaded.code(c));
     opened.word =
         QString::fromLatin1(loaded.word.data(), static_cast<qsizetype>(loaded.word.size()));
+    opened.meaning = ListedMeaning(path, opened.word);
     undo_.clear();
     stamp_ = stamp;
     Restore(opened);
@@ -216,13 +225,21 @@ std::optional<level::ReadProblem> LevelEditor::Open(const std::filesystem::path&
     return std::nullopt;
 }
 
-std::error_code LevelEditor::WriteTo(const std::filesystem::path& path, const level::Level& level) {
+LevelEditor::Saved LevelEditor::WriteTo(const std::filesystem::path& path,
+                                        const level::Level& level) {
     EndStroke();
-    if (const std::error_code error = level::WriteLevel(path, level)) return error;
+    if (const std::error_code error = level::WriteLevel(path, level))
+        return {.level = error, .meaning = std::nullopt};
     levelPath_ = path;
     stamp_ = FileStamp::Of(path);
+    Saved saved{.level = {}, .meaning = packmaker::KeepMeaning(path, level.word, Utf8(meaning_))};
     MarkSaved();
-    return {};
+    if (saved.meaning) {
+        // What the list holds is what was saved.
+        saved_.meaning = ListedMeaning(path, word_);
+        emit fileStateChanged();
+    }
+    return saved;
 }
 
 LevelEditor::OnDisk LevelEditor::OpenFileOnDisk() const {
@@ -235,11 +252,12 @@ LevelEditor::OnDisk LevelEditor::OpenFileOnDisk() const {
 }
 
 void LevelEditor::RestoreWork(const Board& board, const QString& word,
+                              const std::optional<QString>& meaning,
                               const std::optional<std::filesystem::path>& file) {
     EndStroke();
     if (file != levelPath_) stamp_ = file ? FileStamp::Of(*file) : std::nullopt;
     // Kept only while it differed from its file, so it shows as changed.
-    Replace(Snapshot{board, word, file});
+    Replace(Snapshot{board, word, meaning.value_or(ListedMeaning(file, word)), file});
 }
 
 void LevelEditor::Undo() {
@@ -255,7 +273,27 @@ void LevelEditor::Redo() {
 void LevelEditor::setWord(const QString& word) {
     if (word == word_) return;
     EndStroke();
-    undo_.push(new WordCommand(*this, word_, word));
+    undo_.push(new TextCommand(*this, &LevelEditor::word_, word_, word));
+}
+
+void LevelEditor::setMeaning(const QString& meaning) {
+    if (meaning == meaning_) return;
+    EndStroke();
+    undo_.push(new TextCommand(*this, &LevelEditor::meaning_, meaning_, meaning));
+}
+
+QString LevelEditor::ShippedMeaning() const {
+    const std::optional<level::WordMeaning> entry =
+        level::FindWordMeaning(StoredWord(word_).toStdString());
+    return entry ? QString::fromUtf8(entry->meaning.data(),
+                                     static_cast<qsizetype>(entry->meaning.size()))
+                 : QString();
+}
+
+QString LevelEditor::ListedMeaning(const std::optional<std::filesystem::path>& file,
+                                   const QString& word) {
+    if (!file || word.isEmpty()) return QString();
+    return QString::fromStdString(packmaker::ListMeaning(*file, StoredWord(word).toStdString()));
 }
 
 bool LevelEditor::isModified() const { return !(Current() == saved_); }
@@ -272,6 +310,7 @@ level::Level LevelEditor::CurrentLevel() const {
 void LevelEditor::Restore(const Snapshot& snapshot) {
     board_ = snapshot.board;
     word_ = snapshot.word;
+    meaning_ = snapshot.meaning;
     levelPath_ = snapshot.path;
     emit changed();
     emit fileStateChanged();

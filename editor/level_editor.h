@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "editor/file_stamp.h"
+#include "game/packmaker/list_file.h"
 #include "level/board.h"
 #include "level/level.h"
 #include "level/tile.h"
@@ -60,12 +61,21 @@ class LevelEditor : public QObject {
     // Ctrl+N: the start-up level (all grass, an empty word, no file), as one step that undo takes
     // back. The palette choice stays.
     void NewLevel();
-    // Board, word and file from the level file, with a history of its own: undo never goes back
-    // to the level before. When the file gives no level, the problem, and nothing changes.
+    // Board, word and file from the level file, the meaning from the word list in its folder,
+    // with a history of its own: undo never goes back to the level before. When the file gives no
+    // level, the problem, and nothing changes.
     std::optional<level::ReadProblem> Open(const std::filesystem::path& path);
-    // Writes the level to `path`, which becomes the open file, saved as it is on screen. On
-    // failure nothing changes and the old file stays whole.
-    std::error_code WriteTo(const std::filesystem::path& path, const level::Level& level);
+    // What came of a save.
+    struct Saved {
+        // The level was not written: nothing changed and the old file stays whole.
+        std::error_code level;
+        // The level was written, but its meaning did not reach the word list in its folder, so
+        // the meaning still shows as a change.
+        std::optional<packmaker::MeaningNotKept> meaning;
+    };
+    // Writes the level to `path`, which becomes the open file, saved as it is on screen, and the
+    // meaning into the word list in its folder.
+    Saved WriteTo(const std::filesystem::path& path, const level::Level& level);
 
     // What a save over the open file would meet on disk.
     enum class OnDisk {
@@ -76,8 +86,9 @@ class LevelEditor : public QObject {
     OnDisk OpenFileOnDisk() const;
 
     // Unsaved work brought back after the editor ended without its question: shown as changed,
-    // belonging to `file` when it had one, and undone in one step.
-    void RestoreWork(const Board& board, const QString& word,
+    // belonging to `file` when it had one, and undone in one step. Without a meaning, the one
+    // the list beside the file gives.
+    void RestoreWork(const Board& board, const QString& word, const std::optional<QString>& meaning,
                      const std::optional<std::filesystem::path>& file);
     // The window is closing: the open level file is let go.
     void CloseLevelFile() { levelPath_.reset(); }
@@ -91,16 +102,21 @@ class LevelEditor : public QObject {
     const QString& word() const { return word_; }
     // Typing: one undo step for a run of typing, as a stroke is for painting.
     void setWord(const QString& word);
+    // What the word means, in Chinese, exactly as typed; typed as the word is.
+    const QString& meaning() const { return meaning_; }
+    void setMeaning(const QString& meaning);
+    // What the game shows for the word when its list gives no meaning: the shipped table's.
+    QString ShippedMeaning() const;
     bool hasLevelFile() const { return levelPath_.has_value(); }
     const std::optional<std::filesystem::path>& levelPath() const { return levelPath_; }
-    // Board, word or file differ from what was last opened or saved (or from the start-up level),
-    // however the difference came about: undoing back to the saved level is no change.
+    // Board, word, meaning or file differ from what was last opened or saved (or from the start-up
+    // level), however the difference came about: undoing back to the saved level is no change.
     bool isModified() const;
     // The level on screen as a save would store it.
     level::Level CurrentLevel() const;
 
   signals:
-    // The board or the word changed, by any command, undo and redo included.
+    // The board, the word or the meaning changed, by any command, undo and redo included.
     void changed();
     // The open file, or whether the level on screen is the one in it, may have changed.
     void fileStateChanged();
@@ -108,15 +124,19 @@ class LevelEditor : public QObject {
   private:
     class PaintCommand;
     class ReplaceCommand;
-    class WordCommand;
+    class TextCommand;
     struct Snapshot {
         Board board;
         QString word;
+        QString meaning;
         std::optional<std::filesystem::path> path;
         bool operator==(const Snapshot&) const = default;
     };
 
-    Snapshot Current() const { return {board_, word_, levelPath_}; }
+    Snapshot Current() const { return {board_, word_, meaning_, levelPath_}; }
+    // What the list beside `file` says the word means; empty with no file.
+    static QString ListedMeaning(const std::optional<std::filesystem::path>& file,
+                                 const QString& word);
     void Restore(const Snapshot& snapshot);
     // Board, word and file replaced together, as one step of the history.
     void Replace(Snapshot after);
@@ -128,6 +148,7 @@ class LevelEditor : public QObject {
     Board board_;
     std::optional<Cell> choice_;
     QString word_;
+    QString meaning_;
     // What the open file holds, as last opened or saved, and the file as it was then.
     Snapshot saved_;
     std::optional<FileStamp> stamp_;

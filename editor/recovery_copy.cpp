@@ -52,6 +52,7 @@ QByteArray Encoded(const Work& work) {
     for (int c = 1; c <= level::kCellCount; ++c) codes.append(CellCode(work.board[c]));
     QJsonObject object{{"board", QString::fromLatin1(codes)},
                        {"word", work.word},
+                       {"meaning", work.meaning.value_or(QString())},
                        {"written", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
     if (work.file) {
         object["path"] = common::StoredPath(*work.file);
@@ -73,6 +74,7 @@ std::optional<std::pair<Work, QDateTime>> Decoded(const std::filesystem::path& c
         work.board[c] = CellFromCode(static_cast<std::uint8_t>(codes[c - 1]));
     }
     work.word = object["word"].toString();
+    if (object.contains("meaning")) work.meaning = object["meaning"].toString();
     if (object.contains("path")) {
         work.file = common::PathFromStored(object["path"].toString());
     } else if (object.contains("file")) {

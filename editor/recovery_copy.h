@@ -17,10 +17,13 @@
 
 namespace editor {
 
-// What a copy holds: the board, the word as typed, and the level file the work belongs to.
+// What a copy holds: the board, the word and its meaning as typed, and the level file the work
+// belongs to.
 struct Work {
     Board board{};
     QString word;
+    // Nothing in a copy an editor left before it kept meanings: then the list's meaning stands.
+    std::optional<QString> meaning;
     std::optional<std::filesystem::path> file;
 };
 

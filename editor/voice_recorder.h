@@ -44,6 +44,10 @@ class VoiceRecorder : public QObject {
 
     bool recording() const { return recording_; }
     bool hasRecording() const;
+    // Made for a level with no file yet, and waiting for it.
+    bool waiting() const { return waiting_.has_value(); }
+    // The level file the recording lies beside, or will.
+    const std::optional<std::filesystem::path>& file() const { return level_; }
     // What the controls say: why recording or playing is impossible, and where the recording is.
     QString captureProblem() const { return captureProblem_; }
     QString playbackProblem() const { return playbackProblem_; }

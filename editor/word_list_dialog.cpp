@@ -24,6 +24,7 @@
 
 #include "common/file_names.h"
 #include "editor/pack_messages.h"
+#include "editor/word_recordings.h"
 #include "game/packmaker/pack_writer.h"
 #include "game/packmaker/word_list.h"
 
@@ -77,7 +78,7 @@ QString BreakableQuotes(const QString& message) {
 
 }  // namespace
 
-WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
+WordListDialog::WordListDialog(const QString& levelFolder, SoundDevice& sound, QWidget* parent)
     : QDialog(parent), levelFolder_(levelFolder) {
     setObjectName(QStringLiteral("frmWordList"));
     setWindowTitle(QStringLiteral("单词表生成关卡"));
@@ -92,6 +93,17 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     wordsBox_->setObjectName(QStringLiteral("txtWords"));
     wordsBox_->setPlaceholderText(QStringLiteral("cat 猫\ndog 狗\nfish 鱼"));
     wordsBox_->setTabChangesFocus(true);
+    recordings_ = new WordRecordings(sound, this);
+    connect(wordsBox_, &QPlainTextEdit::textChanged, this, [this] {
+        const QByteArray text = wordsBox_->toPlainText().toUtf8();
+        recordings_->ShowWords(
+            packmaker::ReadableWords(std::string_view(text.constData(), text.size())));
+    });
+    connect(recordings_, &WordRecordings::problem, this,
+            [this](const QString& text) { Say(text, true); });
+    auto* words = new QHBoxLayout;
+    words->addWidget(wordsBox_, 3);
+    words->addWidget(recordings_, 2);
 
     easyChoice_ =
         new QRadioButton(BandText(QStringLiteral("简单(&E)"), packmaker::Difficulty::Easy), this);
@@ -177,12 +189,12 @@ WordListDialog::WordListDialog(const QString& levelFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(packButtons);
     layout->addWidget(intro);
-    layout->addWidget(wordsBox_, 1);
+    layout->addLayout(words, 1);
     layout->addLayout(form);
     layout->addWidget(progress_);
     layout->addWidget(status_);
     layout->addWidget(buttons);
-    resize(460, 420);
+    resize(640, 540);
     ShowPackButtons();
     wordsBox_->setFocus();
 }
@@ -197,6 +209,7 @@ bool WordListDialog::OpenPack(const QString& folder) {
     }
     openPack_ = std::move(std::get<packmaker::PackOnDisk>(read));
     openFolder_ = folder;
+    recordings_->ShowPack(openPack_->levelFiles);
     QString words;
     for (const packmaker::ListedWord& word : openPack_->words) {
         words += QString::fromUtf8(word.spelling);
@@ -229,6 +242,7 @@ void WordListDialog::ChoosePack() {
 void WordListDialog::StartNewPack() {
     openPack_.reset();
     openFolder_.clear();
+    recordings_->ShowPack({});
     wordsBox_->clear();
     nameBox_->setText(FreshPackName(levelFolder_));
     ShowPackButtons();
@@ -381,6 +395,11 @@ void WordListDialog::Written(const packmaker::PackResult& result) {
         return;
     }
     writtenPack_ = pendingFolder_;
+    std::map<std::string, std::filesystem::path> levelFiles;
+    for (const packmaker::PackLevel& made : levels) {
+        levelFiles.emplace(made.level.word, folder / made.fileName);
+    }
+    recordings_->PackWritten(levelFiles);
     const QString order = ChosenOrder() == packmaker::LevelOrder::EasyFirst
                               ? QStringLiteral("从易到难")
                               : QStringLiteral("按单词表的顺序");
@@ -455,8 +474,9 @@ void WordListDialog::ShowRunning(bool running) {
         button->setEnabled(!running);
     }
     closeButton_->setText(running ? QStringLiteral("停止") : QStringLiteral("关闭"));
-    for (QWidget* input : std::initializer_list<QWidget*>{
-             wordsBox_, easyChoice_, mediumChoice_, hardChoice_, easyFirstChoice_, nameBox_}) {
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{wordsBox_, recordings_, easyChoice_, mediumChoice_,
+                                         hardChoice_, easyFirstChoice_, nameBox_}) {
         input->setEnabled(!running);
     }
 }

@@ -1,5 +1,6 @@
 // "单词表生成关卡…": a teacher's list of spelling words becomes a pack of levels in their own
-// level folder, each level proven winnable and as hard as asked.
+// level folder, each level proven winnable and as hard as asked, each word in the teacher's own
+// voice when recorded.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "common/job_runner.h"
+#include "editor/sound_device.h"
 #include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_maker.h"
 #include "game/packmaker/word_list.h"
@@ -21,12 +23,15 @@ class QRadioButton;
 
 namespace editor {
 
+class WordRecordings;
+
 class WordListDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // levelFolder: where the pack's folder is made; it need not exist yet.
-    WordListDialog(const QString& levelFolder, QWidget* parent = nullptr);
+    // levelFolder: where the pack's folder is made; it need not exist yet. sound: what the
+    // teacher records each word with.
+    WordListDialog(const QString& levelFolder, SoundDevice& sound, QWidget* parent = nullptr);
 
     // The folder of the pack written last, or an empty string.
     const QString& writtenPack() const { return writtenPack_; }
@@ -76,6 +81,7 @@ class WordListDialog : public QDialog {
 
     QString levelFolder_;
     QPlainTextEdit* wordsBox_ = nullptr;
+    WordRecordings* recordings_ = nullptr;
     QRadioButton* easyChoice_ = nullptr;
     QRadioButton* mediumChoice_ = nullptr;
     QRadioButton* hardChoice_ = nullptr;

@@ -55,7 +55,7 @@ void WorkKeeper::KeepWork() {
         recovery_.Remove();
         return;
     }
-    Work work{{}, editor_.word(), editor_.levelPath()};
+    Work work{{}, editor_.word(), editor_.meaning(), editor_.levelPath()};
     for (int c = 1; c <= level::kCellCount; ++c) work.board[c] = editor_.cell(c);
     recovery_.Write(work);
     TellIfWorkIsNotKept();
@@ -113,7 +113,7 @@ void WorkKeeper::OfferLeftWork() {
             .arg(name, QLocale(QLocale::Chinese, QLocale::China)
                            .toString(left->written().toLocalTime(), QLocale::ShortFormat));
     if (dialogs_.AskRecover(what)) {
-        editor_.RestoreWork(work.board, work.word, work.file);
+        editor_.RestoreWork(work.board, work.word, work.meaning, work.file);
         KeepWork();
     }
     left->Discard();

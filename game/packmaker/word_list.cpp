@@ -21,6 +21,8 @@ constexpr std::string_view kMeaningMarks[] = {":", "：", "-", "=", "—"};
 // What may close the number a line starts with: "1. cat", "2) dog", "3、fish".
 constexpr std::string_view kNumberEnds[] = {".", ")", "、", "．", "）"};
 
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsAsciiLetter(char c) { return level::LetterNumberOf(c) != 0; }
@@ -138,10 +140,23 @@ std::variant<std::string, RefusedWord> CheckWord(std::string_view word, int line
     return level::Uppered(word);
 }
 
+// A word of a line, with where it and its meaning lie in the line, so the meaning can be changed
+// in place.
+struct WordInLine {
+    ListedWord listed;
+    std::size_t end = 0;           // just past the word
+    std::size_t meaningBegin = 0;  // the meaning's bytes; empty when it has none
+    std::size_t meaningEnd = 0;
+};
+
 // The words of one line, or the first refused.
-std::variant<std::vector<ListedWord>, RefusedWord> ReadLine(std::string_view line, int number) {
-    std::vector<ListedWord> words;
-    line = SkipSeparators(line);
+std::variant<std::vector<WordInLine>, RefusedWord> ReadLine(const std::string_view whole,
+                                                            int number) {
+    std::vector<WordInLine> words;
+    const auto at = [&](std::string_view part) {
+        return static_cast<std::size_t>(part.data() - whole.data());
+    };
+    std::string_view line = SkipSeparators(whole);
     if (line.starts_with('#')) return words;
     line = SkipSeparators(WithoutNumber(line));
     while (!line.empty()) {
@@ -157,7 +172,12 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadLine(std::string_view lin
         if (startsMeaning) {
             std::string_view rest;
             const std::string_view meaning = MeaningAt(line, rest);
-            if (words.back().meaning.empty()) words.back().meaning = meaning;
+            WordInLine& last = words.back();
+            if (last.listed.meaning.empty() && !meaning.empty()) {
+                last.listed.meaning = meaning;
+                last.meaningBegin = at(meaning);
+                last.meaningEnd = last.meaningBegin + meaning.size();
+            }
             line = rest;
             continue;
         }
@@ -167,10 +187,65 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadLine(std::string_view lin
         }
         std::variant<std::string, RefusedWord> checked = CheckWord(token, number);
         if (auto* refused = std::get_if<RefusedWord>(&checked)) return std::move(*refused);
-        words.push_back({std::move(std::get<std::string>(checked)), std::string(token), {}});
+        words.push_back({{std::move(std::get<std::string>(checked)), std::string(token), {}},
+                         at(token) + token.size()});
         line = SkipSeparators(line.substr(end));
     }
     return words;
+}
+
+// The meaning without the blanks and commas around it, which a list never gives back.
+std::string_view Trimmed(std::string_view meaning) {
+    meaning = SkipSeparators(meaning);
+    while (!meaning.empty()) {
+        std::size_t last = meaning.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(meaning[last]) & 0xC0) == 0x80) --last;
+        if (SeparatorAt(meaning.substr(last)) == 0) break;
+        meaning.remove_suffix(meaning.size() - last);
+    }
+    return meaning;
+}
+
+bool HoldsMark(std::string_view text) {
+    return std::any_of(std::begin(kMeaningMarks), std::end(kMeaningMarks),
+                       [&](std::string_view mark) { return text.find(mark) != text.npos; });
+}
+
+// Whether the meaning is read as one after a blank: a letter would start another word, and a
+// mark would be taken for the one between word and meaning.
+bool ReadsAfterBlank(std::string_view meaning) {
+    return !IsAsciiLetter(meaning.front()) && !HoldsMark(CharacterAt(meaning));
+}
+
+// What goes right after a word to give it meaning: a blank, or a colon when it would not read
+// after one; and a comma after it when another word follows on the line, which would otherwise be
+// read as part of the meaning. The meaning is not empty.
+std::string MeaningAfterWord(std::string_view meaning, bool wordFollows) {
+    std::string after = (ReadsAfterBlank(meaning) ? " " : "：") + std::string(meaning);
+    if (wordFollows) after += ",";
+    return after;
+}
+
+// The line with `meaning` as the meaning of the word w of it; none takes the old one away.
+std::string WithMeaningOf(std::string_view line, const WordInLine& w, std::string_view meaning) {
+    const std::string_view before = line.substr(0, w.end);
+    if (w.meaningBegin < w.meaningEnd) {
+        const std::string_view after = line.substr(w.meaningEnd);
+        if (meaning.empty()) return std::string(before) + std::string(after);
+        // In place, with the marks the teacher put before it, when the new one reads after them.
+        const std::string_view gap = line.substr(w.end, w.meaningBegin - w.end);
+        if (HoldsMark(gap) || ReadsAfterBlank(meaning)) {
+            return std::string(line.substr(0, w.meaningBegin)) + std::string(meaning) +
+                   std::string(after);
+        }
+        return std::string(before) + MeaningAfterWord(meaning, false) + std::string(after);
+    }
+    if (meaning.empty()) return std::string(line);
+    const std::string_view after = line.substr(w.end);
+    std::string_view next = after;
+    while (!next.empty() && IsBlank(next.front())) next.remove_prefix(1);
+    const bool wordFollows = !SkipSeparators(next).empty() && CommaAt(next) == 0;
+    return std::string(before) + MeaningAfterWord(meaning, wordFollows) + std::string(after);
 }
 
 // The list's words, each once, in the order first given; looked up by word, so that a long list
@@ -225,9 +300,10 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view
         const int number = static_cast<int>(i) + 1;
         auto read = ReadLine(lines.lines[i], number);
         if (auto* refused = std::get_if<RefusedWord>(&read)) return std::move(*refused);
-        for (const ListedWord& word : std::get<std::vector<ListedWord>>(read)) {
-            if (!words.Add(word)) {
-                return RefusedWord{word.spelling, RefusedWord::Reason::TooManyWords, {}, number};
+        for (const WordInLine& word : std::get<std::vector<WordInLine>>(read)) {
+            if (!words.Add(word.listed)) {
+                return RefusedWord{word.listed.spelling, RefusedWord::Reason::TooManyWords, {},
+                                   number};
             }
         }
     }
@@ -235,18 +311,24 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view
     return words.Take();
 }
 
-std::string MeaningInList(std::string_view bytes, std::string_view word) {
-    const std::string upper = level::Uppered(word);
+std::vector<ListedWord> ReadableWords(std::string_view bytes) {
     const ListLines lines = ListLinesOf(bytes.substr(0, kMaxListBytes));
+    DistinctWords words;
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-        const auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
-        const auto* listed = std::get_if<std::vector<ListedWord>>(&read);
-        if (listed == nullptr) continue;
-        for (const ListedWord& w : *listed) {
-            if (w.word == upper && !w.meaning.empty()) return w.meaning;
+        auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
+        if (auto* listed = std::get_if<std::vector<WordInLine>>(&read)) {
+            for (const WordInLine& w : *listed) words.Add(w.listed);
         }
     }
-    return {};
+    return words.Take();
+}
+
+std::string MeaningInList(std::string_view bytes, std::string_view word) {
+    const std::vector<ListedWord> words = ReadableWords(bytes);
+    const std::string upper = level::Uppered(word);
+    const auto found = std::find_if(words.begin(), words.end(),
+                                    [&](const ListedWord& w) { return w.word == upper; });
+    return found == words.end() ? std::string() : found->meaning;
 }
 
 std::string ShownWord(std::string_view word) {
@@ -269,6 +351,40 @@ std::string ShownWord(std::string_view word) {
         shown += ActsOnScreen(c) ? Escaped(c) : std::string(character);
     }
     return shown;
+}
+
+std::variant<std::string, MeaningRefused> ListWithMeaning(std::string_view bytes,
+                                                          std::string_view word,
+                                                          std::string_view meaning) {
+    const ListLines lines = ListLinesOf(bytes);
+    if (lines.badLine != 0) return MeaningRefused::ListNotText;
+    meaning = Trimmed(meaning);
+    const std::string upper = level::Uppered(word);
+    // The teacher's line ends and byte order mark stay; a UTF-16 list comes back as UTF-8.
+    const std::string_view lineEnd = bytes.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    std::string text = bytes.starts_with(kUtf8Mark) ? kUtf8Mark : "";
+    bool listed = false;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        std::string line = lines.lines[i];
+        auto read = ReadLine(line, static_cast<int>(i) + 1);
+        if (auto* words = std::get_if<std::vector<WordInLine>>(&read)) {
+            // From the line's end, so the places of the words before stay as they were.
+            for (auto w = words->rbegin(); w != words->rend(); ++w) {
+                if (w->listed.word != upper) continue;
+                line = WithMeaningOf(line, *w, meaning);
+                listed = true;
+            }
+        }
+        text += line;
+        text += lineEnd;
+    }
+    if (!listed && std::holds_alternative<std::string>(CheckWord(upper, 0))) {
+        text += level::Lowered(upper);
+        if (!meaning.empty()) text += MeaningAfterWord(meaning, false);
+        text += lineEnd;
+    }
+    if (MeaningInList(text, upper) != meaning) return MeaningRefused::NotReadBack;
+    return text;
 }
 
 std::string ListFileText(const std::vector<ListedWord>& words, std::string_view notes) {

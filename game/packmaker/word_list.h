@@ -62,9 +62,26 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view
 // it is shown on, and past kMaxShownCharacters characters cut, with "…" after.
 std::string ShownWord(std::string_view word);
 
-// The meaning the list gives word (any case), read as ReadWordList reads it but past any line it
-// refuses, so that one bad line hides no other word's meaning; empty when it gives none.
+// The list's words as ReadWordList reads them, but past any line it refuses, so that one bad line
+// hides no other word: what a list being typed holds so far.
+std::vector<ListedWord> ReadableWords(std::string_view bytes);
+
+// The meaning ReadableWords gives word (any case); empty when it gives none.
 std::string MeaningInList(std::string_view bytes, std::string_view word);
+
+// Why a meaning cannot be put into a list.
+enum class MeaningRefused {
+    ListNotText,  // a line of it is no text: written again, it would be lost
+    NotReadBack,  // the list would not give it back as typed (a comma, then an English word)
+};
+
+// The list with `meaning` (blanks around it aside) as what word (any case) means, wherever the
+// list holds it, and every other line, note, line end and byte order mark as the teacher wrote
+// them; a list without the word gains its line at the end. No meaning takes the word's away. A
+// UTF-16 list comes back as UTF-8.
+std::variant<std::string, MeaningRefused> ListWithMeaning(std::string_view bytes,
+                                                          std::string_view word,
+                                                          std::string_view meaning);
 
 // The list file's text for words: a note saying what it is, then `notes` (lines starting with '#'),
 // then one word a line, its meaning after a blank. ReadWordList gives back the same words.

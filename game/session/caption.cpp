@@ -1,7 +1,7 @@
 // The caption's text; a stored byte above 0x7F shows as its Latin-1 character.
 #include "game/session/caption.h"
 
-#include "game/session/list_meaning.h"
+#include "game/packmaker/list_file.h"
 #include "level/word.h"
 #include "level/word_meanings.h"
 
@@ -46,7 +46,7 @@ WordOnShow LookUpMeaning(const std::optional<std::filesystem::path>& levelFile,
         shown.picture = entry->picture;
     }
     if (levelFile) {
-        std::string listed = ListMeaning(*levelFile, word);
+        std::string listed = packmaker::ListMeaning(*levelFile, word);
         if (!listed.empty()) shown.meaning = std::move(listed);
     }
     return shown;

@@ -16,6 +16,8 @@ struct WordOnShow {
     std::string text;     // the caption's text, in UTF-8
     std::string meaning;  // Chinese, UTF-8; empty when none is known
     std::string picture;  // an emoji, UTF-8; empty when none fits
+    // Something to show beside the word's letters: a word with neither shows as plain text.
+    bool illustrated() const { return !meaning.empty() || !picture.empty(); }
     bool operator==(const WordOnShow&) const = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/shell/board_view.h"
 #include "game/shell/card_look.h"
+#include "game/shell/word_picture.h"
 
 namespace shell {
 
@@ -31,6 +32,17 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     message_->setFont(card::BoldFont(message_, 20));
     card::MakeBrown(message_);
 
+    // As large as the welcome and end cards show a word, within the board at every scale.
+    picture_ = new WordPicture(this);
+    picture_->setObjectName(QStringLiteral("promptWordPicture"));
+    picture_->setMinimumHeight(120);
+    word_ = new QLabel(this);
+    word_->setObjectName(QStringLiteral("promptWord"));
+    word_->setAlignment(Qt::AlignCenter);
+    word_->setFont(card::BoldFont(word_, 30));
+    card::MakeBrown(word_);
+    word_->hide();
+
     // Enter and Space take the step as well (see the window).
     button_ = card::BigButton("promptButton", card::Sign::Go, QString(), 22, this);
     connect(button_, &QPushButton::clicked, this, &BoardPrompt::taken);
@@ -48,6 +60,8 @@ BoardPrompt::BoardPrompt(QWidget* board) : QWidget(board) {
     layout->setContentsMargins(24, 16, 24, 18);
     layout->setSpacing(12);
     layout->addWidget(message_);
+    layout->addWidget(picture_);
+    layout->addWidget(word_);
     layout->addWidget(button_);
     layout->addWidget(alternative_);
     hide();
@@ -72,10 +86,11 @@ void BoardPrompt::Place() {
 }
 
 void BoardPrompt::Offer(Step step, const QString& message, const QString& buttonText,
-                        const QString& alternativeText) {
+                        const QString& alternativeText, const Word& word) {
     const QString buttonLabel = QStringLiteral(" ") + buttonText;
     const bool same = step == step_ && message_->text() == message &&
-                      button_->text() == buttonLabel && alternative_->text() == alternativeText;
+                      button_->text() == buttonLabel && alternative_->text() == alternativeText &&
+                      word == shownWord_;
     if (same && (isVisible() || dismissed_)) return;
     dismissed_ = false;
     step_ = step;
@@ -84,6 +99,10 @@ void BoardPrompt::Offer(Step step, const QString& message, const QString& button
     button_->setEnabled(true);
     alternative_->setText(alternativeText);
     alternative_->setVisible(!alternativeText.isEmpty());
+    shownWord_ = word;
+    picture_->Show(word.picture);
+    word_->setText(word.text);
+    word_->setVisible(!word.text.isEmpty());
     card::SetSign(button_, SignOf(step));
     Place();
     show();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "game/shell/scale.h"
 
@@ -13,18 +14,28 @@ class QLabel;
 
 namespace shell {
 
+class WordPicture;
+
 class BoardPrompt : public QWidget {
     Q_OBJECT
 
   public:
     enum class Step { NextLevel, TryAgain, TakeBack };
 
+    // The word just spelled, shown large under the line: its picture, then its letters with its
+    // meaning. An empty one shows nothing.
+    struct Word {
+        std::string picture;  // an emoji, UTF-8
+        QString text;         // "CAT 猫"
+        bool operator==(const Word&) const = default;
+    };
+
     explicit BoardPrompt(QWidget* board);
 
     // Shows the panel for that step, centred over the cells, unless it already shows it or was
     // put aside while offering just that. An alternative text adds the second button.
     void Offer(Step step, const QString& message, const QString& buttonText,
-               const QString& alternativeText = QString());
+               const QString& alternativeText = QString(), const Word& word = {});
     // The cell the panel leaves in sight from the next offer on, with the cells around it, so the
     // child sees what happened there; nothing: the panel stands in the middle.
     void KeepClearOf(std::optional<int> cell) { keepClear_ = cell; }
@@ -54,6 +65,9 @@ class BoardPrompt : public QWidget {
     Scale scale_;
     std::optional<int> keepClear_;
     QLabel* message_;
+    WordPicture* picture_;
+    QLabel* word_;
+    Word shownWord_;
     QPushButton* button_;
     QPushButton* alternative_;
     Step step_ = Step::NextLevel;

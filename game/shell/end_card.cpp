@@ -94,9 +94,8 @@ bool EndCard::Follow(session::Offer offer, const session::Session& game) {
     close_->setVisible(!goesOn);
     const session::WordOnShow word = game.wordOnShow();
     picture_->Show(word.picture);
-    const bool known = !word.picture.empty() || !word.meaning.empty();
     word_->setText(QString::fromStdString(word.text));
-    word_->setVisible(known);
+    word_->setVisible(word.illustrated());
     ShowOverBoard();
     return celebrating;
 }

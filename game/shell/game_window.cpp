@@ -29,6 +29,7 @@
 #include "game/shell/face_pictures.h"
 #include "game/shell/first_steps.h"
 #include "game/shell/gate_dialog.h"
+#include "game/shell/growing_menu_bar.h"
 #include "game/shell/hint_arrow.h"
 #include "game/shell/hot_area.h"
 #include "game/shell/key_codes.h"
@@ -82,13 +83,18 @@ GameWindow::GameWindow(const QString& programFolder, rules::CuePlayer& cues, Des
     board_ = new BoardView(*pictures_, this);
     topBar_ = new TopBar(*pictures_, board_);
     prompt_ = new BoardPrompt(board_);
-    stage_ = new Stage(board_, kClientSize, this);
+    BuildMenus();
+    menus_ = std::make_unique<GrowingMenuBar>(*menuBar());
+    stage_ = new Stage(board_, kClientSize, menuBar(), menus_->designHeight(), this);
     setCentralWidget(stage_);
+    // Never less than the default size, whatever the bar's height at the scale of the moment: a
+    // window leaving full screen comes back to its size, not to one the larger bar once needed.
+    setMinimumSize(designSize());
+    menus_->SetScale(stage_->scale());
     connect(stage_, &Stage::scaleChanged, this, &GameWindow::ScaleTo);
     // Queued, so that the frame reaches the screen before anything waiting for it runs.
     connect(board_, &BoardView::firstPainted, this, &GameWindow::firstFrameShown,
             Qt::QueuedConnection);
-    BuildMenus();
     setFocusPolicy(Qt::StrongFocus);
 
     // The home page, as 软件主页 opens it; 儿童模式 keeps the child in the game.
@@ -305,8 +311,7 @@ void GameWindow::BuildMenus() {
     childFace_->setAutoRaise(true);
     childFace_->setFocusPolicy(Qt::NoFocus);
     childFace_->setCursor(Qt::PointingHandCursor);
-    // As tall as the menus' own line and no taller, at any size of the window: a larger face
-    // would make the bar grow under menus whose text stays the same.
+    // As tall as the menus' own line, and growing with it.
     const int faceSide = menuBar()->fontMetrics().height() * 3 / 2;
     childFace_->setIconSize(QSize(faceSide, faceSide));
     childFace_->hide();
@@ -372,10 +377,16 @@ void GameWindow::ShowPrompt() {
             prompt_->Offer(BoardPrompt::Step::TryAgain, QStringLiteral("哎呀，小人被压住了！"),
                            QStringLiteral("选择关卡"), takeBack);
             break;
-        case session::Offer::NextLevel:
+        case session::Offer::NextLevel: {
+            // The word just won, large with its picture and meaning, when it has either.
+            const session::WordOnShow word = session_->wordOnShow();
             prompt_->Offer(BoardPrompt::Step::NextLevel, QStringLiteral("拼对了，真棒！"),
-                           QStringLiteral("下一关"));
+                           QStringLiteral("下一关"), QString(),
+                           word.illustrated()
+                               ? BoardPrompt::Word{word.picture, QString::fromStdString(word.text)}
+                               : BoardPrompt::Word{});
             break;
+        }
         case session::Offer::NoWayOn:
             prompt_->Offer(BoardPrompt::Step::TakeBack,
                            QStringLiteral("从这里走不到终点了，没关系！"),
@@ -627,10 +638,12 @@ void GameWindow::Exit() {
     QCoreApplication::exit(0);
 }
 
+QSize GameWindow::designSize() const { return kClientSize + QSize(0, menus_->designHeight()); }
+
 QSize GameWindow::FirstSize(const QScreen& screen) const {
     const Scale scale(WholeTimesWithin(screen.size() * 0.8, kClientSize) * kCellSize,
                       screen.devicePixelRatio());
-    return scale.Map(kClientSize) + QSize(0, menuBar()->sizeHint().height());
+    return scale.Map(designSize());
 }
 
 void GameWindow::ShowAsLeft(bool fullScreen) {
@@ -659,6 +672,7 @@ void GameWindow::SetFullScreen(bool on) {
 bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
 
 void GameWindow::ScaleTo(const Scale& scale) {
+    menus_->SetScale(scale);
     board_->SetScale(scale);
     topBar_->SetScale(scale);
     prompt_->SetScale(scale);

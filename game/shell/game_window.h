@@ -29,6 +29,7 @@ class BoardView;
 class Desktop;
 class EndCard;
 class FirstSteps;
+class GrowingMenuBar;
 class WindowSounds;
 class HintArrow;
 class KeyRouter;
@@ -104,6 +105,9 @@ class GameWindow : public QMainWindow {
     ChildSwitcher* childSwitcher() const { return children_; }
     PlayLimit* playLimit() const { return limit_; }
 
+    // The window's content at the default scale: the picture and the menu bar above it. At any
+    // other scale both are that much larger.
+    QSize designSize() const;
     // Shows the window as the last run left it: at its size, maximised or full screen; full
     // screen in any case when fullScreen.
     void ShowAsLeft(bool fullScreen);
@@ -139,7 +143,7 @@ class GameWindow : public QMainWindow {
     void DismissCard();
     void UpdateCommands();
     // The size of the first start, with no size remembered: the largest whole scale whose picture
-    // fits in four fifths of the screen.
+    // fits in four fifths of the screen, the menu bar above it at that scale too.
     QSize FirstSize(const QScreen& screen) const;
     // The hint's arrow follows the session's answer; a search no longer wanted is dropped.
     void ShowHintArrow();
@@ -172,6 +176,7 @@ class GameWindow : public QMainWindow {
     Speech* speech_;
     WindowSounds* sounds_;
     std::unique_ptr<session::Session> session_;
+    std::unique_ptr<GrowingMenuBar> menus_;
     Stage* stage_;
     BoardView* board_;
     TopBar* topBar_;

@@ -18,11 +18,20 @@ constexpr int kSkyBottom = 88;  // and of the sky below it, down to where the wa
 
 }  // namespace
 
-Stage::Stage(QWidget* picture, QSize design, QWidget* parent)
-    : QWidget(parent), picture_(picture), design_(design) {
+Stage::Stage(QWidget* picture, QSize design, QWidget* bar, int barDesignHeight, QWidget* parent)
+    : QWidget(parent),
+      picture_(picture),
+      design_(design),
+      bar_(bar),
+      barDesignHeight_(barDesignHeight) {
     picture_->setParent(this);
     setMinimumSize(design_);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    bar_->setFixedHeight(BarHeight());
+}
+
+int Stage::BarHeight() const {
+    return scale_.Map(design_.height() + barDesignHeight_) - scale_.Map(design_.height());
 }
 
 void Stage::resizeEvent(QResizeEvent* event) {
@@ -31,9 +40,14 @@ void Stage::resizeEvent(QResizeEvent* event) {
 }
 
 void Stage::Fit() {
-    const Scale fitting = Scale::ToFit(size(), design_, devicePixelRatioF());
+    // The room is the bar's and the stage's together: whatever the bar's height now, at the scale
+    // found the two fit in it.
+    const QSize room(width(), height() + bar_->height());
+    const Scale fitting =
+        Scale::ToFit(room, design_ + QSize(0, barDesignHeight_), devicePixelRatioF());
     if (fitting != scale_) {
         scale_ = fitting;
+        bar_->setFixedHeight(BarHeight());
         emit scaleChanged(scale_);
     }
     // Centred across, but right under the menu bar: a taller window has its room to spare below,

@@ -1,5 +1,6 @@
 // The window's client area at any size: the game's picture scaled as one to the largest size that
-// fits, centred across under the menu bar, with the pond's colours around it.
+// fits, centred across under the menu bar, with the pond's colours around it. The bar above grows
+// with the picture, so the scale is the one at which both fit the window.
 #pragma once
 
 #include <QWidget>
@@ -13,8 +14,9 @@ class Stage : public QWidget {
 
   public:
     // picture: the widget that draws the client area at a scale, made a child of the stage; its
-    // size at the default scale is design.
-    Stage(QWidget* picture, QSize design, QWidget* parent);
+    // size at the default scale is design. bar: the bar above the stage, barDesignHeight tall at
+    // the default scale; the stage gives it its share of the window's height at every scale.
+    Stage(QWidget* picture, QSize design, QWidget* bar, int barDesignHeight, QWidget* parent);
 
     const Scale& scale() const { return scale_; }
 
@@ -28,11 +30,17 @@ class Stage : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Finds the scale for the stage's size and the screen's density, and centres the picture.
+    // Finds the scale for the window's room and the screen's density, sizes the bar for it, and
+    // centres the picture.
     void Fit();
+    // The bar's rows at the scale: its bottom edge is where the picture's would be, were the bar
+    // part of it, so the two never take more than the room the scale was found for.
+    int BarHeight() const;
 
     QWidget* picture_;
     QSize design_;
+    QWidget* bar_;
+    int barDesignHeight_;
     Scale scale_;
     bool watchingScreen_ = false;
 };

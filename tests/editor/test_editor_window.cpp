@@ -294,6 +294,9 @@ class EditorWindowTest : public QObject {
         QTest::newRow("Label1") << u"Label1"_s << QRect(6, 438, 169, 16) << true;
         QTest::newRow("Text1") << u"Text1"_s << QRect(186, 437, 140, 22) << true;
         QTest::newRow("Label2") << u"Label2"_s << QRect(336, 434, 305, 32) << true;
+        QTest::newRow("lblMeaning") << u"lblMeaning"_s << QRect(6, 472, 72, 16) << true;
+        QTest::newRow("txtMeaning") << u"txtMeaning"_s << QRect(80, 469, 98, 22) << true;
+        QTest::newRow("lblRecording") << u"lblRecording"_s << QRect(186, 471, 222, 20) << true;
     }
     void placesEveryControl() {
         QFETCH(QString, name);
@@ -337,7 +340,7 @@ class EditorWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.operator->()));
         QCOMPARE(QApplication::focusWidget(), Find<QWidget>("Text1"));
         for (const char* next :
-             {"btnSAVE", "btnOPEN", "btnCHECK", "btnPLAY", "btnRECORD", "Text1"}) {
+             {"txtMeaning", "btnSAVE", "btnOPEN", "btnCHECK", "btnPLAY", "btnRECORD", "Text1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Find<QWidget>(next));
         }
@@ -481,6 +484,37 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(word, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(word->text(), u"dog"_s);
         QVERIFY(word->hasFocus());
+    }
+
+    // The meaning box shows what the level's list says; left empty, it shows greyed what the game
+    // shows instead; typed, it is undone and redone with the editor's keys, as the word is.
+    void theMeaningBoxShowsTheListsMeaningAndTypesLikeTheWordBox() {
+        QTemporaryDir dir;
+        QVERIFY(WriteBytes(dir.filePath("words.txt"), "cat 猫咪\n"));
+        QVERIFY(WriteBytes(dir.filePath("cat.bdt"), LevelBytes("", "cat")));
+        QVERIFY(form_->files().OpenLevelFile(dir.filePath("cat.bdt")));
+        auto* meaning = Find<QLineEdit>("txtMeaning");
+        QCOMPARE(meaning->text(), u"猫咪"_s);
+        QCOMPARE(Find<QLabel>("lblMeaning")->text(), u"中文意思："_s);
+
+        ShowActive();
+        meaning->setFocus();
+        meaning->selectAll();
+        QTest::keyClick(meaning, Qt::Key_Delete);
+        QCOMPARE(form_->levelEditor().meaning(), QString());
+        QCOMPARE(meaning->placeholderText(), u"猫"_s);
+        Find<QLineEdit>("Text1")->setText(u"xyzzy"_s);
+        QCOMPARE(meaning->placeholderText(), u"可以不填"_s);
+
+        meaning->setFocus();
+        QTest::keyClicks(meaning, "mao");
+        QCOMPARE(form_->levelEditor().meaning(), u"mao"_s);
+        QTest::keyClick(meaning, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(meaning->text(), QString());
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), u"xyzzy"_s);
+        QTest::keyClick(meaning, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(meaning->text(), u"mao"_s);
+        QVERIFY(form_->isWindowModified());
     }
 
     void theFillToolPaintsTheClickedArea() {
@@ -1039,6 +1073,7 @@ class EditorWindowTest : public QObject {
         form_->show();
         PaintMan(9);
         QTest::keyClicks(Find<QLineEdit>("Text1"), "Y");
+        Find<QLineEdit>("txtMeaning")->setText(u"狐狸"_s);
         // Shortly after the change, without any save.
         const QString folder = editor::RecoveryCopy::DefaultFolder();
         const auto copies = [&] { return QDir(folder).entryList({u"*.json"_s}, QDir::Files); };
@@ -1071,6 +1106,7 @@ class EditorWindowTest : public QObject {
                  qPrintable(dialogs_.recoverAsked[0]));
         QCOMPARE(BoardCodes(form_->levelEditor()), With(kAllGrass, {{9, 'M'}}));
         QCOMPARE(form_->levelEditor().word(), u"FOXY"_s);
+        QCOMPARE(form_->levelEditor().meaning(), u"狐狸"_s);
         QCOMPARE(*form_->levelEditor().levelPath(), common::PathOf(path));
         QVERIFY(form_->isWindowModified());
         // Taken up, the copy left behind is gone: only this editor's own is there.

@@ -613,6 +613,70 @@ class LevelEditorTest : public QObject {
         QVERIFY(!editor.isModified());
     }
 
+    // The meaning comes from the word list of the level's folder and goes back into it with the
+    // level, in the teacher's order and wording, typed and undone as the word is; the game reads
+    // it from there.
+    void aListsMeaningsComeAndGoThroughTheMeaning() {
+        const QString list = dir_->filePath("words.txt");
+        QVERIFY(WriteBytes(list, "# 第一周\n1. cat 猫\n2. dog\n"));
+        for (const char* word : {"cat", "dog", "sun"}) {
+            QVERIFY(WriteBytes(dir_->filePath(u"%1.bdt"_s.arg(word)), LevelBytes("", word)));
+        }
+        LevelEditor editor;
+        FileCommands files(editor, dialogs_);
+        QVERIFY(files.OpenLevelFile(dir_->filePath("cat.bdt")));
+        QCOMPARE(editor.meaning(), u"猫"_s);
+        QVERIFY(!editor.isModified());
+
+        editor.setWord("cats");
+        for (const QString& typed : {u"小"_s, u"小猫"_s}) editor.setMeaning(typed);
+        editor.Undo();
+        QCOMPARE(editor.meaning(), u"猫"_s);
+        QCOMPARE(editor.word(), u"cats"_s);
+        editor.Undo();
+        QVERIFY(!editor.isModified());
+        editor.setMeaning(u"小猫"_s);
+        QVERIFY(editor.isModified());
+        QVERIFY(files.Save());
+        QVERIFY(!editor.isModified());
+
+        // A word with no meaning gets one in its line; a word the list lacks gets a line.
+        QVERIFY(files.OpenLevelFile(dir_->filePath("dog.bdt")));
+        QCOMPARE(editor.meaning(), QString());
+        editor.setMeaning(u"狗"_s);
+        QVERIFY(files.Save());
+        QVERIFY(files.OpenLevelFile(dir_->filePath("sun.bdt")));
+        QVERIFY(files.Save());
+        QCOMPARE(ReadBytes(list), "# 第一周\n1. cat 小猫\n2. dog 狗\nsun\n");
+        QCOMPARE(packmaker::ListMeaning(common::PathOf(dir_->filePath("dog.bdt")), "DOG"), "狗");
+
+        // A folder without a list gets one for a meaning alone.
+        const QString other = dir_->filePath("other");
+        QVERIFY(QDir().mkdir(other));
+        editor.NewLevel();
+        editor.setWord("moon");
+        dialogs_.saveAnswer = QDir(other).filePath("moon.bdt");
+        QVERIFY(files.SaveLevelFile());
+        QVERIFY(!QFileInfo::exists(QDir(other).filePath("words.txt")));
+        editor.setMeaning(u"月亮"_s);
+        QVERIFY(files.Save());
+        QVERIFY(ReadBytes(QDir(other).filePath("words.txt")).endsWith("\nmoon 月亮\n"));
+        QVERIFY(dialogs_.problems.isEmpty());
+
+        // A list it cannot be put into: the level is saved all the same, the teacher told, and
+        // the meaning stays a change to save.
+        QVERIFY(WriteBytes(list, "cat 猫\n\xC3\n"));
+        QVERIFY(files.OpenLevelFile(dir_->filePath("cat.bdt")));
+        editor.setWord("kitten");
+        editor.setMeaning(u"小猫"_s);
+        QVERIFY(files.Save());
+        QVERIFY(ReadBytes(dir_->filePath("cat.bdt")).endsWith("KITTEN"));
+        QCOMPARE(ReadBytes(list), "cat 猫\n\xC3\n");
+        QCOMPARE(dialogs_.problems.size(), 1);
+        QVERIFY2(dialogs_.problems[0].contains(u"不是文字"_s), qPrintable(dialogs_.problems[0]));
+        QVERIFY(editor.isModified());
+    }
+
     void aSaveOverAFileChangedOnDiskAsksFirst_data() {
         QTest::addColumn<QString>("change");  // what happened to the open file since it was opened
         QTest::addColumn<int>("answer");      // to 文件已被修改: an OverwriteChoice

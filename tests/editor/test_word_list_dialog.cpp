@@ -1,10 +1,12 @@
 // The word-list dialog as a teacher meets it: a pack made into the level folder, a refused word or
-// a name in use named without anything written, stopping, and Ctrl+L in the editor window.
+// a name in use named without anything written, stopping, each word's recording going with its
+// level, and Ctrl+L in the editor window.
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/file_names.h"
+#include "common/sound_file.h"
 #include "editor/editor_window.h"
 #include "editor/word_list_dialog.h"
 #include "tests/editor/editor_test_support.h"
@@ -29,7 +33,8 @@ class WordListDialogTest : public QObject {
     void init() {
         home_.emplace();
         levels_ = QDir(home_->path()).filePath(u"levels"_s);
-        dialog_.emplace(levels_);
+        sound_ = editor_test::FakeSound();
+        dialog_.emplace(levels_, sound_);
     }
     void cleanup() {
         dialog_.reset();
@@ -116,7 +121,7 @@ class WordListDialogTest : public QObject {
         const QString pack = QDir(levels_).filePath(u"week"_s);
         const auto before = Levels(pack);
 
-        dialog_.emplace(levels_);
+        dialog_.emplace(levels_, sound_);
         QVERIFY(dialog_->OpenPack(pack));
         QCOMPARE(Find<QPlainTextEdit>(u"txtWords"_s)->toPlainText(), u"cat 猫\ndog\nsun\n"_s);
         QVERIFY(Find<QRadioButton>(u"optEasy"_s)->isChecked());
@@ -149,6 +154,58 @@ class WordListDialogTest : public QObject {
         for (const QString& name : all.keys()) QVERIFY2(all[name] != one[name], qPrintable(name));
         QCOMPARE(QDir(levels_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{u"week"_s});
+    }
+
+    // Recorded before there is a level, a word's voice goes beside its level when the pack is
+    // written, under the name the game looks for; opened again, the pack shows which words have
+    // one, and a word's is heard, deleted or recorded anew beside its level at once, and moves
+    // with its word when the pack is made again.
+    void eachWordsRecordingGoesWithItsLevel() {
+        std::vector<std::int16_t> voice(editor::VoiceRecorder::kRate / 2);
+        for (std::size_t i = 0; i < voice.size(); ++i)
+            voice[i] = static_cast<std::int16_t>(i % 900);
+        sound_.heard = voice;
+        Type(u"cat 猫\ndog\nsun"_s, u"voices"_s);
+        auto* list = Find<QListWidget>(u"lstWordRecordings"_s);
+        QCOMPARE(list->count(), 3);
+        RecordWord(0);
+        QVERIFY2(list->item(0)->text().contains(u"生成关卡时保存"_s),
+                 qPrintable(list->item(0)->text()));
+        RecordWord(2);
+        // Typed away and back, a word keeps what it waits with.
+        Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(u"cat 猫\ndog"_s);
+        Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(u"cat 猫\ndog\nsun"_s);
+        QVERIFY(MakeWith(u"btnGENERATE"_s));
+
+        const QDir pack(QDir(levels_).filePath(u"voices"_s));
+        QCOMPARE(pack.entryList(QDir::Files, QDir::Name),
+                 (QStringList{u"01-cat.bdt"_s, u"01-cat.wav"_s, u"02-dog.bdt"_s, u"03-sun.bdt"_s,
+                              u"03-sun.wav"_s, u"words.txt"_s}));
+        std::string error;
+        QCOMPARE(
+            common::ReadSoundFile(common::PathOf(pack.filePath(u"01-cat.wav"_s)), error).samples,
+            voice);
+        QVERIFY(list->item(0)->text().endsWith(u"已录音"_s));
+
+        dialog_.emplace(levels_, sound_);
+        QVERIFY(dialog_->OpenPack(pack.path()));
+        list = Find<QListWidget>(u"lstWordRecordings"_s);
+        QVERIFY(list->item(0)->text().endsWith(u"已录音"_s));
+        QCOMPARE(list->item(1)->text(), u"dog"_s);
+        list->setCurrentRow(0);
+        Find<QPushButton>(u"btnHEARWORD"_s)->click();
+        QCOMPARE(sound_.played, std::vector<std::vector<std::int16_t>>{voice});
+        Find<QPushButton>(u"btnDELETEWORD"_s)->click();
+        QVERIFY(!pack.exists(u"01-cat.wav"_s));
+        QVERIFY(!Find<QPushButton>(u"btnHEARWORD"_s)->isEnabled());
+        RecordWord(1);
+        QVERIFY(pack.exists(u"02-dog.wav"_s));
+
+        Find<QPlainTextEdit>(u"txtWords"_s)->setPlainText(u"dog\nsun"_s);
+        QVERIFY(MakeWith(u"btnGENERATE"_s));
+        QCOMPARE(pack.entryList(QDir::Files, QDir::Name),
+                 (QStringList{u"01-dog.bdt"_s, u"01-dog.wav"_s, u"02-sun.bdt"_s, u"02-sun.wav"_s,
+                              u"words.txt"_s}));
     }
 
     void marksTheRefusedWordInTheList() {
@@ -310,6 +367,16 @@ class WordListDialogTest : public QObject {
         Find<QPushButton>(button)->click();
         return finished.wait(20000) && written.count() == 1;
     }
+    // Chooses the word of the row and records it: 录音, then 停止.
+    void RecordWord(int row) {
+        Find<QListWidget>(u"lstWordRecordings"_s)->setCurrentRow(row);
+        auto* record = Find<QPushButton>(u"btnRECORDWORD"_s);
+        record->click();
+        QCOMPARE(record->text(), u"停止"_s);
+        QVERIFY(!Find<QListWidget>(u"lstWordRecordings"_s)->isEnabled());
+        record->click();
+        QCOMPARE(record->text(), u"录音"_s);
+    }
     // The level files of a folder with their bytes.
     static QMap<QString, QByteArray> Levels(const QString& folder) {
         QMap<QString, QByteArray> levels;
@@ -339,6 +406,7 @@ class WordListDialogTest : public QObject {
 
     std::optional<QTemporaryDir> home_;
     QString levels_;
+    editor_test::FakeSound sound_;
     std::optional<WordListDialog> dialog_;
 };
 

@@ -1,9 +1,10 @@
-// The pack maker: lists read and refused; packs made, written and played through in order to a
-// win at every difficulty; the same seed giving the same bytes; folders written whole or not at
-// all.
+// The pack maker: lists read and refused, and meanings put into them; packs made, written and
+// played through in order to a win at every difficulty; the same seed giving the same bytes;
+// folders written whole or not at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/packmaker/list_file.h"
 #include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_maker.h"
 #include "game/packmaker/pack_writer.h"
@@ -107,6 +109,96 @@ TEST(WordList, TheListFileGivesBackItsWordsAndTheGameFindsMeaningsPastABadLine) 
     EXPECT_EQ(packmaker::MeaningInList(list, "cat"), "猫");
     EXPECT_EQ(packmaker::MeaningInList(list, "CATS"), "猫们");
     EXPECT_EQ(packmaker::MeaningInList(list, "DOG"), "");
+    EXPECT_EQ(Shown(packmaker::ReadableWords(list)), "CATS=猫们 CAT=猫 DOG");
+}
+
+// A list with a meaning put in, or "!text" and "!back" for the two refusals.
+std::string WithMeaning(const std::string& list, const std::string& word,
+                        const std::string& meaning) {
+    const auto made = packmaker::ListWithMeaning(list, word, meaning);
+    if (const auto* refused = std::get_if<packmaker::MeaningRefused>(&made)) {
+        return *refused == packmaker::MeaningRefused::ListNotText ? "!text" : "!back";
+    }
+    return std::get<std::string>(made);
+}
+
+TEST(WordList, AMeaningGoesInWhereTheWordIsAndTheRestStaysAsWritten) {
+    const struct {
+        std::string list;
+        const char* word;
+        const char* meaning;
+        std::string written;
+    } cases[] = {
+        // In place, the number, the notes, the other words and the line ends kept.
+        {"1. cat 猫\ndog 狗\n", "CAT", "小猫", "1. cat 小猫\ndog 狗\n"},
+        {"# 第三周\r\ncat\r\n\r\ndog 狗", "cat", "猫", "# 第三周\r\ncat 猫\r\n\r\ndog 狗\r\n"},
+        {"apple：苹果", "APPLE", "青苹果", "apple：青苹果\n"},
+        {"sun - 太阳", "SUN", "sunny day", "sun - sunny day\n"},
+        // Among other words of its line: the next word stays a word.
+        {"cat dog fish", "DOG", "狗", "cat dog 狗, fish\n"},
+        {"cat , dog", "CAT", "猫", "cat 猫 , dog\n"},
+        {"cat 猫, dog 狗", "CAT", "", "cat, dog 狗\n"},
+        {"book n. 书", "BOOK", "", "book\n"},
+        // A meaning starting with a letter follows a colon, or it would be read as a word.
+        {"sun", "SUN", "a star", "sun：a star\n"},
+        // Every line that gives the word, so no older meaning stands in for the new one.
+        {"cat\nCat 猫", "CAT", "小猫", "cat 小猫\nCat 小猫\n"},
+        // Not there: a line at the end; a byte order mark stays, and blanks go.
+        {"\xEF\xBB\xBF"
+         "cat",
+         "DOG", " 狗　",
+         "\xEF\xBB\xBF"
+         "cat\ndog 狗\n"},
+        {"", "DOG", "", "dog\n"},
+        // A refused line is left as written; the word read past it goes at the end.
+        {"cat d0g\nfish", "CAT", "猫", "cat d0g\nfish\ncat 猫\n"},
+        // UTF-16 comes back as UTF-8.
+        {Utf16(u"cat 猫\n", false), "CAT", "小猫", "cat 小猫\n"},
+        // A word no list holds has no line, and no meaning either.
+        {"cat\n", "CAF\xC9", "", "cat\n"},
+        {"cat\n", "CAF\xC9", "咖啡", "!back"},
+        // Never written over: a line of no text; nor a meaning the list would not give back.
+        {"cat\n\xC3\n", "CAT", "猫", "!text"},
+        {"cat", "CAT", "猫, kitten", "!back"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list + " / " + c.word + " / " + c.meaning);
+        EXPECT_EQ(WithMeaning(c.list, c.word, c.meaning), c.written);
+    }
+}
+
+TEST(ListFile, TheMeaningGoesBesideTheLevelAndStartsAListOnlyWhenThereIsOne) {
+    testing_support::TempDir dir;
+    const std::filesystem::path sun = dir / "03-sun.bdt";
+    const std::filesystem::path list = dir / packmaker::kListFileName;
+    EXPECT_FALSE(packmaker::KeepMeaning(sun, "SUN", " "));
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_FALSE(packmaker::KeepMeaning(sun, "SUN", "太阳"));
+    EXPECT_EQ(packmaker::ListMeaning(sun, "sun"), "太阳");
+    EXPECT_TRUE(testing_support::ReadBytes(list).starts_with("# "));
+
+    // Once there, the list names every level's word, with a meaning or not; unchanged, it is not
+    // written again.
+    EXPECT_FALSE(packmaker::KeepMeaning(dir / "04-moon.bdt", "MOON", ""));
+    EXPECT_TRUE(testing_support::ReadBytes(list).ends_with("\nsun 太阳\nmoon\n"));
+    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(list, written);
+    EXPECT_FALSE(packmaker::KeepMeaning(sun, "SUN", "太阳"));
+    EXPECT_EQ(std::filesystem::last_write_time(list), written);
+
+    // A list of no text, or one that cannot be read, stays as it is.
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << "sun\n\xC3\n";
+    const auto notText = packmaker::KeepMeaning(sun, "SUN", "太阳");
+    ASSERT_TRUE(notText);
+    EXPECT_EQ(notText->refused, packmaker::MeaningRefused::ListNotText);
+    EXPECT_EQ(testing_support::ReadBytes(list), "sun\n\xC3\n");
+    std::filesystem::remove(list);
+    std::filesystem::create_directory(list);
+    const auto unreadable = packmaker::KeepMeaning(sun, "SUN", "太阳");
+    ASSERT_TRUE(unreadable);
+    EXPECT_FALSE(unreadable->refused);
+    EXPECT_TRUE(unreadable->error);
+    EXPECT_TRUE(std::filesystem::is_directory(list));
 }
 
 // The n-th of 26³ different three-letter words, "aaa" first.

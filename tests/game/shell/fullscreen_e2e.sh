@@ -73,24 +73,26 @@ start
 eval "$(xdotool getwindowgeometry --shell "$win")"
 windowed=${WIDTH}x$HEIGHT
 # The first start: the picture twice its size below the menu bar, the largest whole scale that
-# fits in four fifths of the screen.
+# fits in four fifths of the screen. The bar grows with the picture: twice its default height.
 [[ $WIDTH == 1280 ]] || fail "the window is $windowed, not 1280 pixels wide"
-menu_bar=$((HEIGHT - 862))
+((HEIGHT > 862 && (HEIGHT - 862) % 2 == 0)) || fail "the window is $windowed: no picture at 2x"
+bar=$(((HEIGHT - 862) / 2))
 
 xdotool key F11
 wait_for_size 1920x1080
-# The picture at its largest whole-pixel cell that fits, right under the menu bar, centred across.
-cell=$(((1080 - menu_bar) * 32 / 431))
+# The largest whole-pixel cell at which the picture and the bar over it fit the screen; the bar
+# takes its rows, the picture hangs right under it, centred across.
+cell=$((1080 * 32 / (431 + bar)))
 ((1920 * 32 / 640 < cell)) && cell=$((1920 * 32 / 640))
 scaled() { echo $((($1 * cell + 16) / 32)); }
 left=$(((1920 - $(scaled 640)) / 2))
-top=$menu_bar
+top=$(($(scaled $((431 + bar))) - $(scaled 431)))
 echo "full screen: cells of $cell pixels, picture at $left,$top"
 
-# Cell 106 shows the letter C of the next larger drawing, smoothly reduced to the cell.
+# Cell 106 shows the letter C of the next larger drawing, smoothly (linearly) reduced to the cell.
 times=$(((cell + 31) / 32))
 ((times <= 4)) || times=4
-convert "$art/letter_c@${times}x.png" -filter Box -resize "${cell}x$cell!" "$work/expected.png"
+convert "$art/letter_c@${times}x.png" -filter Triangle -resize "${cell}x$cell!" "$work/expected.png"
 sleep 1
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "${cell}x$cell+$((left + 5 * cell))+$((top + $(scaled 46) + 5 * cell))" \

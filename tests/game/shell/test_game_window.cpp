@@ -177,6 +177,7 @@ class TestGameWindow : public QObject {
     void picturesTakeTheDrawingThatFits();
     void restartAndNextFollowTheOpenLevel();
     void aRightSpellingOffersTheNextLevelInOneStep();
+    void theWinCardShowsTheWordLargeWithinTheBoard();
     void aCrushOffersToTryAgainInOneStep();
     void aCrushAfterAMoveOffersToTakeItBackBesideTheMan();
     void aRefusedLevelIsReportedAndKeepsTheLevelInPlay();
@@ -211,8 +212,13 @@ class TestGameWindow : public QObject {
         return child;
     }
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
-    // Resizes the window so that its client area takes size.
-    void ResizeClientTo(QSize size);
+    // The window's size at which the picture's cells are cellPixels wide: the menu bar grows with
+    // the picture, so both are in it.
+    QSize WindowFor(int cellPixels) const {
+        return shell::Scale(cellPixels).Map(window_->designSize());
+    }
+    // Resizes the window, and waits for the menu bar to take its share and the picture the rest.
+    void ResizeWindowTo(QSize size);
 
     QTemporaryDir home_;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -258,9 +264,11 @@ void TestGameWindow::MakeWindow(const QString& level) {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void TestGameWindow::ResizeClientTo(QSize size) {
-    window_->resize(size + window_->size() - window_->centralWidget()->size());
-    QTRY_COMPARE(window_->centralWidget()->size(), size);
+void TestGameWindow::ResizeWindowTo(QSize size) {
+    window_->resize(size);
+    QTRY_COMPARE(window_->size(), size);
+    QTRY_COMPARE(window_->centralWidget()->height(),
+                 size.height() - window_->menuBar()->maximumHeight());
 }
 
 void TestGameWindow::MakePack(int levels) {
@@ -547,7 +555,7 @@ void TestGameWindow::readmeShowsInAWindowOfOurOwn() {
     const double points = viewer->font().pointSizeF();
     Trigger("mnuReadme");
     QCOMPARE(window_->findChildren<QPlainTextEdit*>().size(), 1);
-    ResizeClientTo(QSize(640, 431) * 2);
+    ResizeWindowTo(WindowFor(64));
     QCOMPARE(viewer->font().pointSizeF(), 2 * points);
     viewer->close();
     QTRY_VERIFY(window_->findChild<QPlainTextEdit*>() == nullptr);
@@ -635,7 +643,7 @@ void TestGameWindow::captionShowsTheWordsPictureAndMeaning() {
     const int atOne = ColouredPixels(picture);
     QVERIFY2(atOne > 200, qPrintable(QString::number(atOne)));
     // Larger with the window: the picture grows with the bar.
-    ResizeClientTo({1280, 862});
+    ResizeWindowTo(WindowFor(64));
     QVERIFY(ColouredPixels(picture) > 3 * atOne);
     // A click on the picture is heard like one on the caption.
     QTRY_VERIFY(!speech_.events.isEmpty());
@@ -790,7 +798,7 @@ void TestGameWindow::cellsAreDrawnAtTheScale() {
     state.SetPicture(122, Picture::Grass);
     state.SetPicture(123, Picture::Normal);
     window_->Refresh();
-    ResizeClientTo(QSize(640, 431) * times);
+    ResizeWindowTo(WindowFor(32 * times));
     // On a screen of double density (the test's hidpi run) each window pixel is two of the
     // screen's, and the drawing taken is twice as large again.
     const int pixels = times * qRound(window_->devicePixelRatioF());
@@ -830,7 +838,7 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
     QCOMPARE(board->CellAt(onCell), 107);
 
     // A cell of 78 pixels: the picture is 1560 pixels wide, with room to spare on both sides.
-    ResizeClientTo({1700, 1051});
+    ResizeWindowTo({1700, WindowFor(78).height()});
     const shell::Scale& scale = board->scale();
     QCOMPARE(scale.cellPixels(), 78);
     const auto scaled = [&](QPoint design) {
@@ -849,20 +857,20 @@ void TestGameWindow::clicksReachTheSameAreaAndCellAtAnyScale() {
 
     // Tooltips grow with the picture too.
     const double tipPoints = QToolTip::font().pointSizeF();
-    ResizeClientTo({1280, 862});
+    ResizeWindowTo(WindowFor(64));
     QCOMPARE(QToolTip::font().pointSizeF(), tipPoints * 64 / 78);
 }
 
 void TestGameWindow::pictureHangsUnderTheMenuBarInThePond() {
     MakeWindow();
-    ResizeClientTo({1000, 900});
+    ResizeWindowTo({1000, 960});
     auto* board = Find<shell::BoardView>("Image1");
-    // 1000 pixels across allow 50 to a cell: 1000 × 673, the top bar right under the menu bar and
-    // the pond's water below the picture.
+    // 1000 pixels across allow 50 to a cell, fewer than the window's height would: 1000 × 673, the
+    // top bar right under the menu bar and the pond's water below the picture.
     QCOMPARE(board->geometry(), QRect(0, 0, 1000, 673));
     const QImage tall = Rgb(window_->centralWidget()->grab());
     QCOMPARE(tall.pixel(500, 800), qRgb(128, 204, 230));
-    ResizeClientTo({1400, 862});
+    ResizeWindowTo({1400, WindowFor(64).height()});
     QCOMPARE(board->geometry(), QRect(60, 0, 1280, 862));
     // Beside the picture its bands go on: the top bar's brown, then sky, then water; never black.
     const QImage stage = Rgb(window_->centralWidget()->grab());
@@ -981,7 +989,7 @@ void TestGameWindow::cardsAndTheMapGrowWithThePicture() {
     QVERIFY(card->isVisible());
     const QSize cardSize = card->size();
 
-    ResizeClientTo(QSize(640, 431) * 2);
+    ResizeWindowTo(WindowFor(64));
     // The card grew as a whole, its text, signs and margins alike, and stays over the cells.
     QVERIFY2(std::abs(card->width() - 2 * cardSize.width()) <= cardSize.width() / 10 &&
                  std::abs(card->height() - 2 * cardSize.height()) <= cardSize.height() / 10,
@@ -1017,7 +1025,7 @@ void TestGameWindow::twoWindowsKeepBothWinsAndTheReportShowsThem() {
     QCOMPARE(map.packs.at(0).wonCount(), 2);
     QVERIFY(!map.next.has_value());
 
-    ResizeClientTo(QSize(640, 431) * 2);
+    ResizeWindowTo(WindowFor(64));
     shell_test::AnswerNextGate(false);
     Trigger("mnuReport");
     QVERIFY(!window_->findChild<shell::ReportWindow*>());
@@ -1168,6 +1176,57 @@ void TestGameWindow::aRightSpellingOffersTheNextLevelInOneStep() {
     QVERIFY(Find<QLabel>("lblRIGHT")->isVisible() && !prompt->isVisible());
 }
 
+// The word just won shows large on the card, its picture and meaning as on the welcome and end
+// cards, and the card stays over the cells at every size; a word with neither shows the card as
+// it always was.
+void TestGameWindow::theWinCardShowsTheWordLargeWithinTheBoard() {
+    MakePack(3);
+    std::vector<std::string> plain = GrassLevel();
+    plain[5] = "-----xq-------------";
+    shell_test::WriteLevel(LevelPath("levels/02.bdt"), plain, "XQ");
+    MakeWindow();
+    auto* prompt = Find<shell::BoardPrompt>("boardPrompt");
+    auto* picture = Find<shell::WordPicture>("promptWordPicture");
+    auto* word = Find<QLabel>("promptWord");
+    auto* board = Find<shell::BoardView>("Image1");
+    const auto overTheCells = [&] {
+        const QRect cells = shell::CellRect(1, board->scale())
+                                .united(shell::CellRect(level::kCellCount, board->scale()));
+        return cells.contains(prompt->geometry());
+    };
+    Trigger("mnuCheck");
+    QVERIFY(prompt->isVisible());
+    QCOMPARE(word->text(), QStringLiteral("CAT 猫"));
+    QVERIFY(word->isVisible() && picture->isVisible());
+    QCOMPARE(picture->picture(), Find<shell::WordPicture>("imgWordPicture")->picture());
+    // Larger than the top bar's, in colour.
+    const int inTheBar = ColouredPixels(Find<shell::WordPicture>("imgWordPicture"));
+    QVERIFY2(ColouredPixels(picture) > 2 * inTheBar,
+             qPrintable(QStringLiteral("%1 / %2").arg(ColouredPixels(picture)).arg(inTheBar)));
+    QVERIFY2(overTheCells(),
+             qPrintable(QStringLiteral("%1x%2").arg(prompt->width()).arg(prompt->height())));
+    const int heightAtOne = prompt->height();
+
+    ResizeWindowTo(WindowFor(64));
+    QTRY_VERIFY(std::abs(prompt->height() - 2 * heightAtOne) <= heightAtOne / 10);
+    QVERIFY(overTheCells());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_VERIFY(overTheCells());
+    Trigger("mnuFullScreen");
+    QTRY_VERIFY(!window_->isFullScreen());
+    ResizeWindowTo(WindowFor(32));
+
+    // No picture and no meaning: the line and the button alone, as before.
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QCOMPARE(PlayingName(), QStringLiteral("02.bdt"));
+    Trigger("mnuCheck");
+    QVERIFY(prompt->isVisible());
+    QVERIFY(!word->isVisible() && !picture->isVisible());
+    QVERIFY(prompt->height() < heightAtOne);
+    QVERIFY(overTheCells());
+}
+
 void TestGameWindow::aCrushOffersToTryAgainInOneStep() {
     std::vector<std::string> rows = GrassLevel();
     rows[0] = "-----B--------------";
@@ -1226,7 +1285,7 @@ void TestGameWindow::aCrushAfterAMoveOffersToTakeItBackBesideTheMan() {
 
     // At twice the size, the second button takes the step back: the man stands alive where he
     // stood, the boulder over him.
-    ResizeClientTo(QSize(640, 431) * 2);
+    ResizeWindowTo(WindowFor(64));
     crush();
     QTest::mouseClick(prompt->alternative(), Qt::LeftButton);
     QVERIFY(!window_->state().isDead());
@@ -1607,7 +1666,7 @@ void TestGameWindow::theHintPointsAtTheCheckAtAnySize() {
     auto* check = Find<shell::HotArea>("imgCheck");
     const std::function<void()> sizes[] = {
         [] {},
-        [&] { ResizeClientTo(QSize(640, 431) * 2); },
+        [&] { ResizeWindowTo(WindowFor(64)); },
         [&] {
             Trigger("mnuFullScreen");
             QTRY_VERIFY(window_->isFullScreen());

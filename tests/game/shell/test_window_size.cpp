@@ -1,10 +1,14 @@
 // The window's size for a child: controls that grow with the picture, the size of the first start,
 // and the first level's own help for a child who does not yet know the arrows.
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "common/state_folders.h"
@@ -101,27 +105,58 @@ void TestWindowSize::firstStartTakesTheLargestWholeScaleInFourFifthsOfTheScreen(
     const QRect screen = window_->screen()->availableGeometry();
     const int times = shell::WholeTimesWithin(window_->screen()->size() * 0.8, picture);
     QTRY_COMPARE(window_->centralWidget()->size(), picture * times);
+    QCOMPARE(window_->size(), window_->designSize() * times);
     // The window manager's frame may move it by a pixel or two.
     QVERIFY((window_->geometry().center() - screen.center()).manhattanLength() <= 4);
 }
 
 void TestWindowSize::controlsGrowWithThePicture_data() {
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<int>("leastButton");  // the least height of a card's buttons
-    QTest::newRow("1x") << QSize(640, 456) << 20;
-    QTest::newRow("2x") << QSize(1280, 912) << 40;
-    QTest::newRow("full screen") << QSize(1920, 1080) << 48;
+    QTest::addColumn<int>("times");        // the window at that many times its default size...
+    QTest::addColumn<QSize>("screen");     // ...or filling a screen of this size
+    QTest::addColumn<int>("leastButton");  // the least height of any button
+    QTest::newRow("1x") << 1 << QSize() << 20;
+    QTest::newRow("2x") << 2 << QSize() << 40;
+    QTest::newRow("full screen") << 0 << QSize(1920, 1080) << 48;
 }
 
 void TestWindowSize::controlsGrowWithThePicture() {
-    QFETCH(QSize, window);
+    QFETCH(int, times);
+    QFETCH(QSize, screen);
     QFETCH(int, leastButton);
+    // The man under a boulder, with room below him to step into it; "cat" spelled.
+    std::vector<std::string> rows = GrassLevel();
+    rows[1] = "-----B--------------";
+    rows[3] = "-----.--------------";
+    shell_test::WriteLevel(folder_->filePath("level1.bdt"), rows, "CAT");
     MakeWindow();
-    // No smaller than the window can be: the menu bar's height differs between fonts.
-    window = window.expandedTo(window_->minimumSizeHint());
+    auto* gameMenu = Find<QMenu>("mnuGame");
+    const int menuWidthAtOne = gameMenu->sizeHint().width();
+    const QSize window = times > 0 ? window_->designSize() * times : screen;
     window_->resize(window);
     QTRY_COMPARE(window_->size(), window);
-    const int cell = Find<shell::BoardView>("Image1")->scale().cellPixels();
+    auto* bar = window_->menuBar();
+    auto* stage = window_->centralWidget();
+    QTRY_COMPARE(stage->height(), window.height() - bar->maximumHeight());
+    auto* board = Find<shell::BoardView>("Image1");
+    const int cell = board->scale().cellPixels();
+    if (times > 0) QCOMPARE(cell, 32 * times);
+    // The bar and the whole picture under it fit the window, nothing cut.
+    QCOMPARE(bar->height() + stage->height(), window.height());
+    QVERIFY(stage->rect().contains(board->geometry()));
+
+    // The menus' text, in the bar and in the menus it opens, as much larger as the picture.
+    const double textAtOne = QFontInfo(QApplication::font()).pixelSize();
+    const int text = QFontInfo(bar->font()).pixelSize();
+    QVERIFY2(std::abs(text - textAtOne * cell / 32) <= 1,
+             qPrintable(QStringLiteral("%1 pixels for cells of %2").arg(text).arg(cell)));
+    QCOMPARE(QFontInfo(gameMenu->font()).pixelSize(), text);
+    QCOMPARE(QFontInfo(Find<QMenu>("mnuHelp")->font()).pixelSize(), text);
+    // The menu as a whole, or its longest items would lose their ends to the room kept around.
+    QVERIFY(gameMenu->sizeHint().width() >= shell::Scale(cell).Map(menuWidthAtOne));
+    // 提示 fills the bar's height, all of it within the bar.
+    auto* hint = Find<QToolButton>("hintButton");
+    QVERIFY2(hint->height() >= leastButton, qPrintable(QString::number(hint->height())));
+    QVERIFY(bar->rect().contains(hint->geometry()));
 
     // The word to spell is at least half as tall as a tile.
     auto* caption = Find<QLabel>("lblMakeThisWord");
@@ -130,14 +165,33 @@ void TestWindowSize::controlsGrowWithThePicture() {
         qPrintable(
             QStringLiteral("%1 for cells of %2").arg(caption->fontInfo().pixelSize()).arg(cell)));
 
-    // A card's buttons: the one offered after a right spelling.
-    QTest::keyClick(window_.get(), Qt::Key_Space);
+    // Every card's buttons: the crush's two, the right spelling's, the end of the pack's.
+    const auto buttonsAreLarge = [&](const QWidget* card) {
+        QVERIFY(card->isVisible());
+        for (const QPushButton* button : card->findChildren<QPushButton*>()) {
+            if (!button->isVisible()) continue;
+            QVERIFY2(button->height() >= leastButton,
+                     qPrintable(QStringLiteral("%1 is %2 pixels high")
+                                    .arg(button->objectName())
+                                    .arg(button->height())));
+        }
+    };
     auto* prompt = window_->findChild<shell::BoardPrompt*>();
+    QTest::keyClick(window_.get(), Qt::Key_Down);
+    QTRY_VERIFY(window_->state().isDead());
+    QVERIFY(prompt->alternative()->isVisible());
+    buttonsAreLarge(prompt);
+    QTest::mouseClick(prompt->alternative(), Qt::LeftButton);
+    QVERIFY(!window_->state().isDead());
+    QTest::keyClick(window_.get(), Qt::Key_Space);
     QTRY_VERIFY(prompt->isVisible());
-    for (const QPushButton* button : prompt->findChildren<QPushButton*>()) {
-        if (!button->isVisible()) continue;
-        QVERIFY2(button->height() >= leastButton, qPrintable(button->objectName()));
-    }
+    buttonsAreLarge(prompt);
+    QTest::keyClick(window_.get(), Qt::Key_Return);
+    QTRY_VERIFY(window_->session().levelPath()->filename() == "02.bdt");
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    auto* endCard = Find<QWidget>("endCard");
+    QTRY_VERIFY(endCard->isVisible());
+    buttonsAreLarge(endCard);
 }
 
 void TestWindowSize::aStillChildIsShownTheFirstMove() {
