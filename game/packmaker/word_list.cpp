@@ -302,8 +302,8 @@ std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view
         if (auto* refused = std::get_if<RefusedWord>(&read)) return std::move(*refused);
         for (const WordInLine& word : std::get<std::vector<WordInLine>>(read)) {
             if (!words.Add(word.listed)) {
-                return RefusedWord{word.listed.spelling, RefusedWord::Reason::TooManyWords, {},
-                                   number};
+                return RefusedWord{
+                    word.listed.spelling, RefusedWord::Reason::TooManyWords, {}, number};
             }
         }
     }
