@@ -92,18 +92,22 @@ class LevelEditor::ReplaceCommand : public QUndoCommand {
 };
 
 // A run of typing in the word box or the meaning box: it merges with the typing just before it
-// in the same box, so undo takes back the text as it was before the run, as it takes back a whole
-// stroke.
+// in the same box, so undo takes back the word and the meaning as they were before the run, as it
+// takes back a whole stroke.
 class LevelEditor::TextCommand : public QUndoCommand {
   public:
-    TextCommand(LevelEditor& editor, QString LevelEditor::*text, QString before, QString after)
-        : editor_(editor), text_(text), before_(std::move(before)), after_(std::move(after)) {}
+    struct Texts {
+        QString word;
+        QString meaning;
+        bool operator==(const Texts&) const = default;
+    };
+
+    TextCommand(LevelEditor& editor, int box, Texts before, Texts after)
+        : editor_(editor), box_(box), before_(std::move(before)), after_(std::move(after)) {}
 
     void redo() override { Show(after_); }
     void undo() override { Show(before_); }
-    int id() const override {
-        return text_ == &LevelEditor::word_ ? kWordCommandId : kMeaningCommandId;
-    }
+    int id() const override { return box_; }
     bool mergeWith(const QUndoCommand* other) override {
         after_ = static_cast<const TextCommand*>(other)->after_;
         // Typed and rubbed out again: no step at all.
@@ -112,15 +116,16 @@ class LevelEditor::TextCommand : public QUndoCommand {
     }
 
   private:
-    void Show(const QString& text) {
-        editor_.*text_ = text;
+    void Show(const Texts& texts) {
+        editor_.word_ = texts.word;
+        editor_.meaning_ = texts.meaning;
         emit editor_.changed();
     }
 
     LevelEditor& editor_;
-    QString LevelEditor::*text_;
-    QString before_;
-    QString after_;
+    int box_;
+    Texts before_;
+    Texts after_;
 };
 
 LevelEditor::LevelEditor() {
@@ -273,13 +278,16 @@ void LevelEditor::Redo() {
 void LevelEditor::setWord(const QString& word) {
     if (word == word_) return;
     EndStroke();
-    undo_.push(new TextCommand(*this, &LevelEditor::word_, word_, word));
+    // The meaning the list gives follows the word typed, but one typed in the box stays.
+    const QString meaning =
+        meaning_ == ListedMeaning(levelPath_, word_) ? ListedMeaning(levelPath_, word) : meaning_;
+    undo_.push(new TextCommand(*this, kWordCommandId, {word_, meaning_}, {word, meaning}));
 }
 
 void LevelEditor::setMeaning(const QString& meaning) {
     if (meaning == meaning_) return;
     EndStroke();
-    undo_.push(new TextCommand(*this, &LevelEditor::meaning_, meaning_, meaning));
+    undo_.push(new TextCommand(*this, kMeaningCommandId, {word_, meaning_}, {word_, meaning}));
 }
 
 QString LevelEditor::ShippedMeaning() const {

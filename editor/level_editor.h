@@ -100,7 +100,8 @@ class LevelEditor : public QObject {
     Cell cell(int slot) const { return board_[slot]; }
     // The text of the word box, exactly as typed.
     const QString& word() const { return word_; }
-    // Typing: one undo step for a run of typing, as a stroke is for painting.
+    // Typing: one undo step for a run of typing, as a stroke is for painting. The meaning the
+    // word list beside the file gives follows the word; one typed stays.
     void setWord(const QString& word);
     // What the word means, in Chinese, exactly as typed; typed as the word is.
     const QString& meaning() const { return meaning_; }

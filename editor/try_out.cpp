@@ -26,7 +26,7 @@ void TryOut::Start() {
                                "只有你能用的临时文件夹。\n请先把关卡保存起来，再试玩。"));
             return;
         }
-        copy = copies_.Write(editor_.CurrentLevel());
+        copy = copies_.Write(editor_.CurrentLevel(), editor_.meaning().toUtf8().toStdString());
         if (!copy) {
             dialogs_.ShowProblem(QStringLiteral("没法为试玩准备关卡文件：文件夹\n%1\n写不进去。"
                                                 "请先把关卡保存起来，再试玩。")

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/file_names.h"
+#include "game/packmaker/list_file.h"
 
 namespace editor {
 
@@ -82,7 +83,8 @@ QString TryOutCopies::DefaultFolder() {
     return QFile::decodeName(runtime) + QStringLiteral("/mossgrid");
 }
 
-std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level) {
+std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level,
+                                                         std::string_view meaning) {
     if (folder_.empty()) return std::nullopt;
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
     if (!IsOwnFolder(folder_)) return std::nullopt;
@@ -96,6 +98,9 @@ std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& lev
         ::unlink(name.c_str());
         return std::nullopt;
     }
+    // One list for every copy, as small as the words tried: a list that cannot be written only
+    // leaves the shipped meaning on show.
+    packmaker::KeepMeaning(name, level.word, meaning);
     return name;
 }
 

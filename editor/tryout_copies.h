@@ -7,6 +7,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "level/level.h"
 
@@ -17,8 +18,9 @@ class TryOutCopies {
     // Removes the copies earlier editors left whose game has ended.
     explicit TryOutCopies(const QString& folder = DefaultFolder());
 
-    // A new copy holding the level, or nothing when it cannot be written.
-    std::optional<std::filesystem::path> Write(const level::Level& level);
+    // A new copy holding the level, or nothing when it cannot be written; the game finds the
+    // meaning (UTF-8) on screen for the level's word in the word list beside it.
+    std::optional<std::filesystem::path> Write(const level::Level& level, std::string_view meaning);
     // The game playing the copy runs as process `game`: the copy stays while it does.
     void NoteGame(const std::filesystem::path& copy, pid_t game);
     void Remove(const std::filesystem::path& copy);

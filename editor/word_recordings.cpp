@@ -141,6 +141,9 @@ void WordRecordings::ShowState() {
     record_->setText(here ? QStringLiteral("停止") : QStringLiteral("录音"));
     record_->setEnabled(recorder != nullptr && captureProblem.isEmpty() && (here || !busy));
     hear_->setEnabled(has && playbackProblem.isEmpty() && !busy);
+    hear_->setToolTip(playbackProblem.isEmpty()
+                          ? QString()
+                          : QStringLiteral("无法试听：%1").arg(playbackProblem));
     delete_->setEnabled(has && !busy);
     // The word being recorded stays the one chosen until it ends.
     list_->setEnabled(!busy);

@@ -986,6 +986,17 @@ class EditorWindowTest : public QObject {
         QCOMPARE(QDir(copies).entryList(QDir::Files), QStringList());
     }
 
+    // The game shows the meaning on screen, not the one last saved.
+    void tryingShowsTheMeaningOnScreen() {
+        Find<QLineEdit>("Text1")->setText(u"hi"_s);
+        Find<QLineEdit>("txtMeaning")->setText(u"你好"_s);
+        QTest::mouseClick(Find<QPushButton>("btnPLAY"), Qt::LeftButton);
+        QCOMPARE(launcher_.launches.size(), 1);
+        const std::filesystem::path copy = common::PathOf(launcher_.launches[0].value(1));
+        QCOMPARE(packmaker::ListMeaning(copy, "HI"), "你好");
+        launcher_.EndGames();
+    }
+
     void tryingRefusesWithoutAPrivateRuntimeFolder_data() {
         QTest::addColumn<QByteArray>("runtime");  // XDG_RUNTIME_DIR; "OPEN" a folder all may read
         QTest::newRow("unset") << QByteArray();

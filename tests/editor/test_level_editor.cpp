@@ -628,12 +628,21 @@ class LevelEditorTest : public QObject {
         QCOMPARE(editor.meaning(), u"猫"_s);
         QVERIFY(!editor.isModified());
 
+        // Another word brings the list's meaning for it along, until a meaning is typed.
         editor.setWord("cats");
+        QCOMPARE(editor.meaning(), QString());
+        editor.setWord("dog");
+        QCOMPARE(editor.meaning(), QString());
+        editor.setWord("cat");
+        QCOMPARE(editor.meaning(), u"猫"_s);
         for (const QString& typed : {u"小"_s, u"小猫"_s}) editor.setMeaning(typed);
+        editor.setWord("cats");
+        QCOMPARE(editor.meaning(), u"小猫"_s);
+        editor.Undo();
+        QCOMPARE(editor.word(), u"cat"_s);
+        QCOMPARE(editor.meaning(), u"小猫"_s);
         editor.Undo();
         QCOMPARE(editor.meaning(), u"猫"_s);
-        QCOMPARE(editor.word(), u"cats"_s);
-        editor.Undo();
         QVERIFY(!editor.isModified());
         editor.setMeaning(u"小猫"_s);
         QVERIFY(editor.isModified());

@@ -208,6 +208,16 @@ class WordListDialogTest : public QObject {
                               u"words.txt"_s}));
     }
 
+    void withoutAMicrophoneOrSpeakerTheWordsSaySo() {
+        sound_.captureProblem = "no microphone";
+        sound_.playbackProblem = "no speaker";
+        dialog_.emplace(levels_, sound_);
+        Type(u"cat dog"_s, u"pack"_s);
+        QVERIFY(!Find<QPushButton>(u"btnRECORDWORD"_s)->isEnabled());
+        QVERIFY(Find<QLabel>(u"lblWordRecording"_s)->text().contains(u"no microphone"_s));
+        QVERIFY(Find<QPushButton>(u"btnHEARWORD"_s)->toolTip().contains(u"no speaker"_s));
+    }
+
     void marksTheRefusedWordInTheList() {
         Type(u"cat\nd0g\nfish"_s, u"pack"_s);
         Find<QPushButton>(u"btnGENERATE"_s)->click();
