@@ -340,6 +340,10 @@ void EditorWindow::BuildRecording() {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) Relayout();
+    // Queued, so that the first frame reaches the screen before the sound system is asked.
+    if (watched == client_ && event->type() == QEvent::Paint && !recorder_.deviceKnown()) {
+        QMetaObject::invokeMethod(&recorder_, &VoiceRecorder::AskDevice, Qt::QueuedConnection);
+    }
     if ((watched == wordBox_ || watched == meaningBox_) &&
         event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,8 +1,10 @@
 // Loads the editor's template pictures from the resources compiled into the program.
 #include "editor/template_art.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
+#include <utility>
 
 // The pictures are compiled into the editor library; a static library must name its resources
 // for the linker to keep them.
@@ -12,10 +14,17 @@ namespace editor {
 
 namespace {
 
+// The format is named, so the reader goes straight to its decoder instead of loading every
+// installed image plugin to ask which of them knows the file: the first frame waits for this.
+QImage Read(const QString& file) {
+    QImageReader reader(QStringLiteral(":/editor/") + file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage Load(const QString& name) {
     // Premultiplied alpha keeps the shrunk palette pictures free of dark fringes.
-    return QImage(QStringLiteral(":/editor/%1.png").arg(name))
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Read(name + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString NameOf(level::Tile tile) {
@@ -42,9 +51,9 @@ TemplateArt::TemplateArt() {
     // Every drawing of the icon, so the desktop finds a sharp one for each size it shows; each
     // counts in its own pixels, whatever density Qt reads from the "@2x" in its name.
     for (const char* file : {"icon.png", "icon@2x.png", "icon@3x.png", "icon@4x.png"}) {
-        QPixmap drawing(QStringLiteral(":/editor/") + QLatin1String(file));
+        QImage drawing = Read(QLatin1String(file));
         drawing.setDevicePixelRatio(1);
-        icon_.addPixmap(drawing);
+        icon_.addPixmap(QPixmap::fromImage(std::move(drawing)));
     }
 }
 

@@ -20,17 +20,35 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-VoiceRecorder::VoiceRecorder(SoundDevice& device)
-    : device_(device),
-      captureProblem_(FromStd(device.CaptureProblem())),
-      playbackProblem_(FromStd(device.PlaybackProblem())) {
+VoiceRecorder::VoiceRecorder(SoundDevice& device) : device_(device) {
     // Often enough that the queue of samples stays small, seldom enough to cost nothing.
     poll_.setInterval(50);
     connect(&poll_, &QTimer::timeout, this, &VoiceRecorder::Poll);
 }
 
 VoiceRecorder::~VoiceRecorder() {
+    if (asking_.valid()) asking_.wait();
     if (recording_) device_.StopCapture();
+}
+
+void VoiceRecorder::AskDevice() {
+    if (deviceKnown_ || asking_.valid()) return;
+    asking_ = std::async(std::launch::async, [this] {
+        Problems problems{FromStd(device_.CaptureProblem()), FromStd(device_.PlaybackProblem())};
+        // Dropped if this recorder is gone by then; its destructor waited for this thread.
+        QMetaObject::invokeMethod(this, &VoiceRecorder::AwaitDevice, Qt::QueuedConnection);
+        return problems;
+    });
+}
+
+void VoiceRecorder::AwaitDevice() {
+    if (deviceKnown_) return;
+    if (!asking_.valid()) AskDevice();
+    const Problems problems = asking_.get();
+    captureProblem_ = problems.capture;
+    playbackProblem_ = problems.playback;
+    deviceKnown_ = true;
+    emit changed();
 }
 
 void VoiceRecorder::RecordClicked() {
@@ -38,6 +56,7 @@ void VoiceRecorder::RecordClicked() {
         Finish();
         return;
     }
+    AwaitDevice();
     if (!captureProblem_.isEmpty()) return;
     std::string error;
     if (!device_.StartCapture(kRate, error)) {
@@ -95,6 +114,7 @@ QString VoiceRecorder::status() const {
 }
 
 void VoiceRecorder::Play() {
+    AwaitDevice();
     common::MonoSound sound;
     std::string error;
     if (waiting_) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "common/sound_file.h"
@@ -21,7 +22,14 @@ class VoiceRecorder : public QObject {
     static constexpr int kLongestSeconds = 4;
 
     explicit VoiceRecorder(SoundDevice& device);
+    // Waits for the device's answer if it is still being asked.
     ~VoiceRecorder() override;
+
+    // Asks the device, on a thread of its own, whether it can record and play back, and tells the
+    // controls once it knows; call once the window is on screen. Opening the sound system loads
+    // libraries and may wait on its drivers, which no frame should wait for. Until the answer is
+    // in, the controls show recording and playing back as possible; a click then waits for it.
+    void AskDevice();
 
     // 录音: starts recording, which ends by itself after kLongestSeconds; pressed while
     // recording, it ends there. On a saved level the recording is written beside it at once; on a
@@ -52,6 +60,8 @@ class VoiceRecorder : public QObject {
     QString captureProblem() const { return captureProblem_; }
     QString playbackProblem() const { return playbackProblem_; }
     QString status() const;
+    // Whether the device has answered AskDevice.
+    bool deviceKnown() const { return deviceKnown_; }
 
   signals:
     // Anything the controls show changed.
@@ -60,6 +70,13 @@ class VoiceRecorder : public QObject {
     void problem(const QString& text);
 
   private:
+    struct Problems {
+        QString capture;
+        QString playback;
+    };
+    // Takes the device's answer, asking it here and now if it was never asked.
+    void AwaitDevice();
+
     // Adds what the microphone heard since the last look.
     void Take();
     void Poll();
@@ -76,6 +93,8 @@ class VoiceRecorder : public QObject {
     SoundDevice& device_;
     QString captureProblem_;
     QString playbackProblem_;
+    bool deviceKnown_ = false;
+    std::future<Problems> asking_;
     QTimer poll_;
     bool recording_ = false;
     common::MonoSound taking_;

@@ -1,5 +1,8 @@
 /* Starts a program and prints its pid and the milliseconds until its window, found by title,
- * is on screen and painted: the pixel at the window's centre is no longer the black root.
+ * is on screen and painted: the pixel at the window's centre is no longer the black root, or,
+ * given --pixel X Y RRGGBB, the pixel at X, Y of the window is that colour. The second times a
+ * frame that follows the first, such as a card put up over a board already drawn: its own colour
+ * tells it from what was there before.
  *
  * The measurer must not compete with what it measures: it sleeps in the X event queue until a
  * window is mapped, and once the window is known it reads one pixel a millisecond. */
@@ -8,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
@@ -53,20 +57,40 @@ static int AwaitBareScreen(Display* dpy, double deadline) {
     return 0;
 }
 
-static int Painted(Display* dpy, Window window) {
+/* The pixel looked at, and the colour it must have; x < 0 for the centre, wanted < 0 for any
+ * colour but the root's black. */
+typedef struct {
+    int x, y;
+    long wanted;
+} Watch;
+
+static int Painted(Display* dpy, Window window, Watch watch) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(dpy, window, &attributes)) return 0;
-    XImage* image = XGetImage(dpy, window, attributes.width / 2, attributes.height / 2, 1, 1,
-                              AllPlanes, ZPixmap);
+    if (watch.x < 0) {
+        watch.x = attributes.width / 2;
+        watch.y = attributes.height / 2;
+    }
+    if (watch.x >= attributes.width || watch.y >= attributes.height) return 0;
+    XImage* image = XGetImage(dpy, window, watch.x, watch.y, 1, 1, AllPlanes, ZPixmap);
     if (image == NULL) return 0;
     unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
-    return (pixel & 0xFFFFFF) != 0;
+    pixel &= 0xFFFFFF;
+    return watch.wanted < 0 ? pixel != 0 : pixel == (unsigned long)watch.wanted;
 }
 
 int main(int argc, char* argv[]) {
+    Watch watch = {-1, -1, -1};
+    if (argc > 4 && strcmp(argv[1], "--pixel") == 0) {
+        watch.x = atoi(argv[2]);
+        watch.y = atoi(argv[3]);
+        watch.wanted = strtol(argv[4], NULL, 16);
+        argv += 4;
+        argc -= 4;
+    }
     if (argc < 3) {
-        fprintf(stderr, "usage: first_frame TITLE PROGRAM [ARG...]\n");
+        fprintf(stderr, "usage: first_frame [--pixel X Y RRGGBB] TITLE PROGRAM [ARG...]\n");
         return 2;
     }
     /* A display that xvfb-run has only just started may refuse the first connections. */
@@ -98,7 +122,7 @@ int main(int argc, char* argv[]) {
     }
     Window window = AwaitMapped(dpy, argv[1], deadline);
     while (window != 0 && NowMs() < deadline) {
-        if (Painted(dpy, window)) {
+        if (Painted(dpy, window, watch)) {
             printf("%d %.1f\n", (int)pid, NowMs() - start);
             return 0;
         }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "game/packmaker/level_maker.h"
-#include "level/word.h"
 #include "game/solver/solver.h"
+#include "level/word.h"
 
 namespace packmaker {
 

@@ -76,7 +76,10 @@ void ChildSwitcher::SetScale(const Scale& scale) { picker_->SetScale(scale); }
 
 void ChildSwitcher::Play(const family::Child& child) {
     child_ = child;
-    settings_.SetNumber(kLastChildKey, child.id);
+    // Written only when another child plays: the file is written safely, which waits for the
+    // disk, and at start-up the greeting waits for this.
+    if (settings_.Number(kLastChildKey, 0) != child.id)
+        settings_.SetNumber(kLastChildKey, child.id);
     emit playing(child);
 }
 

@@ -289,8 +289,9 @@ void GameWindow::BuildMenus() {
     addItem(game, "mnuReport", QStringLiteral("学习报告(&L)"), &GameWindow::OpenReportPastGate);
     game->addSeparator();
     exitAction_ = addItem(game, "mnuExit", QStringLiteral("退出(&X)"), &GameWindow::Exit);
-    // 儿童模式 as the last run left it.
-    SetChildMode(settings_.Flag(kChildModeKey, false));
+    // 儿童模式 as the last run left it; shown, not written back: writing the settings file waits
+    // for the disk, and the first frame should not.
+    ShowChildMode(settings_.Flag(kChildModeKey, false));
 
     // At the far end of the menu bar, where a child can find it without reading the menus.
     auto* hintButton = new QToolButton(menuBar());
@@ -506,7 +507,9 @@ void GameWindow::ShowHintArrow() {
 
 void GameWindow::UpdateCommands() {
     session_->LookForNext();
-    firstLevel_ = session_->levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
+    // What the child won is in the record, which is opened once the first frame is up.
+    firstLevel_ = familyStarted_ &&
+                  session_->levelPath() == common::PathOf(programFolder_) / "level1.bdt" &&
                   session_->PackInPlay().wonCount() == 0;
     restartAction_->setEnabled(session_->canRestart());
     nextAction_->setEnabled(session_->nextLevel().has_value());
@@ -672,6 +675,8 @@ void GameWindow::SetFullScreen(bool on) {
 bool GameWindow::soundOn() const { return soundAction_->isChecked(); }
 
 void GameWindow::ScaleTo(const Scale& scale) {
+    // Decoded away from this thread while the window lays itself out for the new size.
+    pictures_->Prepare(scale);
     menus_->SetScale(scale);
     board_->SetScale(scale);
     topBar_->SetScale(scale);
@@ -763,6 +768,8 @@ namespace shell {
 void GameWindow::StartFamily() {
     // The record is opened here, not before: the first frame never waits for the disk.
     record_.Open();
+    familyStarted_ = true;
+    UpdateCommands();
     if (record_.store() != nullptr) children_->Open(record_.store()->file());
     children_->Start(childNamed_);
     // Without a record the game plays as one child and greets them at once; with one, the
@@ -876,6 +883,10 @@ bool GameWindow::childMode() const { return !exitAction_->isVisible(); }
 
 void GameWindow::SetChildMode(bool on) {
     settings_.SetFlag(kChildModeKey, on);
+    ShowChildMode(on);
+}
+
+void GameWindow::ShowChildMode(bool on) {
     editAction_->setVisible(!on);
     exitAction_->setVisible(!on);
 }

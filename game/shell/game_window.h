@@ -100,6 +100,8 @@ class GameWindow : public QMainWindow {
     // gate. Kept for the next run.
     bool childMode() const;
     void SetChildMode(bool on);
+    // Hides the commands a child should not reach in 儿童模式.
+    void ShowChildMode(bool on);
     // Closes without the gate: the program is asked to end (a quit signal), not a child.
     void CloseForGood();
     ChildSwitcher* childSwitcher() const { return children_; }
@@ -191,6 +193,8 @@ class GameWindow : public QMainWindow {
     FirstSteps* firstSteps_;
     // The level in play is the first of the shipped pack, for a child who has won nothing yet.
     bool firstLevel_ = false;
+    // The record is open and the family known: set once the first frame is on screen.
+    bool familyStarted_ = false;
     QAction* restartAction_ = nullptr;
     QAction* nextAction_ = nullptr;
     QAction* undoAction_ = nullptr;

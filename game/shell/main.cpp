@@ -1,4 +1,6 @@
 // Plinkard: creates the game window and runs it.
+#include <malloc.h>
+
 #include <QApplication>
 #include <ctime>
 #include <iostream>
@@ -29,6 +31,11 @@ int main(int argc, char* argv[]) {
         return shell::WriteDue(argc, argv, shell::RecordFile::DefaultFolder(), std::time(nullptr),
                                std::cout, std::cerr);
     }
+    // The pictures for a new window size are decoded on threads and the old ones let go. Blocks
+    // that large are mapped for each, and given back when let go; left to itself the allocator
+    // would raise this bound after the first such block is freed and keep the later ones in its
+    // pools, and the game would grow at each change of size.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     shell::PrepareApplication();
     QApplication app(argc, argv);
     shell::SetUpApplication(app);

@@ -44,6 +44,9 @@ constexpr TileFile kTileFiles[] = {
     {rules::Picture::PushLeft, "man_push_left.png"},
 };
 
+// The photographs, which have no transparent parts.
+bool IsOpaque(const QString& file) { return file.endsWith(QLatin1String(".jpg")); }
+
 QString FileOf(rules::Picture picture) {
     if (rules::IsLetter(picture)) {
         return QString::fromStdString(level::LetterPictureName(rules::LetterNumber(picture))) +
@@ -55,16 +58,21 @@ QString FileOf(rules::Picture picture) {
     return {};
 }
 
-// The drawing of file at 1× to 4×, counted in its own pixels. The format is named, so the reader
-// goes straight to its decoder instead of loading every installed image plugin to ask which of
-// them knows the file.
-QImage Drawing(const QString& file, int times) {
+// The reader of the drawing of file at 1× to 4×, counted in its own pixels. The format is named,
+// so the reader goes straight to its decoder instead of loading every installed image plugin to
+// ask which of them knows the file.
+void OpenDrawing(QImageReader& reader, const QString& file, int times) {
     const qsizetype dot = file.lastIndexOf(u'.');
     const QString name =
         times == 1 ? file : file.left(dot) + QStringLiteral("@%1x").arg(times) + file.mid(dot);
-    QImageReader reader(QStringLiteral(":/game/") + name,
-                        file.endsWith(QLatin1String(".jpg")) ? "jpeg" : "png");
+    reader.setFileName(QStringLiteral(":/game/") + name);
+    reader.setFormat(IsOpaque(file) ? "jpeg" : "png");
     reader.setAutoDetectImageFormat(false);
+}
+
+QImage Drawing(const QString& file, int times) {
+    QImageReader reader;
+    OpenDrawing(reader, file, times);
     QImage image = reader.read();
     // Qt reads a density from the "@2x" of a name; the scale below decides the density instead.
     image.setDevicePixelRatio(1);
@@ -81,25 +89,51 @@ std::future<QImage> ReadEarly(const QString& file) {
     });
 }
 
-// The picture of file, design pixels large, as the scale shows it. Its 1× drawing comes from the
-// early read when that is done; the window never waits for it.
-QPixmap AtSize(const QString& file, QSize design, const Scale& scale,
-               std::future<QImage>* early = nullptr) {
-    const QSize pixels(scale.DevicePixels(design.width()), scale.DevicePixels(design.height()));
+QSize DevicePixels(QSize design, const Scale& scale) {
+    return {scale.DevicePixels(design.width()), scale.DevicePixels(design.height())};
+}
+
+// The picture of file, design pixels large, as the scale shows it, in the format it is drawn in:
+// the photographs stay without an alpha channel, so drawing them is a plain copy. Its 1× drawing
+// comes from the early read when that is done; the caller never waits for it.
+QImage DecodeAt(const QString& file, QSize design, const Scale& scale,
+                std::future<QImage>* early = nullptr) {
+    const QSize pixels = DevicePixels(design, scale);
     const int times =
         std::clamp(static_cast<int>(std::ceil(scale.deviceFactor() - 1e-9)), 1, kLargestDrawing);
     const bool earlyDone = early != nullptr && early->valid() &&
                            early->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    QImage image = times == 1 && earlyDone ? early->get() : Drawing(file, times);
+    QImage image;
+    if (times == 1 && earlyDone) {
+        image = early->get();
+    } else {
+        QImageReader reader;
+        OpenDrawing(reader, file, times);
+        // A photograph is reduced by its reader, which lets go of the larger drawing at once.
+        if (IsOpaque(file) && design * times != pixels) reader.setScaledSize(pixels);
+        image = reader.read();
+    }
+    image.setDevicePixelRatio(1);
     if (image.size() != pixels) {
         // Premultiplied, which Qt reduces by averaging each pixel's share of the drawing, and with
-        // no dark fringe where the picture turns transparent.
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // no dark fringe where the picture turns transparent; converted in place.
+        if (image.hasAlphaChannel()) {
+            image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    return image;
+}
+
+QPixmap Shown(QImage image, const Scale& scale) {
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(scale.devicePixelRatio());
     return pixmap;
+}
+
+QPixmap AtSize(const QString& file, QSize design, const Scale& scale,
+               std::future<QImage>* early = nullptr) {
+    return Shown(DecodeAt(file, design, scale, early), scale);
 }
 
 }  // namespace
@@ -112,6 +146,64 @@ Pictures::Pictures() {
     // After the icon: its read finds the image format plugins once, on this thread.
     earlyBackground_ = ReadEarly(QStringLiteral("background.jpg"));
     earlyTopBar_ = ReadEarly(QStringLiteral("topbar.jpg"));
+}
+
+Pictures::~Pictures() = default;
+
+void Pictures::Prepare(const Scale& scale) {
+    if (preparing_) {
+        if (preparing_->scale == scale) return;
+        abandoned_.push_back(std::move(*preparing_));
+        preparing_.reset();
+    }
+    if (scale == atDefault_.scale || scale == atScale_.scale) return;
+    // The tiles the board showed at the scale before are the ones it is about to show again.
+    std::vector<rules::Picture> tiles;
+    for (int i = 0; i < rules::kPictureCount; ++i) {
+        if (!atDefault_.tiles[i].isNull() || !atScale_.tiles[i].isNull()) {
+            tiles.push_back(static_cast<rules::Picture>(i));
+        }
+    }
+    const int job = ++jobs_;
+    preparing_ = Preparing{job, scale, {}};
+    preparing_->decoded = std::async(std::launch::async, [this, job, scale, tiles] {
+        Decoded decoded{DecodeAt(QStringLiteral("background.jpg"), kBackgroundSize, scale),
+                        DecodeAt(QStringLiteral("topbar.jpg"), kTopBarSize, scale),
+                        {}};
+        for (const rules::Picture picture : tiles) {
+            decoded.tiles.emplace_back(picture, DecodeAt(FileOf(picture), kTileSize, scale));
+        }
+        QMetaObject::invokeMethod(
+            &mailbox_, [this, job] { TakePrepared(job); }, Qt::QueuedConnection);
+        return decoded;
+    });
+}
+
+void Pictures::TakePrepared(int job) const {
+    // Said by the thread just before it ends, so waiting for it is waiting for that end.
+    if (!preparing_ || preparing_->job != job) {
+        std::erase_if(abandoned_, [job](const Preparing& given) {
+            if (given.job != job) return false;
+            given.decoded.wait();
+            return true;
+        });
+        return;
+    }
+    Preparing done = std::move(*preparing_);
+    preparing_.reset();
+    Decoded decoded = done.decoded.get();
+    Ready& ready = At(done.scale);
+    ready.background = Shown(std::move(decoded.background), done.scale);
+    ready.topBar = Shown(std::move(decoded.topBar), done.scale);
+    for (auto& [picture, image] : decoded.tiles) {
+        QPixmap& tile = ready.tiles[static_cast<int>(picture)];
+        if (tile.isNull()) tile = Shown(image, done.scale);
+    }
+}
+
+void Pictures::AwaitPrepared(const Scale& scale) const {
+    if (!preparing_ || preparing_->scale != scale) return;
+    TakePrepared(preparing_->job);
 }
 
 Pictures::Ready& Pictures::At(const Scale& scale) const {
@@ -129,6 +221,7 @@ const QPixmap& Pictures::Of(rules::Picture picture, const Scale& scale) const {
 }
 
 const QPixmap& Pictures::background(const Scale& scale) const {
+    AwaitPrepared(scale);
     QPixmap& background = At(scale).background;
     if (background.isNull()) {
         background =
@@ -138,6 +231,7 @@ const QPixmap& Pictures::background(const Scale& scale) const {
 }
 
 const QPixmap& Pictures::topBar(const Scale& scale) const {
+    AwaitPrepared(scale);
     QPixmap& topBar = At(scale).topBar;
     if (topBar.isNull()) {
         topBar = AtSize(QStringLiteral("topbar.jpg"), kTopBarSize, scale, &earlyTopBar_);

@@ -108,9 +108,13 @@ class FakeLauncher : public editor::GameLauncher {
 
 // Gives a preset answer, or holds each check until it is cancelled, and keeps every level asked.
 // A microphone that hears `heard`, all of it at the first look, and a speaker that remembers.
+// Its first answer waits for holdBack, when given, as a slow sound system would.
 class FakeSound : public editor::SoundDevice {
   public:
-    std::string CaptureProblem() override { return captureProblem; }
+    std::string CaptureProblem() override {
+        if (holdBack) holdBack();
+        return captureProblem;
+    }
     std::string PlaybackProblem() override { return playbackProblem; }
     bool StartCapture(int rate, std::string&) override {
         rate_ = rate;
@@ -124,6 +128,7 @@ class FakeSound : public editor::SoundDevice {
         return true;
     }
 
+    std::function<void()> holdBack;
     std::string captureProblem;
     std::string playbackProblem;
     std::vector<std::int16_t> heard;

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <future>
 
 #include "common/file_names.h"
 #include "common/sound_file.h"
@@ -32,6 +33,18 @@ std::vector<std::int16_t> Ramp(std::size_t count) {
 }
 
 constexpr int kRate = editor::VoiceRecorder::kRate;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -126,13 +139,24 @@ class VoiceRecorderTest : public QObject {
         QVERIFY(!form_->recorder().hasRecording());
     }
 
+    // The window is drawn while the sound system is still being asked; once it answers, the
+    // buttons say what cannot be done.
     void withoutAMicrophoneOrSpeakerTheButtonsSaySo() {
+        std::promise<void> answer;
+        std::shared_future<void> answered = answer.get_future().share();
+        sound_.holdBack = [answered] { answered.wait(); };
         sound_.captureProblem = "no microphone";
         sound_.playbackProblem = "no speaker";
         form_.emplace(editor::WindowSeams{
             .dialogs = &dialogs_, .launcher = &launcher_, .checker = &checker_, .sound = &sound_});
         auto* record = Find<QPushButton>("btnRECORD");
-        QCOMPARE(record->text(), u"无法录音"_s);
+        PaintCounter painted;
+        record->installEventFilter(&painted);
+        form_->show();
+        QTRY_VERIFY(painted.count > 0);
+        QVERIFY(!form_->recorder().deviceKnown());
+        answer.set_value();
+        QTRY_COMPARE(record->text(), u"无法录音"_s);
         QVERIFY(!record->isEnabled());
         QVERIFY(record->toolTip().contains(u"no microphone"_s));
         QCOMPARE(Find<QPushButton>("btnHEARRECORDING")->text(), u"无法试听"_s);

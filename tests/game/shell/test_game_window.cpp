@@ -1095,8 +1095,13 @@ void TestGameWindow::picturesTakeTheDrawingThatFits() {
     QFETCH(double, density);
     QFETCH(int, drawing);
     QFETCH(int, pixels);
-    const shell::Pictures pictures;
+    shell::Pictures pictures;
     const shell::Scale scale(cellPixels, density);
+    // Shown at the default scale, then made ready on a thread for this one, as the window does
+    // when its size changes.
+    pictures.Of(Picture::Grass);
+    pictures.Of(Picture::GoLeft);
+    pictures.Prepare(scale);
     for (const auto& [picture, file] :
          {std::pair{Picture::Grass, "grass.png"}, std::pair{Picture::GoLeft, "man_go_left.png"}}) {
         const QPixmap& tile = pictures.Of(picture, scale);
