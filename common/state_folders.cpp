@@ -18,6 +18,9 @@ bool IsStateFile(const std::string& name) {
     return name.ends_with(".conf") || name.ends_with(".json") || level::HasLevelExtension(name);
 }
 
+// In the user's levels every pack is written as a whole folder, under any name the teacher gives.
+bool IsAnyName(const std::string&) { return true; }
+
 }  // namespace
 
 std::filesystem::path DataFolder() {
@@ -32,9 +35,19 @@ std::filesystem::path SettingsPath(Program program) {
 
 void RemoveStaleWrites() {
     for (const std::filesystem::path& folder :
-         {SettingsPath(Program::Game).parent_path(), DataFolder(), DataFolder() / "recovery",
-          PathOf(UserLevelFolder())}) {
+         {SettingsPath(Program::Game).parent_path(), DataFolder(), DataFolder() / "recovery"}) {
         level::RemoveStaleTemporaries(folder, IsStateFile);
+    }
+    const std::filesystem::path levels = PathOf(UserLevelFolder());
+    level::RemoveStaleTemporaries(levels, IsAnyName);
+    // A level saved inside a pack leaves its temporary in the pack's folder.
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(levels, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code notFolder;
+        if (!it->path().filename().string().starts_with('.') && it->is_directory(notFolder)) {
+            level::RemoveStaleTemporaries(it->path(), IsStateFile);
+        }
     }
 }
 

@@ -15,7 +15,8 @@ std::filesystem::path DataFolder();
 std::filesystem::path SettingsPath(Program program);
 
 // Removes what killed writes of our own files left in our folders (settings, data, recovery,
-// the user's levels), once their process is gone. Either program calls it as it starts.
+// the user's levels and the packs among them, and half-made packs), once their process is gone.
+// Either program calls it as it starts.
 void RemoveStaleWrites();
 
 }  // namespace common

@@ -40,6 +40,7 @@ class EditorMenus : public QObject {
     QMenu* levelMenu() const { return level_; }
     // Checked while a click on the board fills an area rather than painting a cell.
     const QAction* fillTool() const { return fill_; }
+    const RecentFiles& recentFiles() const { return recent_; }
 
   private:
     void BuildFileMenu(QMainWindow& window);

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "common/board_look.h"
+#include "common/file_names.h"
 #include "common/user_levels.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_menus.h"
@@ -109,6 +110,7 @@ EditorWindow::EditorWindow(WindowSeams seams)
     connect(&files_, &FileCommands::workGivenUp, &keeper_, &WorkKeeper::GiveUp);
     connect(&keeper_, &WorkKeeper::endRequested, this, &QWidget::close);
     connect(&keeper_, &WorkKeeper::workNotKept, this, &EditorWindow::ShowWarning);
+    connect(&keeper_, &WorkKeeper::leftWorkSetAside, this, &EditorWindow::ShowWarning);
     if (check_) {
         connect(check_.get(), &LevelCheckController::showFrame, this, &EditorWindow::ShowFrame);
         connect(check_.get(), &LevelCheckController::demoEnded, this, &EditorWindow::ShowLevel);
@@ -441,6 +443,11 @@ void EditorWindow::ShowWarning(const QString& warning) {
 }
 
 void EditorWindow::Start(const QString& level) {
+    if (const std::filesystem::path& aside = menus_->recentFiles().movedAside(); !aside.empty()) {
+        ShowWarning(QStringLiteral("注意：编辑器的设置读不出来，已经原样留在 %1；"
+                                   "最近打开的文件列表重新开始。")
+                        .arg(common::NameOf(aside)));
+    }
     keeper_.OfferLeftWork();
     if (!level.isEmpty() && files_.MayLeave(EditorDialogs::Leaving::AnotherLevel)) {
         files_.OpenLevelFile(level);

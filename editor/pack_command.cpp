@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/file_names.h"
+#include "common/state_folders.h"
 #include "editor/pack_messages.h"
 #include "game/packmaker/pack_folder.h"
 #include "game/packmaker/pack_writer.h"
@@ -21,9 +22,6 @@ namespace {
 constexpr int kWritten = 0;
 constexpr int kFailed = 1;
 constexpr int kWordRefused = 2;
-
-// A week's list is a page; a file many times larger is something else given by mistake.
-constexpr std::uintmax_t kMaxListBytes = 1 << 20;
 
 const QString kWordsOption = QStringLiteral("words");
 const QString kPackOption = QStringLiteral("pack");
@@ -94,6 +92,7 @@ bool AsksForPack(int argc, char** argv) {
 
 int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    common::RemoveStaleWrites();
     if (!commandLine.LevelFile(app).isEmpty()) {
         commandLine.Refuse(QStringLiteral("a level file and --words cannot go together"));
     }
@@ -117,7 +116,8 @@ int RunPackCommand(common::CommandLine& commandLine, int argc, char** argv) {
     const QString listPath = options.value(kWordsOption);
     const QString folder = options.value(kPackOption);
     if (folder.isEmpty()) commandLine.Refuse(QStringLiteral("--pack names a folder"));
-    const auto text = level::ReadWholeFile(common::PathOf(listPath), {.maxSize = kMaxListBytes});
+    const auto text =
+        level::ReadWholeFile(common::PathOf(listPath), {.maxSize = packmaker::kMaxListBytes});
     if (const auto* problem = std::get_if<level::FileProblem>(&text)) {
         return Fail(ListNotReadText(listPath, *problem), kFailed);
     }

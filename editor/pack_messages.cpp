@@ -20,12 +20,14 @@ QString ListNotReadText(const QString& path, level::FileProblem problem) {
 }
 
 QString RefusedWordText(const packmaker::RefusedWord& refused) {
-    const QString word = QString::fromUtf8(refused.word);
+    // The word may be anything a file held: escaped and cut, it cannot act on a terminal or
+    // fill the window.
+    const QString word = QString::fromStdString(packmaker::ShownWord(refused.word));
     QString why;
     switch (refused.reason) {
         case packmaker::RefusedWord::Reason::BadCharacter:
             why = QStringLiteral("单词“%1”里有“%2”，字母块拼不出它：单词只能用字母 A 到 Z。")
-                      .arg(word, QString::fromUtf8(refused.character));
+                      .arg(word, QString::fromStdString(packmaker::ShownWord(refused.character)));
             break;
         case packmaker::RefusedWord::Reason::TooLong:
             why = QStringLiteral("单词“%1”太长了：一个单词最多 %2 个字母。")
@@ -40,6 +42,16 @@ QString RefusedWordText(const packmaker::RefusedWord& refused) {
             why = QStringLiteral(
                 "这一行读不出文字：单词表要存成 UTF-8 或带 BOM 的 UTF-16 文本。"
                 "请在编辑器里“另存为”UTF-8 再试。");
+            break;
+        case packmaker::RefusedWord::Reason::TooManyWords:
+            why = QStringLiteral(
+                      "单词太多了：一份单词表最多 %2 个单词，从“%1”起就超过了。"
+                      "请分成几份单词表来做。")
+                      .arg(word, QString::number(packmaker::kMaxListWords));
+            break;
+        case packmaker::RefusedWord::Reason::TooLarge:
+            why = QStringLiteral("单词表太大了：最多 %1 KB，不像一份单词表。")
+                      .arg(packmaker::kMaxListBytes / 1024);
             break;
     }
     return refused.line > 0 ? QStringLiteral("第 %1 行：%2").arg(refused.line).arg(why) : why;

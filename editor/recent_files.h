@@ -26,6 +26,8 @@ class RecentFiles {
     void Clear();
     // Empty until a file has been added.
     QString lastFolder() const;
+    // Where a settings file that could not be read was moved, the list starting afresh; else empty.
+    const std::filesystem::path& movedAside() const { return settings_.movedAside(); }
 
   private:
     common::SettingsFile settings_;

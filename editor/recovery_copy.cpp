@@ -138,7 +138,7 @@ void RecoveryCopy::Remove() {
     std::filesystem::remove(copy_, error);
 }
 
-std::unique_ptr<LeftWork> RecoveryCopy::NewestLeftWork() const {
+std::unique_ptr<LeftWork> RecoveryCopy::NewestLeftWork() {
     std::unique_ptr<LeftWork> newest;
     std::error_code error;
     std::vector<std::filesystem::path> entries;
@@ -165,7 +165,10 @@ std::unique_ptr<LeftWork> RecoveryCopy::NewestLeftWork() const {
         if (!left) {
             // Not a copy we can read (a folder, a pipe, a link, a damaged file): it is no work to
             // offer, and it may still be someone's, so it is kept under another name.
-            level::MoveAside(entry);
+            const auto aside = level::MoveAside(entry);
+            if (const auto* moved = std::get_if<std::filesystem::path>(&aside)) {
+                setAside_.push_back(*moved);
+            }
             std::filesystem::remove(lock, error);
             ::close(fd);
             continue;
@@ -184,6 +187,12 @@ QString RecoveryProblemText(const RecoveryCopy& recovery) {
     if (!recovery.error()) return {};
     return QStringLiteral("注意：备份存不进 %1（%2），没保存的修改可能会丢失，请及时保存。")
         .arg(common::NameOf(recovery.folder()), common::WriteProblemText(recovery.error()));
+}
+
+QString SetAsideText(const RecoveryCopy& recovery) {
+    if (recovery.setAside().empty()) return {};
+    return QStringLiteral("注意：上次没保存的修改读不出来，已经原样留在 %1，没有删掉。")
+        .arg(common::NameOf(recovery.setAside().back()));
 }
 
 }  // namespace editor

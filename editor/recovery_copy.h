@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "editor/level_editor.h"
 
@@ -66,8 +67,11 @@ class RecoveryCopy {
     // The work was saved or given up.
     void Remove();
 
-    // The newest copy that an editor which has ended left behind.
-    std::unique_ptr<LeftWork> NewestLeftWork() const;
+    // The newest copy that an editor which has ended left behind. A copy that cannot be read is
+    // moved aside, see setAside.
+    std::unique_ptr<LeftWork> NewestLeftWork();
+    // Where the copies NewestLeftWork could not read went, under dated names.
+    const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
 
     // ~/.local/share/plinkard/recovery.
     static QString DefaultFolder();
@@ -78,10 +82,15 @@ class RecoveryCopy {
     std::filesystem::path lock_;
     int lockFd_ = -1;
     std::error_code error_;
+    std::vector<std::filesystem::path> setAside_;
 };
 
 // Tells the teacher, in the words of the editor's note area, that unsaved work is not being kept
 // and where; empty when the copy is being kept.
 QString RecoveryProblemText(const RecoveryCopy& recovery);
+
+// Tells the teacher that work left by an earlier editor could not be read and where it was put;
+// empty when none was set aside.
+QString SetAsideText(const RecoveryCopy& recovery);
 
 }  // namespace editor

@@ -49,6 +49,14 @@ pid_t WriterOf(const std::string& name) {
     return static_cast<pid_t>(std::strtol(name.c_str() + kPrefix.size(), nullptr, 10));
 }
 
+// Only a folder of our own where the name is: a link there could lead the copies, and their
+// removal, into any folder.
+bool IsOwnFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid();
+}
+
 bool GameStillPlays(const std::filesystem::path& record) {
     std::ifstream in(record);
     pid_t pid = 0;
@@ -78,8 +86,8 @@ QString TryOutCopies::DefaultFolder() {
 std::optional<std::filesystem::path> TryOutCopies::Write(const level::Level& level,
                                                          std::string_view meaning) {
     if (folder_.empty()) return std::nullopt;
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
+    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    if (!IsOwnFolder(folder_)) return std::nullopt;
     std::string name =
         (folder_ / (kPrefix + std::to_string(::getpid()) + "-XXXXXX" + level::kFileExtension))
             .native();
@@ -107,7 +115,7 @@ void TryOutCopies::Remove(const std::filesystem::path& copy) {
 }
 
 void TryOutCopies::RemoveEnded() {
-    if (folder_.empty()) return;
+    if (folder_.empty() || !IsOwnFolder(folder_)) return;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {

@@ -101,6 +101,9 @@ bool WorkKeeper::AgreeToLogout(bool mayAsk) {
 void WorkKeeper::OfferLeftWork() {
     TellIfWorkIsNotKept();
     const std::unique_ptr<LeftWork> left = recovery_.NewestLeftWork();
+    if (const QString setAside = SetAsideText(recovery_); !setAside.isEmpty()) {
+        emit leftWorkSetAside(setAside);
+    }
     if (!left) return;
     const Work& work = left->work();
     const QString name = work.file ? common::NameOf(work.file->filename())

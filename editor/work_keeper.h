@@ -51,6 +51,8 @@ class WorkKeeper : public QObject {
     // Unsaved work cannot be kept (the folder cannot take a copy, or the disk is full): said
     // once, with where, for the window to show.
     void workNotKept(const QString& warning);
+    // Work an earlier editor left could not be read: where it was put, for the window to show.
+    void leftWorkSetAside(const QString& warning);
 
   private:
     void LevelChanged();

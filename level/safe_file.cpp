@@ -8,9 +8,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace level {
 
@@ -76,12 +78,20 @@ bool IsGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH
 
 void RemoveStale(const std::filesystem::path& folder,
                  const std::function<bool(const std::string&)>& isOurs) {
+    std::vector<std::filesystem::path> stale;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const auto parts = TemporaryParts(it->path().filename().string());
-        if (parts && isOurs(parts->first) && IsGone(parts->second)) ::unlink(it->path().c_str());
+        if (parts && isOurs(parts->first) && IsGone(parts->second)) stale.push_back(it->path());
     }
+    // A folder is emptied first; remove_all never follows a link, so only what lies inside the
+    // temporary folder itself goes.
+    for (const std::filesystem::path& path : stale) std::filesystem::remove_all(path, error);
+}
+
+std::string TemporaryPattern(const std::filesystem::path& folder, const std::string& name) {
+    return (folder / (TemporaryPrefix(name) + std::to_string(::getpid()) + ".XXXXXX")).string();
 }
 
 }  // namespace
@@ -143,8 +153,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const std::string name = target.filename().string();
     RemoveStale(folder, [&name](const std::string& ours) { return ours == name; });
-    std::string temporary =
-        (folder / (TemporaryPrefix(name) + std::to_string(::getpid()) + ".XXXXXX")).string();
+    std::string temporary = TemporaryPattern(folder, name);
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) return LastError();
 
@@ -164,6 +173,16 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
     // power cut, which is no reason to call the write failed.
     FlushFolder(folder);
     return {};
+}
+
+std::variant<std::filesystem::path, std::error_code> MakeTemporaryFolder(
+    const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string name = target.filename().string();
+    RemoveStale(folder, [&name](const std::string& ours) { return ours == name; });
+    std::string temporary = TemporaryPattern(folder, name);
+    if (::mkdtemp(temporary.data()) == nullptr) return LastError();
+    return std::filesystem::path(temporary);
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder,

@@ -54,9 +54,15 @@ struct WriteOptions {
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                     const WriteOptions& options = {});
 
-// Removes, in `folder` alone, the temporary files that writes killed before their rename left,
-// when their process is gone. `isOurs` decides by the target's name (the NAME in the temporary's
-// name) which ones are ours to remove.
+// A new, empty folder for the owner alone beside `target`, named ".NAME.PID.XXXXXX" as a temporary
+// file is, where something written as a whole folder is put together before its rename. Those of
+// earlier writes of the same target whose process is gone are removed first, with all they hold.
+std::variant<std::filesystem::path, std::error_code> MakeTemporaryFolder(
+    const std::filesystem::path& target);
+
+// Removes, in `folder` alone, the temporary files and folders that writes killed before their
+// rename left, when their process is gone. `isOurs` decides by the target's name (the NAME in the
+// temporary's name) which ones are ours to remove.
 void RemoveStaleTemporaries(const std::filesystem::path& folder,
                             bool (*isOurs)(const std::string& targetName));
 

@@ -1,7 +1,6 @@
 // Reading and changing the list beside a level, kept small: the list is a page of text.
 #include "game/packmaker/list_file.h"
 
-#include <cstdint>
 #include <variant>
 
 #include "level/safe_file.h"
@@ -9,9 +8,6 @@
 namespace packmaker {
 
 namespace {
-
-// A week's list is a page; a larger file is no list.
-constexpr std::uintmax_t kMaxListBytes = 1 << 20;
 
 std::filesystem::path ListBeside(const std::filesystem::path& levelFile) {
     return levelFile.parent_path() / kListFileName;

@@ -17,9 +17,6 @@ constexpr char kEasyFirstNote[] = "# 顺序：从易到难";
 constexpr std::pair<Difficulty, const char*> kDifficultyNames[] = {
     {Difficulty::Easy, "简单"}, {Difficulty::Medium, "中等"}, {Difficulty::Hard, "难"}};
 
-// A page of words; the same bound as the game's.
-constexpr std::uintmax_t kMaxListBytes = 1 << 20;
-
 void ReadNotes(std::string_view text, PackOnDisk& pack) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');

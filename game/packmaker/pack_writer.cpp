@@ -109,16 +109,16 @@ std::error_code Exchange(const std::filesystem::path& fresh, const std::filesyst
 
 std::variant<std::filesystem::path, std::error_code> MakeFolderBeside(
     const std::filesystem::path& target) {
-    std::string pattern =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) return LastError();
-    // mkdtemp makes the folder for its owner alone; the pack gets what any new folder would.
-    if (::chmod(pattern.c_str(), level::PermissionsForNew(0777)) != 0) {
+    auto made = level::MakeTemporaryFolder(target);
+    const auto* folder = std::get_if<std::filesystem::path>(&made);
+    if (folder == nullptr) return made;
+    // The folder is made for its owner alone; the pack gets what any new folder would.
+    if (::chmod(folder->c_str(), level::PermissionsForNew(0777)) != 0) {
         const std::error_code error = LastError();
-        ::rmdir(pattern.c_str());
+        ::rmdir(folder->c_str());
         return error;
     }
-    return std::filesystem::path(pattern);
+    return made;
 }
 
 // A file system that cannot promise to refuse is asked first whether `to` exists.

@@ -31,8 +31,9 @@ std::error_code RewritePack(const std::filesystem::path& folder,
                             const std::vector<PackLevel>& levels, std::string_view listText,
                             const std::map<std::string, std::filesystem::path>& oldFiles);
 
-// A new, empty, hidden folder beside `target`, named after it, with the permissions a new folder
-// gets: where a pack is put together before it is renamed into place.
+// A new, empty, hidden folder beside `target`, named after it and the writing process, with the
+// permissions a new folder gets: where a pack is put together before it is renamed into place.
+// What a killed pack-making left there for the same name is removed first.
 std::variant<std::filesystem::path, std::error_code> MakeFolderBeside(
     const std::filesystem::path& target);
 

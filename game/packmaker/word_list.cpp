@@ -3,7 +3,9 @@
 #include "game/packmaker/word_list.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "game/packmaker/list_text.h"
 #include "level/word.h"
@@ -109,6 +111,10 @@ std::string_view MeaningAt(std::string_view text, std::string_view& rest) {
                 rest = after;
                 break;
             }
+            // Past the separators just skipped, so that a run of them is walked once, not once
+            // for each comma in it.
+            end = text.size() - after.size();
+            continue;
         }
         const std::size_t separator = SeparatorAt(text.substr(end));
         end += separator > 0 ? separator : CharacterAt(text.substr(end)).size();
@@ -242,43 +248,79 @@ std::string WithMeaningOf(std::string_view line, const WordInLine& w, std::strin
     return std::string(before) + MeaningAfterWord(meaning, wordFollows) + std::string(after);
 }
 
-// Adds word unless the list has it already; then the first meaning written for it is kept.
-void AddWord(std::vector<ListedWord>& words, ListedWord word) {
-    const auto same = std::find_if(words.begin(), words.end(),
-                                   [&](const ListedWord& w) { return w.word == word.word; });
-    if (same == words.end()) {
-        words.push_back(std::move(word));
-    } else if (same->meaning.empty()) {
-        same->meaning = std::move(word.meaning);
+// The list's words, each once, in the order first given; looked up by word, so that a long list
+// is read in time in proportion to its length.
+class DistinctWords {
+  public:
+    // Adds word unless the list has it already; then the first meaning written for it is kept.
+    // False when it would be a new word past kMaxListWords.
+    bool Add(const ListedWord& word) {
+        const auto [place, isNew] = index_.try_emplace(word.word, words_.size());
+        if (isNew) {
+            if (words_.size() == kMaxListWords) {
+                index_.erase(place);
+                return false;
+            }
+            words_.push_back(word);
+        } else if (words_[place->second].meaning.empty()) {
+            words_[place->second].meaning = word.meaning;
+        }
+        return true;
     }
+    std::vector<ListedWord> Take() { return std::move(words_); }
+
+  private:
+    std::vector<ListedWord> words_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// A character written out as its number, as \x1B or \u{202E}.
+std::string Escaped(char32_t c) {
+    char escape[16];
+    std::snprintf(escape, sizeof escape, c < 0x100 ? "\\x%02X" : "\\u{%04X}",
+                  static_cast<unsigned>(c));
+    return escape;
+}
+
+// Characters that act on the screen instead of showing: the C0 and C1 controls and DEL, and those
+// that hide or reorder what follows (zero-width marks, bidirectional overrides and isolates, line
+// and paragraph separators, the byte order mark).
+bool ActsOnScreen(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 }  // namespace
 
 std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view bytes) {
+    if (bytes.size() > kMaxListBytes) return RefusedWord{{}, RefusedWord::Reason::TooLarge, {}, 0};
     const ListLines lines = ListLinesOf(bytes);
-    std::vector<ListedWord> words;
+    DistinctWords words;
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-        auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
+        const int number = static_cast<int>(i) + 1;
+        auto read = ReadLine(lines.lines[i], number);
         if (auto* refused = std::get_if<RefusedWord>(&read)) return std::move(*refused);
-        for (WordInLine& word : std::get<std::vector<WordInLine>>(read)) {
-            AddWord(words, std::move(word.listed));
+        for (const WordInLine& word : std::get<std::vector<WordInLine>>(read)) {
+            if (!words.Add(word.listed)) {
+                return RefusedWord{
+                    word.listed.spelling, RefusedWord::Reason::TooManyWords, {}, number};
+            }
         }
     }
     if (lines.badLine != 0) return RefusedWord{{}, RefusedWord::Reason::NotText, {}, lines.badLine};
-    return words;
+    return words.Take();
 }
 
 std::vector<ListedWord> ReadableWords(std::string_view bytes) {
-    const ListLines lines = ListLinesOf(bytes);
-    std::vector<ListedWord> words;
+    const ListLines lines = ListLinesOf(bytes.substr(0, kMaxListBytes));
+    DistinctWords words;
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         auto read = ReadLine(lines.lines[i], static_cast<int>(i) + 1);
         if (auto* listed = std::get_if<std::vector<WordInLine>>(&read)) {
-            for (WordInLine& w : *listed) AddWord(words, std::move(w.listed));
+            for (const WordInLine& w : *listed) words.Add(w.listed);
         }
     }
-    return words;
+    return words.Take();
 }
 
 std::string MeaningInList(std::string_view bytes, std::string_view word) {
@@ -287,6 +329,28 @@ std::string MeaningInList(std::string_view bytes, std::string_view word) {
     const auto found = std::find_if(words.begin(), words.end(),
                                     [&](const ListedWord& w) { return w.word == upper; });
     return found == words.end() ? std::string() : found->meaning;
+}
+
+std::string ShownWord(std::string_view word) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < word.size(); ++characters) {
+        if (characters == kMaxShownCharacters) return shown + "…";
+        const std::string_view character = CharacterAt(word.substr(i));
+        i += character.size();
+        if (!IsUtf8Text(character)) {
+            // A stray byte of what is no text: each byte of it, escaped.
+            for (const char byte : character) shown += Escaped(static_cast<unsigned char>(byte));
+            continue;
+        }
+        char32_t c = static_cast<unsigned char>(character.front());
+        if (character.size() > 1) {
+            c &= 0x3F >> (character.size() - 1);
+            for (const char next : character.substr(1)) c = c << 6 | (next & 0x3F);
+        }
+        shown += ActsOnScreen(c) ? Escaped(c) : std::string(character);
+    }
+    return shown;
 }
 
 std::variant<std::string, MeaningRefused> ListWithMeaning(std::string_view bytes,

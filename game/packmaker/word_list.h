@@ -16,6 +16,14 @@ inline constexpr std::size_t kMaxWordLetters = 12;
 // The list a pack folder keeps beside its levels, one word a line with its meaning.
 inline constexpr char kListFileName[] = "words.txt";
 
+// A week's list is a page: a list many times larger is something else given by mistake, and a
+// pack of more words than this would take the pack maker hours.
+inline constexpr std::size_t kMaxListBytes = 1 << 20;
+inline constexpr std::size_t kMaxListWords = 10000;
+
+// The most of a refused word a message shows: any word fits, a page of something else does not.
+inline constexpr std::size_t kMaxShownCharacters = 40;
+
 // A word of the list, in the teacher's order.
 struct ListedWord {
     std::string word;      // upper case, as a level stores it
@@ -32,8 +40,10 @@ struct RefusedWord {
         TooLong,       // more than kMaxWordLetters letters
         OneLetter,     // a single tile is no puzzle
         NotText,       // the line is neither UTF-8 nor UTF-16 with a byte order mark
+        TooManyWords,  // the word would be one more than kMaxListWords different words
+        TooLarge,      // the whole list is more than kMaxListBytes bytes; line is 0
     };
-    std::string word;  // as given, in UTF-8; empty for NotText
+    std::string word;  // as given, in UTF-8; empty for NotText and TooLarge
     Reason reason = Reason::BadCharacter;
     std::string character;  // BadCharacter: the first such character, in UTF-8
     int line = 0;           // from 1
@@ -44,8 +54,13 @@ struct RefusedWord {
 // commas, the full-width ones a Chinese keyboard types included; a line may start with a number
 // ("1. cat", "2) dog") and give the meaning after its word ("cat 猫", "apple：苹果", "cat n. 猫");
 // lines starting with '#' are notes. It is UTF-8, with or without a byte order mark, or UTF-16
-// with one. The list may be empty.
+// with one. The list may be empty. It takes time in proportion to the list's length.
 std::variant<std::vector<ListedWord>, RefusedWord> ReadWordList(std::string_view bytes);
+
+// A refused word or character as a message shows it, in a terminal or a window: each character
+// that controls or reorders text written as \xNN or \u{NNNN}, so that none acts on the screen
+// it is shown on, and past kMaxShownCharacters characters cut, with "…" after.
+std::string ShownWord(std::string_view word);
 
 // The list's words as ReadWordList reads them, but past any line it refuses, so that one bad line
 // hides no other word: what a list being typed holds so far.

@@ -779,8 +779,14 @@ void GameWindow::StartFamily() {
         session_->Shown();
     }
     Refresh();
-    const QString problem = record_.TakeProblem();
-    if (!problem.isEmpty()) desktop_.Warn(this, QString::fromUtf8(kWindowCaption), problem);
+    QStringList problems;
+    for (const QString& problem : {record_.TakeProblem(), settings_.TakeProblem()}) {
+        if (!problem.isEmpty()) problems << problem;
+    }
+    if (!problems.isEmpty()) {
+        desktop_.Warn(this, QString::fromUtf8(kWindowCaption),
+                      problems.join(QStringLiteral("\n\n")));
+    }
 }
 
 void GameWindow::ChildPlays(const family::Child& child) {

@@ -1,6 +1,10 @@
 // The game's settings file, ~/.config/plinkard/Plinkard.conf.
 #include "game/shell/qt_settings.h"
 
+#include <utility>
+
+#include "common/file_names.h"
+
 namespace shell {
 
 namespace {
@@ -39,6 +43,13 @@ QString QtSettings::Text(std::string_view name) const { return file_.value(Key(n
 
 void QtSettings::SetText(std::string_view name, const QString& text) {
     file_.SetValue(Key(name), text);
+}
+
+QString QtSettings::TakeProblem() {
+    if (file_.movedAside().empty() || std::exchange(told_, true)) return {};
+    return QStringLiteral(
+               "游戏的设置读不出来，已经原样留在\n%1\n这次先用默认的设置。游戏照常进行。")
+        .arg(common::NameOf(file_.movedAside()));
 }
 
 }  // namespace shell

@@ -30,8 +30,12 @@ class QtSettings : public session::Settings {
     QString Text(std::string_view name) const;
     void SetText(std::string_view name, const QString& text);
 
+    // Once: that the file could not be read, and where it was put; empty when it was read.
+    QString TakeProblem();
+
   private:
     common::SettingsFile file_;
+    bool told_ = false;
 };
 
 }  // namespace shell

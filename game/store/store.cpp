@@ -2,6 +2,7 @@
 #include "game/store/store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <system_error>
@@ -45,9 +46,16 @@ Attempt Fail(sqlite3* db, int code) {
 // Opens file and brings it up to this program's tables; a database that answers wrongly at any
 // step is closed again.
 Attempt TryOpen(const std::filesystem::path& file) {
+    // SQLite opens whatever is at the name: it would wait for good on a pipe, and make a database
+    // of the file a link points to.
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return {nullptr, Health::Damaged, "not a regular file"};
+    }
     sqlite3* db = nullptr;
     int code =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code != SQLITE_OK) return Fail(db, code);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyMilliseconds);

@@ -93,6 +93,28 @@ run --words gbk.txt --pack refused
 rm bad.txt long.txt one.txt gbk.txt
 only easy
 
+# Lists past the limits, and refused words that would act on the terminal or fill it: each told
+# in one short line, with the control characters escaped.
+printf 'cat\n\033[2J\033[31mred\007\n' >escape.txt
+printf 'cat %s\n' "$(head -c 200000 /dev/zero | tr '\0' x)" >huge-word.txt
+# 10,001 different words, "aaa" to "ouq".
+awk 'BEGIN { for (n = 0; n <= 10000; n++) printf "%c%c%c\n", 97 + int(n / 676), 97 + int(n / 26) % 26, 97 + n % 26 }' >many.txt
+head -c 1048577 /dev/zero | tr '\0' ' ' >large.txt
+while read -r list want status_wanted; do
+  run --words "$list" --pack refused
+  [[ $status -eq $status_wanted && -z $out && $err == *"$want"* ]] ||
+    fail "$list: status $status, stderr $err"
+  [[ $(wc -l <<<"$err") -eq 1 && ${#err} -lt 300 ]] || fail "$list: told at length: ${err:0:300}"
+  ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' err || fail "$list: a control character reached the terminal"
+done <<'TABLE'
+escape.txt “\x1B[2J\x1B[31mred\x07”里有“\x1B” 2
+huge-word.txt xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… 2
+many.txt “ouq” 2
+large.txt 太大 1
+TABLE
+rm escape.txt huge-word.txt many.txt large.txt
+only easy
+
 # Any other failure: status 1, a message, and nothing made or changed.
 run --words words.txt --pack easy
 [[ $status -eq 1 && -n $err && -z $out ]] || fail "existing folder: status $status, $err"

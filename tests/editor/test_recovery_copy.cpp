@@ -106,8 +106,14 @@ class RecoveryCopyTest : public QObject {
         QCOMPARE(left->work().word, u"FOX"_s);
         QCOMPARE(*left->work().file, SomeWork({}).file);
         QCOMPARE(ReadBytes(notes), QByteArray("the teacher's notes"));
-        // A copy nobody could read is kept for whoever wants it, under another name.
-        if (what != u"pipe lock") QVERIFY(AnyMovedAside(folder, copy.filename().string()));
+        // A copy nobody could read is kept for whoever wants it, under another name, which the
+        // editor tells.
+        if (what != u"pipe lock") {
+            QVERIFY(AnyMovedAside(folder, copy.filename().string()));
+            QCOMPARE(recovery.setAside().size(), 1u);
+            QVERIFY(editor::SetAsideText(recovery).contains(
+                common::NameOf(recovery.setAside().front())));
+        }
     }
 
     void copiesArePrivateAndAFullDiskKeepsTheLastOneAndSaysWhere() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "level/safe_file.h"
 #include "tests/support/level_writer.h"
@@ -138,22 +139,69 @@ TEST(StaleTemporaries, OnlyThoseOfEndedProcessesAndOfOurNamesGo) {
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
     const std::string dead = std::to_string(gone);
     const std::string alive = std::to_string(getpid());
+    TempDir outside;
+    Write(outside / "kept.txt", "someone's");
+    enum Kind { File, Folder, LinkToFolder };
     const struct {
         std::string name;
+        Kind kind;
         bool kept;
-    } files[] = {
-        {".Plinkard.conf." + dead + ".a1B2c3", false},
-        {".Plinkard.conf." + alive + ".a1B2c3", true},  // a write under way
-        {".notes.txt." + dead + ".a1B2c3", true},       // not a name of ours
-        {"Plinkard.conf." + dead + ".a1B2c3", true},
+    } entries[] = {
+        {".Plinkard.conf." + dead + ".a1B2c3", File, false},
+        {".Plinkard.conf." + alive + ".a1B2c3", File, true},  // a write under way
+        {".notes.txt." + dead + ".a1B2c3", File, true},       // not a name of ours
+        {"Plinkard.conf." + dead + ".a1B2c3", File, true},
+        // A pack put together as a folder: gone with what it holds, unless still being made.
+        {".week 3.conf." + dead + ".x9Y8z7", Folder, false},
+        {".week 4.conf." + alive + ".x9Y8z7", Folder, true},
+        // A link in a stale temporary's place goes alone, never what it points to.
+        {".week 5.conf." + dead + ".x9Y8z7", LinkToFolder, false},
     };
-    for (const auto& file : files) Write(dir / file.name, "half");
+    for (const auto& entry : entries) {
+        const std::filesystem::path path = dir / entry.name;
+        if (entry.kind == File) Write(path, "half");
+        if (entry.kind == Folder) {
+            std::filesystem::create_directories(path / "inner");
+            Write(path / "inner" / "01-cat.bdt", "half");
+        }
+        if (entry.kind == LinkToFolder)
+            std::filesystem::create_directory_symlink(outside.path(), path);
+    }
 
     level::RemoveStaleTemporaries(dir.path(),
                                   [](const std::string& name) { return name.ends_with(".conf"); });
-    for (const auto& file : files) {
-        EXPECT_EQ(std::filesystem::exists(dir / file.name), file.kept) << file.name;
+    for (const auto& entry : entries) {
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir / entry.name)),
+                  entry.kept)
+            << entry.name;
     }
+    EXPECT_EQ(ReadBytes(outside / "kept.txt"), "someone's");
+}
+
+TEST(StaleTemporaries, ATemporaryFolderNamesItsWriterAndClearsAKilledOnesFirst) {
+    TempDir dir;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::filesystem::path killed = dir / (".pack." + std::to_string(gone) + ".a1B2c3");
+    std::filesystem::create_directory(killed);
+    Write(killed / "01-cat.bdt", "half");
+    const std::filesystem::path other = dir / (".other." + std::to_string(gone) + ".a1B2c3");
+    std::filesystem::create_directory(other);
+
+    const auto made = level::MakeTemporaryFolder(dir / "pack");
+    ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(made));
+    const std::filesystem::path& folder = std::get<std::filesystem::path>(made);
+    EXPECT_TRUE(folder.filename().string().starts_with(".pack." + std::to_string(getpid()) + "."))
+        << folder;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(other));  // another pack's, left to the sweep at start
+
+    EXPECT_TRUE(std::holds_alternative<std::error_code>(
+        level::MakeTemporaryFolder(dir / "absent" / "pack")));
 }
 
 }  // namespace

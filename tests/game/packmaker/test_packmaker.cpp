@@ -35,7 +35,7 @@ using Words = std::vector<std::string>;
 std::string Shown(const std::variant<std::vector<ListedWord>, RefusedWord>& read) {
     std::string shown;
     if (const auto* refused = std::get_if<RefusedWord>(&read)) {
-        const char* reasons[] = {"character", "long", "one", "text"};
+        const char* reasons[] = {"character", "long", "one", "text", "many", "large"};
         return "!" + refused->word + " " + reasons[static_cast<int>(refused->reason)] + " " +
                refused->character + " @" + std::to_string(refused->line);
     }
@@ -199,6 +199,77 @@ TEST(ListFile, TheMeaningGoesBesideTheLevelAndStartsAListOnlyWhenThereIsOne) {
     EXPECT_FALSE(unreadable->refused);
     EXPECT_TRUE(unreadable->error);
     EXPECT_TRUE(std::filesystem::is_directory(list));
+}
+
+// The n-th of 26³ different three-letter words, "aaa" first.
+std::string NthWord(std::size_t n) {
+    return {static_cast<char>('a' + n / 676), static_cast<char>('a' + n / 26 % 26),
+            static_cast<char>('a' + n % 26)};
+}
+
+// Lists at and past the limits, each read once; one read in quadratic time would not finish.
+TEST(WordList, KeepsToItsLimitsOfSizeAndWords) {
+    std::string tenThousand;
+    for (std::size_t n = 0; n < packmaker::kMaxListWords; ++n) tenThousand += NthWord(n) + "\n";
+    // The same ten thousand words again and again, to the last byte allowed.
+    std::string repeated;
+    while (repeated.size() < packmaker::kMaxListBytes) {
+        repeated += NthWord(repeated.size() / 4 % packmaker::kMaxListWords) + "\n";
+    }
+    // One line: a word, its meaning, then commas and blanks to the end.
+    std::string commas = "cat 猫";
+    while (commas.size() + 2 <= packmaker::kMaxListBytes) commas += ", ";
+    const std::string oneTooMany = tenThousand + "Zzz\n";
+    const std::string tooLarge(packmaker::kMaxListBytes + 1, ' ');
+
+    const struct {
+        const char* name;
+        const std::string& text;
+        std::string read;  // the number of words, or the refusal as Shown gives it
+    } cases[] = {
+        {"ten thousand words", tenThousand, "10000"},
+        {"the same again to a megabyte", repeated, "10000"},
+        {"a megabyte of commas after a meaning", commas, "1"},
+        {"one word more", oneTooMany, "!Zzz many  @10001"},
+        {"a byte past a megabyte", tooLarge, "! large  @0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto read = packmaker::ReadWordList(c.text);
+        const auto* words = std::get_if<std::vector<ListedWord>>(&read);
+        EXPECT_EQ(words ? std::to_string(words->size()) : Shown(read), c.read);
+    }
+    EXPECT_EQ(packmaker::MeaningInList(commas, "CAT"), "猫");
+    EXPECT_EQ(packmaker::MeaningInList(repeated, "zzz"), "");
+}
+
+TEST(WordList, ARefusedWordIsShownWithItsControlsEscapedAndCut) {
+    const std::string forty(40, 'a');
+    std::string fortyCats;
+    for (int i = 0; i < 50; ++i) fortyCats += "猫";
+    const struct {
+        std::string word;
+        std::string shown;
+    } cases[] = {
+        {"d0g", "d0g"},
+        {"\x1B[2J\x1B]0;owned\x07", "\\x1B[2J\\x1B]0;owned\\x07"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"del\x7F c1\xC2\x85", "del\\x7F c1\\x85"},
+        // Marks that reorder or hide what follows; a stray byte of no text.
+        {"abc\xE2\x80\xAEgpj.exe\xE2\x80\x8B", "abc\\u{202E}gpj.exe\\u{200B}"},
+        {"\xEF\xBB\xBF"
+         "cat \xFF",
+         "\\u{FEFF}cat \\xFF"},
+        {"caf\xC3\xA9 猫", "caf\xC3\xA9 猫"},
+        {forty, forty},
+        {forty + "b", forty + "…"},
+        {fortyCats, fortyCats.substr(0, 40 * 3) + "…"},
+        {std::string(10 << 20, 'x'), std::string(40, 'x') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(packmaker::ShownWord(c.word), c.shown);
+    }
 }
 
 std::vector<PackLevel> Make(const Words& words, Difficulty difficulty, std::uint64_t seed = 1,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +201,15 @@ TEST_F(StoreTest, ADamagedOrUnreadableFileIsMovedAsideAndAFreshOneStarted) {
              bytes << std::string(100, '\x5a');
          }},
         {"a folder in its place", [](const fs::path& file) { fs::create_directory(file); }},
+        // Opened as a database, a pipe would hang the game for good.
+        {"a pipe in its place",
+         [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        // An empty file a link points to would be made a database of.
+        {"a link to another file",
+         [](const fs::path& file) {
+             std::ofstream(file.parent_path() / "notes.txt");
+             fs::create_symlink("notes.txt", file);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +232,9 @@ TEST_F(StoreTest, ADamagedOrUnreadableFileIsMovedAsideAndAFreshOneStarted) {
         EXPECT_EQ(opened.movedAside->extension(), ".db");
         if (!before.empty()) {
             EXPECT_EQ(testing_support::ReadBytes(*opened.movedAside), before);
+        }
+        if (fs::exists(folder / "notes.txt")) {
+            EXPECT_EQ(fs::file_size(folder / "notes.txt"), 0u);
         }
         // The fresh one works, and the next opening finds nothing wrong with it.
         EXPECT_TRUE(opened.store->Add(ATry("2026-12-14T10:00:00", "NEW")));
