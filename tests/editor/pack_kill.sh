@@ -47,12 +47,13 @@ half_packs() { find "$levels" -mindepth 1 -maxdepth 1 -name '.*' ! -path "$live"
 caught=0
 kill_makings() {
   local i
-  for ((i = 0; i < kills * 3; i++)); do
+  for ((i = 0; i < kills * 5; i++)); do
     start_pack "$1$i"
     while kill -0 "$maker" 2>/dev/null && ! compgen -G "$levels/.$1$i.*" >/dev/null; do
       sleep 0.002
     done
-    sleep "$(printf '0.%03d' $((RANDOM % 20)))"
+    # Half the kills at once, the others after up to 20 ms.
+    if ((RANDOM % 2)); then sleep "$(printf '0.%03d' $((RANDOM % 20)))"; fi
     kill -9 "$maker" 2>/dev/null || true
     wait "$maker" 2>/dev/null || true
     if [[ -n $(half_packs) ]]; then
@@ -60,7 +61,7 @@ kill_makings() {
       ((i + 1 < kills)) || return 0
     fi
   done
-  fail "no kill of $((kills * 3)) left a half-made pack"
+  fail "no kill of $((kills * 5)) left a half-made pack"
 }
 
 # Every pack that shows holds its list and a level for each of its words.
