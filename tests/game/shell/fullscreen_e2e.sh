@@ -23,14 +23,7 @@ fail() {
   exit 1
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-# A window mapped while the window manager is still starting may never be shown.
-for tries in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  ((tries < 50)) || fail "openbox did not start"
-  sleep 0.2
-done
+source "$(dirname "$0")/../../support/start_openbox.sh"
 
 # A program folder of its own: grass, the man in cell 65, and CAT already spelled in cells 106 to
 # 108, so that a check says it is right. Its settings in a folder of their own.

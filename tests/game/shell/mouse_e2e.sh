@@ -23,13 +23,7 @@ fail() {
   exit 1
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for tries in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  ((tries < 50)) || fail "openbox did not start"
-  sleep 0.2
-done
+source "$(dirname "$0")/../../support/start_openbox.sh"
 
 # "at" to spell: the man in cell 88, the t above cell 89 on grass, the a in cell 104. Dug out from
 # under, the t comes down behind the a.

@@ -27,13 +27,7 @@ fail() {
 }
 
 # A window manager, so that the keyboard goes to the window brought forward.
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for tries in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  ((tries < 50)) || fail "openbox did not start"
-  sleep 0.2
-done
+source "$(dirname "$0")/../../support/start_openbox.sh"
 
 cp -r "$program_folder" "$work/game"
 title="Zorvik Lumastel V$("$work/game/Plinkard" --version | cut -d" " -f2)"
