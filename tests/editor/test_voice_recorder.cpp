@@ -13,6 +13,7 @@
 #include "editor/editor_window.h"
 #include "editor/sdl_sound_device.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/support/paint_counter.h"
 
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
@@ -34,17 +35,7 @@ std::vector<std::int16_t> Ramp(std::size_t count) {
 
 constexpr int kRate = editor::VoiceRecorder::kRate;
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using testing_support::PaintCounter;
 
 }  // namespace
 

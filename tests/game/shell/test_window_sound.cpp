@@ -19,6 +19,7 @@
 #include "game/shell/window_sound.h"
 #include "shell_fixture.h"
 #include "tests/game/shell/wav_fixture.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
@@ -30,17 +31,7 @@ std::vector<std::string> GrassLevel() {
     return rows;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-  public:
-    int count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using testing_support::PaintCounter;
 
 }  // namespace
 
